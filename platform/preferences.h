@@ -1,0 +1,44 @@
+// The persistent key-value store of integers and texts behind the player profile.
+// A missing integer reads as 0 and a missing text as "" unless a default is given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Preferences {
+public:
+    Preferences() = default;
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    virtual ~Preferences() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual std::vector<std::string> Keys() const = 0;  // sorted
+
+    // Writes between Begin and Commit land together or not at all (nesting counts).
+    virtual void BeginTransaction() {}
+    virtual void CommitTransaction() {}
+};
+
+// Groups the writes of one game round: commits when it goes out of scope.
+class PreferencesTransaction {
+public:
+    explicit PreferencesTransaction(Preferences& store) : store_(store) { store_.BeginTransaction(); }
+    ~PreferencesTransaction() { store_.CommitTransaction(); }
+    PreferencesTransaction(const PreferencesTransaction&) = delete;
+    PreferencesTransaction& operator=(const PreferencesTransaction&) = delete;
+
+private:
+    Preferences& store_;
+};
+
+}  // namespace platform

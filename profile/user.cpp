@@ -1,0 +1,190 @@
+#include "profile/user.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+#include "platform/log.h"
+#include "platform/memory_preferences.h"
+#include "profile/constants.h"
+#include "profile/credits.h"
+#include "profile/date_text.h"
+
+namespace {
+
+struct Installed {
+    platform::Preferences* store = nullptr;
+    platform::Leaderboard* leaderboard = nullptr;
+    std::unique_ptr<User> instance;
+    std::unique_ptr<platform::MemoryPreferences> fallback;
+};
+
+thread_local Installed installed;
+
+constexpr std::string_view kBetKey = "_currentBet";
+constexpr std::int32_t kTopBetIndex = static_cast<std::int32_t>(User::BetLevels.size()) - 1;
+
+std::int32_t ClampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+thread_local std::int32_t User::_currentBet = 0;
+
+User& User::GetInstance() {
+    if (!installed.instance) {
+        if (installed.store == nullptr) {
+            platform::Log("profile: no preference store installed; this profile lives in memory only");
+            installed.fallback = std::make_unique<platform::MemoryPreferences>();
+            installed.store = installed.fallback.get();
+        }
+        installed.instance.reset(new User(*installed.store, installed.leaderboard));
+    }
+    return *installed.instance;
+}
+
+void User::Install(platform::Preferences& store, platform::Leaderboard* leaderboard) {
+    installed.instance.reset();
+    installed.fallback.reset();
+    installed.store = &store;
+    installed.leaderboard = leaderboard;
+}
+
+void User::Uninstall() { installed = Installed{}; }
+
+User::User(platform::Preferences& store, platform::Leaderboard* leaderboard)
+    : store_(store), leaderboard_(leaderboard) {
+    if (store_.HasKey(Constants::USERSYNC)) {
+        _currentBet = StoredBetIndex();
+        return;
+    }
+    platform::PreferencesTransaction first(store_);
+    SetUserId("1");
+    SetName("Zorbalin");
+    SetBudget(2000);
+    SetTotalMoneyIn(0);
+    SetRealMoneyIn(0);
+    SetFreeSpins(0);
+    SetTotalSpins(0);
+    SetCurrentSlotId(1);
+    SetLevel(1);
+    AddTotalExperience(0);
+    SetLevelUp(false);
+    SetLastTimeBonus(FormatDateTime(std::time(nullptr)));
+    if (store_.HasKey(kBetKey)) {
+        _currentBet = StoredBetIndex();
+    } else {
+        _currentBet = 0;
+        store_.SetInt(kBetKey, 0);
+    }
+    // Written last: an interrupted first run is redone in full at the next start.
+    store_.SetString(Constants::USERSYNC, Constants::USERSYNC);
+}
+
+std::string User::UserId() const { return store_.GetString("UserId"); }
+void User::SetUserId(std::string_view value) { store_.SetString("UserId", value); }
+std::string User::Name() const { return store_.GetString("Name"); }
+void User::SetName(std::string_view value) { store_.SetString("Name", value); }
+std::int32_t User::Budget() const { return store_.GetInt("Budget"); }
+void User::SetBudget(std::int32_t value) { store_.SetInt("Budget", value); }
+void User::AddBudget(std::int64_t amount) { SetBudget(SaturatingAdd(Budget(), amount, "Budget")); }
+
+std::string User::LastTimeBonus() {
+    if (!store_.HasKey("LastTimeBonus")) SetLastTimeBonus(FormatDateTime(std::time(nullptr)));
+    return store_.GetString("LastTimeBonus");
+}
+void User::SetLastTimeBonus(std::string_view value) { store_.SetString("LastTimeBonus", value); }
+
+std::int32_t User::TotalMoneyIn() const { return store_.GetInt("TotalMoneyIn"); }
+void User::SetTotalMoneyIn(std::int32_t value) { store_.SetInt("TotalMoneyIn", value); }
+std::int32_t User::LottoBet() const { return store_.GetInt("LottoBet"); }
+void User::SetLottoBet(std::int32_t value) { store_.SetInt("LottoBet", value); }
+std::int32_t User::RealMoneyIn() const { return store_.GetInt("RealMoneyIn"); }
+void User::SetRealMoneyIn(std::int32_t value) { store_.SetInt("RealMoneyIn", value); }
+std::int32_t User::FreeSpins() const { return store_.GetInt("FreeSpins"); }
+void User::SetFreeSpins(std::int32_t value) { store_.SetInt("FreeSpins", value); }
+std::int32_t User::BetFreeSpins() const { return store_.GetInt("BetFreeSpins"); }
+void User::SetBetFreeSpins(std::int32_t value) { store_.SetInt("BetFreeSpins", value); }
+std::int32_t User::TotalSpins() const { return store_.GetInt("TotalSpins"); }
+void User::SetTotalSpins(std::int32_t value) { store_.SetInt("TotalSpins", value); }
+std::int32_t User::CurrentSlotId() const { return store_.GetInt("CurrentSlotId"); }
+void User::SetCurrentSlotId(std::int32_t value) { store_.SetInt("CurrentSlotId", value); }
+std::int32_t User::Level() const { return store_.GetInt("Level"); }
+void User::SetLevel(std::int32_t value) { store_.SetInt("Level", value); }
+std::int32_t User::TotalExperience() const { return store_.GetInt("TotalExperience"); }
+
+void User::AddTotalExperience(std::int32_t value) {
+    const std::int32_t total = SaturatingAdd(TotalExperience(), value, "TotalExperience");
+    const std::int32_t level = Level();
+    if (total >= getNextExpTreshHold(level)) {
+        SetLevelUp(true);
+        const std::int32_t next = SaturatingAdd(level, 1, "Level");
+        SetLevel(next);
+        _amountLevel = SaturatingAdd(_amountLevel, static_cast<std::int64_t>(next) * 50, "AmountLevel");
+    }
+    store_.SetInt("TotalExperience", total);
+    if (leaderboard_ != nullptr) {
+        leaderboard_->ReportScore(static_cast<std::int64_t>(TotalExperience()), Constants::LEADERBOARDID,
+                                  [](bool) {});
+    }
+}
+
+bool User::LevelUp() {
+    if (!store_.HasKey("LevelUp")) SetLevelUp(false);
+    const std::string text = store_.GetString("LevelUp");
+    if (text == "True") return true;
+    if (text != "False") {
+        // Only this class writes the flag; anything else is damage. Repair it rather than
+        // fail on every start.
+        platform::Log("profile: LevelUp held \"", text, "\", not True or False; reset to False");
+        SetLevelUp(false);
+    }
+    return false;
+}
+void User::SetLevelUp(bool value) { store_.SetString("LevelUp", value ? "True" : "False"); }
+
+std::int32_t User::StoredBetIndex() {
+    const std::int32_t index = store_.GetInt(kBetKey);
+    if (index >= 0 && index <= kTopBetIndex) return index;
+    const std::int32_t nearest = std::clamp(index, 0, kTopBetIndex);
+    platform::Log("profile: bet index ", index, " is off the ladder; set to ", nearest);
+    store_.SetInt(kBetKey, nearest);
+    return nearest;
+}
+
+std::int32_t User::CurrentBet() {
+    if (platform::LogSink::Enabled()) platform::Log("currentBet= ", _currentBet);
+    return BetLevels[static_cast<std::size_t>(StoredBetIndex())];
+}
+
+void User::IncreaseBet() {
+    _currentBet = StoredBetIndex();
+    if (_currentBet < kTopBetIndex) store_.SetInt(kBetKey, ++_currentBet);
+}
+
+void User::DecreaseBet() {
+    _currentBet = StoredBetIndex();
+    if (_currentBet > 0) store_.SetInt(kBetKey, --_currentBet);
+}
+
+std::int32_t User::getOldExpTreshHold(std::int32_t level) {
+    const std::int64_t l = level;
+    return ClampToInt32(((50 * l - 50) * l) >> 1);
+}
+
+std::int32_t User::getNextExpTreshHold(std::int32_t level) {
+    const std::int64_t l = level;
+    return ClampToInt32((l * (l + 1) * 50) >> 1);
+}
+
+double User::GetProcentExp() const {
+    const std::int32_t level = Level();
+    const double old = getOldExpTreshHold(level);
+    const double next = getNextExpTreshHold(level);
+    const double fraction = (static_cast<double>(TotalExperience()) - old) / (next - old) * 100.0;
+    // A damaged store could put the total far outside the level; keep the cast defined.
+    const double bounded = std::clamp(fraction, -1e9, 1e9);
+    return static_cast<double>(static_cast<std::int64_t>(bounded) % 100);
+}

@@ -1,0 +1,84 @@
+// The player profile. Every property reads the preference store on each access and writes
+// it on each assignment, so the store is the one source of truth across restarts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/leaderboard.h"
+#include "platform/preferences.h"
+
+class User {
+public:
+    // The profile of the store installed on this thread (the game has one thread; each
+    // simulator worker installs its own). Created, with first-run defaults, on first use.
+    static User& GetInstance();
+    // Installs the store (and optionally the leaderboard) the profile lives in; the next
+    // GetInstance builds a fresh profile over it. Both must outlive their use.
+    static void Install(platform::Preferences& store, platform::Leaderboard* leaderboard = nullptr);
+    static void Uninstall();
+
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    static constexpr std::array<std::int32_t, 7> BetLevels{50, 100, 200, 300, 400, 500, 1000};
+
+    std::string UserId() const;
+    void SetUserId(std::string_view value);
+    std::string Name() const;
+    void SetName(std::string_view value);
+    std::int32_t Budget() const;
+    void SetBudget(std::int32_t value);
+    // Budget + amount, stopping at the 32-bit limits instead of wrapping.
+    void AddBudget(std::int64_t amount);
+    std::string LastTimeBonus();  // writes the current date-time first if missing
+    void SetLastTimeBonus(std::string_view value);
+    std::int32_t TotalMoneyIn() const;
+    void SetTotalMoneyIn(std::int32_t value);
+    std::int32_t LottoBet() const;
+    void SetLottoBet(std::int32_t value);
+    std::int32_t RealMoneyIn() const;
+    void SetRealMoneyIn(std::int32_t value);
+    std::int32_t FreeSpins() const;
+    void SetFreeSpins(std::int32_t value);
+    std::int32_t BetFreeSpins() const;
+    void SetBetFreeSpins(std::int32_t value);
+    std::int32_t TotalSpins() const;
+    void SetTotalSpins(std::int32_t value);
+    std::int32_t CurrentSlotId() const;
+    void SetCurrentSlotId(std::int32_t value);
+    std::int32_t Level() const;
+    std::int32_t TotalExperience() const;
+    // Assigning experience adds it to the stored total (there is no way to set the total):
+    // at most one level per call, then the total is reported to the leaderboard.
+    void AddTotalExperience(std::int32_t value);
+    bool LevelUp();  // writes "False" first if missing
+    void SetLevelUp(bool value);
+
+    std::int32_t CurrentBet();
+    void IncreaseBet();
+    void DecreaseBet();
+
+    static std::int32_t getOldExpTreshHold(std::int32_t level);
+    static std::int32_t getNextExpTreshHold(std::int32_t level);
+    double GetProcentExp() const;
+
+    std::int32_t AmountLevel() const { return _amountLevel; }
+    void SetAmountLevel(std::int32_t value) { _amountLevel = value; }
+
+    platform::Preferences& Store() const { return store_; }
+
+private:
+    User(platform::Preferences& store, platform::Leaderboard* leaderboard);
+    void SetLevel(std::int32_t value);
+    std::int32_t StoredBetIndex();
+
+    platform::Preferences& store_;
+    platform::Leaderboard* leaderboard_;
+    std::int32_t _amountLevel = 0;
+    // Cached bet index; it only feeds the "currentBet= " log line.
+    static thread_local std::int32_t _currentBet;
+};
