@@ -131,6 +131,19 @@ void User::AddTotalExperience(std::int32_t value) {
     }
 }
 
+std::int32_t User::PendingWin() const { return store_.GetInt("PendingWin"); }
+void User::SetPendingWin(std::int32_t value) { store_.SetInt("PendingWin", value); }
+
+std::int32_t User::RecoverPendingWin() {
+    const std::int32_t pending = PendingWin();
+    if (pending <= 0) return 0;
+    platform::PreferencesTransaction once(store_);
+    AddBudget(pending);
+    SetPendingWin(0);
+    platform::Log("profile: credited ", pending, " won before the last exit but not yet paid");
+    return pending;
+}
+
 bool User::LevelUp() {
     if (!store_.HasKey("LevelUp")) SetLevelUp(false);
     const std::string text = store_.GetString("LevelUp");

@@ -66,6 +66,14 @@ public:
     static std::int32_t getNextExpTreshHold(std::int32_t level);
     double GetProcentExp() const;
 
+    // Credits already drawn for the player but not yet in the budget (a win whose reels are
+    // still turning, the collectable bank of an open gamble). Written in the same transaction
+    // as the stake, so a crash in between loses nothing.
+    std::int32_t PendingWin() const;
+    void SetPendingWin(std::int32_t value);
+    // At start: pays a pending win left by a crash into the budget, once. Returns the amount.
+    std::int32_t RecoverPendingWin();
+
     std::int32_t AmountLevel() const { return _amountLevel; }
     void SetAmountLevel(std::int32_t value) { _amountLevel = value; }
 
