@@ -196,6 +196,7 @@ double User::GetProcentExp() const {
     const std::int32_t level = Level();
     const double old = getOldExpTreshHold(level);
     const double next = getNextExpTreshHold(level);
+    if (!(next > old)) return 0.0;  // only a damaged level (below 1) has no span
     const double fraction = (static_cast<double>(TotalExperience()) - old) / (next - old) * 100.0;
     // A damaged store could put the total far outside the level; keep the cast defined.
     const double bounded = std::clamp(fraction, -1e9, 1e9);
