@@ -15,6 +15,8 @@ public:
     // Sorts `items` in place by ascending weight and returns an index into the sorted list,
     // each item with probability weight / total. All weights 0: the last item.
     static std::int32_t ChooseRandomItemWithWeights(std::vector<const Cell*>& items, platform::Random& rnd);
+    // The same choice for a given uniform draw t in [0, 1): the steps after the draw.
+    static std::int32_t ChooseForDraw(std::vector<const Cell*>& items, double t);
 
     template <typename T>
     static void PrintMatrix(const std::vector<std::vector<T>>& matrix) {
