@@ -25,8 +25,10 @@ std::vector<PatternEntry> BuildPatterns() {
     std::vector<PatternEntry> entries(LineScorer::kEntries);
     for (int length = 5; length >= 3; --length) {
         for (int s = 0; s < LineScorer::kLines; ++s) {
-            PatternEntry& entry = entries[static_cast<std::size_t>((5 - length) * LineScorer::kLines + s)];
-            for (int c = 0; c < length; ++c) entry.emplace_back(kShapes[s][c], c);
+            PatternEntry& entry =
+                entries[static_cast<std::size_t>((5 - length) * LineScorer::kLines + s)];
+            for (int c = 0; c < length; ++c)
+                entry.emplace_back(kShapes[s][c], c);
         }
     }
     return entries;
@@ -58,14 +60,17 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
         const std::string& first = matrix[0][static_cast<std::size_t>(kShapes[s][0])]->CollectionID;
         int length = 1;
         while (length < 5) {
-            const std::string& name =
-                matrix[static_cast<std::size_t>(length)][static_cast<std::size_t>(kShapes[s][length])]->CollectionID;
+            const std::string& name = matrix[static_cast<std::size_t>(length)]
+                                            [static_cast<std::size_t>(kShapes[s][length])]
+                                                ->CollectionID;
             if (name != kWild && name != first) break;
             ++length;
         }
         best[s] = 0;
         for (int cells = 5; cells >= 3; --cells) {
-            if (length < cells || lineCheckActive[static_cast<std::size_t>((5 - cells) * kLines + s)]) continue;
+            if (length < cells ||
+                lineCheckActive[static_cast<std::size_t>((5 - cells) * kLines + s)])
+                continue;
             ++winningEntries;
             if (best[s] == 0) best[s] = cells;
         }
@@ -84,7 +89,8 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
     User& user = User::GetInstance();
     int freeSpinSymbols = 0;
     for (const auto& column : matrix) {
-        for (const Cell* cell : column) freeSpinSymbols += cell->CollectionID == kFreeSpin ? 1 : 0;
+        for (const Cell* cell : column)
+            freeSpinSymbols += cell->CollectionID == kFreeSpin ? 1 : 0;
     }
     if (freeSpinSymbols >= 3) {
         const std::int32_t award = freeSpinSymbols == 3 ? 10 : freeSpinSymbols == 4 ? 20 : 50;
@@ -92,10 +98,13 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
         user.SetFreeSpins(user.FreeSpins() + award);
     }
     if (platform::LogSink::Enabled()) {
-        platform::Log("slotTesPatternsCount = ", winningEntries, "\nFreeSpins = ", user.FreeSpins());
-        for (const auto& line : result.WinLines) platform::Log(line.first, " ");
+        platform::Log("slotTesPatternsCount = ", winningEntries,
+                      "\nFreeSpins = ", user.FreeSpins());
+        for (const auto& line : result.WinLines)
+            platform::Log(line.first, " ");
     }
-    for (const auto& line : result.WinLines) user.AddTotalExperience(line.second / Constants::EXPFACTOR);
+    for (const auto& line : result.WinLines)
+        user.AddTotalExperience(line.second / Constants::EXPFACTOR);
     return result;
 }
 

@@ -14,14 +14,17 @@ const Cell kBlank;
 
 }  // namespace
 
-SlotGameState::SlotGameState(std::int32_t slotId) : SlotId(slotId), N(kColumns), M(kRows), MaxBet(kMaxBet) {
+SlotGameState::SlotGameState(std::int32_t slotId)
+    : SlotId(slotId), N(kColumns), M(kRows), MaxBet(kMaxBet) {
     Scorers.push_back(std::make_unique<LineScorer>());
-    Matrix.assign(static_cast<std::size_t>(N), std::vector<const Cell*>(static_cast<std::size_t>(M), &kBlank));
+    Matrix.assign(static_cast<std::size_t>(N),
+                  std::vector<const Cell*>(static_cast<std::size_t>(M), &kBlank));
     for (const Cell& cell : CellDatabase::cellList) {
         if (cell.SlotId == SlotId) cellTypes.push_back(&cell);
     }
     if (cellTypes.empty()) {
-        throw std::out_of_range("SlotGameState: machine " + std::to_string(slotId) + " has no symbols");
+        throw std::out_of_range("SlotGameState: machine " + std::to_string(slotId) +
+                                " has no symbols");
     }
     GenerateRandomMatrix();
 }
@@ -32,8 +35,8 @@ void SlotGameState::GenerateRandomMatrix() {
     for (std::int32_t c = 0; c < N; ++c) {
         auto& column = Matrix[static_cast<std::size_t>(c)];
         for (std::int32_t r = 0; r < M; ++r) {
-            column[static_cast<std::size_t>(r)] =
-                cellTypes[static_cast<std::size_t>(Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
+            column[static_cast<std::size_t>(r)] = cellTypes[static_cast<std::size_t>(
+                Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
         }
     }
 }
@@ -51,7 +54,8 @@ void SlotGameState::GenerateRandomMatrix(const std::vector<std::int32_t>& patter
 
 Cell SlotGameState::GenerateRandomCell() {
     platform::Random generator;
-    return *cellTypes[static_cast<std::size_t>(Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
+    return *cellTypes[static_cast<std::size_t>(
+        Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
 }
 
 SlotResult SlotGameState::SpinResult() {
@@ -70,7 +74,8 @@ SlotResult SlotGameState::SpinResult() {
         GenerateRandomMatrix({random.Range(0, bound)});
     }
     SlotResult result;
-    for (const auto& scorer : Scorers) result = result + scorer->CalculateScore(Matrix, user.CurrentBet());
+    for (const auto& scorer : Scorers)
+        result = result + scorer->CalculateScore(Matrix, user.CurrentBet());
     const bool won = !result.WinLines.empty();
     platform::Log("won=", won ? "True" : "False");
     if (!won && random.NextDouble() < 0.75) {
@@ -84,7 +89,8 @@ void SlotGameState::LogMatrix() const {
     if (!platform::LogSink::Enabled()) return;
     std::string text = "Matrix = ";
     for (const auto& column : Matrix) {
-        for (const Cell* cell : column) text += cell->CollectionID + " ";
+        for (const Cell* cell : column)
+            text += cell->CollectionID + " ";
         text += "\n";
     }
     platform::Log(text);

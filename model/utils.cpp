@@ -21,15 +21,18 @@ void SortByWeight(std::vector<const Cell*>& items) {
 
 }  // namespace
 
-std::int32_t Utils::ChooseRandomItemWithWeights(std::vector<const Cell*>& items, platform::Random& rnd) {
+std::int32_t Utils::ChooseRandomItemWithWeights(std::vector<const Cell*>& items,
+                                                platform::Random& rnd) {
     const double t = rnd.NextDouble();  // drawn first, whatever the list holds
     return ChooseForDraw(items, t);
 }
 
 std::int32_t Utils::ChooseForDraw(std::vector<const Cell*>& items, double t) {
-    if (items.empty()) throw std::out_of_range("ChooseRandomItemWithWeights: no items to choose from");
+    if (items.empty())
+        throw std::out_of_range("ChooseRandomItemWithWeights: no items to choose from");
     double total = 0.0;
-    for (const Cell* item : items) total += static_cast<double>(item->Probability);
+    for (const Cell* item : items)
+        total += static_cast<double>(item->Probability);
     SortByWeight(items);
     const double target = t * total;
     double running = static_cast<double>(items[0]->Probability);

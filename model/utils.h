@@ -14,7 +14,8 @@ class Utils {
 public:
     // Sorts `items` in place by ascending weight and returns an index into the sorted list,
     // each item with probability weight / total. All weights 0: the last item.
-    static std::int32_t ChooseRandomItemWithWeights(std::vector<const Cell*>& items, platform::Random& rnd);
+    static std::int32_t ChooseRandomItemWithWeights(std::vector<const Cell*>& items,
+                                                    platform::Random& rnd);
     // The same choice for a given uniform draw t in [0, 1): the steps after the draw.
     static std::int32_t ChooseForDraw(std::vector<const Cell*>& items, double t);
 
@@ -22,7 +23,8 @@ public:
     static void PrintMatrix(const std::vector<std::vector<T>>& matrix) {
         for (const auto& row : matrix) {
             std::cout << '\n';
-            for (const auto& item : row) std::cout << item << ", ";
+            for (const auto& item : row)
+                std::cout << item << ", ";
         }
     }
 };

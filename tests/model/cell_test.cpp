@@ -11,8 +11,8 @@ using DataModel::CellDatabase;
 TEST(CellDatabase, HoldsElevenSymbolsOfMachineOneInTableOrder) {
     const auto& cells = CellDatabase::cellList;
     ASSERT_EQ(cells.size(), 11u);
-    const char* names[] = {"orange", "lemon", "plum",  "banana",     "cherry", "grapes",
-                           "watermelon", "bar", "seven", "strawberry", "bell"};
+    const char* names[] = {"orange",     "lemon", "plum",  "banana",     "cherry", "grapes",
+                           "watermelon", "bar",   "seven", "strawberry", "bell"};
     const double multipliers[] = {1.0, 1.0, 2.0, 1.5, 1.0, 1.5, 2.0, 2.0, 10.0, 1.0, 2.0};
     float total = 0;
     int weighted = 0;

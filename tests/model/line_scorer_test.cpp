@@ -22,7 +22,8 @@ protected:
     }
     std::vector<int> EntryIndices(const DataModel::SlotResult& result) {
         std::vector<int> out;
-        for (const auto* entry : result.Patterns) out.push_back(static_cast<int>(entry - LineScorer::pattern.data()));
+        for (const auto* entry : result.Patterns)
+            out.push_back(static_cast<int>(entry - LineScorer::pattern.data()));
         return out;
     }
 };
@@ -54,38 +55,59 @@ TEST_F(LineScorerTest, ScoresTheLongestRunOfEachLine) {
          {{{"lemon", "orange", "lemon", "orange", "lemon"},
            {"cherry", "cherry", "cherry", "cherry", "cherry"},
            {"orange", "lemon", "orange", "lemon", "orange"}}},
-         10, {{0, 30}}, {0}, 3},
+         10,
+         {{0, 30}},
+         {0},
+         3},
         // The wilds also complete three-cell lines 11 to 14 through the middle of reels 1-2.
         {"the wild after the first cell, broken at reel 4",
          {{{"lemon", "orange", "lemon", "orange", "lemon"},
            {"cherry", "bell", "bell", "cherry", "lemon"},
            {"orange", "lemon", "orange", "lemon", "orange"}}},
-         10, {{0, 20}, {11, 10}, {12, 10}, {13, 10}, {14, 10}}, {20, 51, 52, 53, 54}, 6},
+         10,
+         {{0, 20}, {11, 10}, {12, 10}, {13, 10}, {14, 10}},
+         {20, 51, 52, 53, 54},
+         6},
         {"a wild first cell compares the rest with the wild",
          {{{"lemon", "orange", "lemon", "orange", "lemon"},
            {"bell", "cherry", "cherry", "cherry", "cherry"},
            {"orange", "lemon", "orange", "lemon", "orange"}}},
-         10, {}, {}, 0},
+         10,
+         {},
+         {},
+         0},
         {"a 1.5 multiplier truncates",
          {{{"lemon", "orange", "lemon", "orange", "lemon"},
            {"banana", "banana", "banana", "orange", "lemon"},
            {"orange", "lemon", "orange", "lemon", "orange"}}},
-         5, {{0, 7}}, {40}, 1},
+         5,
+         {{0, 7}},
+         {40},
+         1},
         {"five sevens",
          {{{"lemon", "orange", "lemon", "orange", "lemon"},
            {"seven", "seven", "seven", "seven", "seven"},
            {"orange", "lemon", "orange", "lemon", "orange"}}},
-         100, {{0, 3000}}, {0}, 3},
+         100,
+         {{0, 3000}},
+         {0},
+         3},
         {"five-cell lines come before three-cell lines",
          {{{"plum", "plum", "plum", "orange", "lemon"},
            {"seven", "seven", "seven", "seven", "seven"},
            {"orange", "lemon", "orange", "lemon", "orange"}}},
-         10, {{0, 300}, {1, 20}}, {0, 41}, 4},
+         10,
+         {{0, 300}, {1, 20}},
+         {0, 41},
+         4},
         {"nothing wins",
          {{{"lemon", "orange", "lemon", "orange", "lemon"},
            {"cherry", "plum", "cherry", "plum", "cherry"},
            {"orange", "lemon", "orange", "lemon", "orange"}}},
-         10, {}, {}, 0},
+         10,
+         {},
+         {},
+         0},
     };
     for (const auto& c : cases) {
         const auto result = Score(MatrixOf(c.rows), c.bet);
@@ -93,7 +115,8 @@ TEST_F(LineScorerTest, ScoresTheLongestRunOfEachLine) {
         EXPECT_EQ(EntryIndices(result), c.entries) << c.why;
         EXPECT_EQ(result.CreditWin, 0);
         EXPECT_EQ(result.FreeSpins, 0);
-        EXPECT_TRUE(Logged("slotTesPatternsCount = " + std::to_string(c.patternsCount) + "\nFreeSpins = 0"))
+        EXPECT_TRUE(
+            Logged("slotTesPatternsCount = " + std::to_string(c.patternsCount) + "\nFreeSpins = 0"))
             << c.why;
     }
 }
@@ -113,9 +136,10 @@ TEST_F(LineScorerTest, EveryShapeWinsAndGroupsOnAFullReel) {
 }
 
 TEST_F(LineScorerTest, ExperienceIsAddedOncePerLine) {
-    const auto rows = std::array<std::array<std::string_view, 5>, 3>{{{"plum", "plum", "plum", "orange", "lemon"},
-                                                                       {"seven", "seven", "seven", "seven", "seven"},
-                                                                       {"orange", "lemon", "orange", "lemon", "orange"}}};
+    const auto rows = std::array<std::array<std::string_view, 5>, 3>{
+        {{"plum", "plum", "plum", "orange", "lemon"},
+         {"seven", "seven", "seven", "seven", "seven"},
+         {"orange", "lemon", "orange", "lemon", "orange"}}};
     User& user = User::GetInstance();
     const auto reports = leaderboard.Boards().at(Constants::LEADERBOARDID).reports;
     Score(MatrixOf(rows), 100);  // 3000 and 200: 30 + 2 experience, two reports
@@ -127,16 +151,16 @@ TEST_F(LineScorerTest, ExperienceIsAddedOncePerLine) {
 }
 
 TEST_F(LineScorerTest, FreeSpinSymbolsAnywhereAwardFreeSpins) {
-    const struct {
-        int symbols, award;
-    } cases[] = {{2, 0}, {3, 10}, {4, 20}, {5, 50}, {6, 50}};
+    const struct { int symbols, award; } cases[] = {{2, 0}, {3, 10}, {4, 20}, {5, 50}, {6, 50}};
     User& user = User::GetInstance();
     user.IncreaseBet();  // 100
     for (const auto& c : cases) {
-        std::array<std::array<std::string_view, 5>, 3> rows{{{"lemon", "orange", "lemon", "orange", "lemon"},
-                                                             {"cherry", "plum", "cherry", "plum", "cherry"},
-                                                             {"orange", "lemon", "orange", "lemon", "orange"}}};
-        for (int i = 0; i < c.symbols; ++i) rows[i % 3][(i * 2) % 5] = "strawberry";
+        std::array<std::array<std::string_view, 5>, 3> rows{
+            {{"lemon", "orange", "lemon", "orange", "lemon"},
+             {"cherry", "plum", "cherry", "plum", "cherry"},
+             {"orange", "lemon", "orange", "lemon", "orange"}}};
+        for (int i = 0; i < c.symbols; ++i)
+            rows[i % 3][(i * 2) % 5] = "strawberry";
         store.SetInt("FreeSpins", 5);
         store.DeleteKey("BetFreeSpins");
         const auto result = Score(MatrixOf(rows), 10);
@@ -153,12 +177,14 @@ TEST_F(LineScorerTest, ARaisedFlagLeavesItsEntryOut) {
     LineScorer scorer;
     scorer.lineCheckActive[0] = true;  // the 5-cell entry of line 0
     User::GetInstance();
-    const auto result = scorer.CalculateScore(MatrixOf({{{"lemon", "orange", "lemon", "orange", "lemon"},
-                                                         {"cherry", "cherry", "cherry", "cherry", "cherry"},
-                                                         {"orange", "lemon", "orange", "lemon", "orange"}}}),
-                                              10);
+    const auto result =
+        scorer.CalculateScore(MatrixOf({{{"lemon", "orange", "lemon", "orange", "lemon"},
+                                         {"cherry", "cherry", "cherry", "cherry", "cherry"},
+                                         {"orange", "lemon", "orange", "lemon", "orange"}}}),
+                              10);
     EXPECT_EQ(result.WinLines, (std::vector<WinLine>{{0, 20}}));
-    EXPECT_EQ(result.Patterns, (std::vector<const DataModel::PatternEntry*>{&LineScorer::pattern[20]}));
+    EXPECT_EQ(result.Patterns,
+              (std::vector<const DataModel::PatternEntry*>{&LineScorer::pattern[20]}));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ inline const DataModel::Cell* Symbol(std::string_view name) {
 inline DataModel::ReelMatrix MatrixOf(const std::array<std::array<std::string_view, 5>, 3>& rows) {
     DataModel::ReelMatrix matrix(5, std::vector<const DataModel::Cell*>(3));
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 5; ++c) matrix[c][r] = Symbol(rows[r][c]);
+        for (int c = 0; c < 5; ++c)
+            matrix[c][r] = Symbol(rows[r][c]);
     }
     return matrix;
 }

@@ -63,14 +63,16 @@ TEST_F(SlotGameStateTest, AForcedEntryHoldsOneSharedCopy) {
         const auto& entry = LineScorer::pattern[p];
         const DataModel::Cell* first = machine.Matrix[entry[0].second][entry[0].first];
         EXPECT_FALSE(IsTableRow(first)) << p;
-        for (const auto& [row, column] : entry) EXPECT_EQ(machine.Matrix[column][row], first) << p;
+        for (const auto& [row, column] : entry)
+            EXPECT_EQ(machine.Matrix[column][row], first) << p;
     }
 }
 
 TEST_F(SlotGameStateTest, ACellDrawIsACopyOfADrawableSymbol) {
     SlotGameState machine(1);
     std::set<std::string> names;
-    for (int i = 0; i < 2000; ++i) names.insert(machine.GenerateRandomCell().CollectionID);
+    for (int i = 0; i < 2000; ++i)
+        names.insert(machine.GenerateRandomCell().CollectionID);
     EXPECT_EQ(names.size(), 10u);
     EXPECT_EQ(names.count("strawberry"), 0u);
 }
@@ -100,7 +102,8 @@ TEST_F(SlotGameStateTest, OneSpinInTwentyForcesAnEntry) {
     SlotGameState machine(1);
     constexpr int kSpins = 40000;
     logged.clear();
-    for (int i = 0; i < kSpins; ++i) machine.SpinResult();
+    for (int i = 0; i < kSpins; ++i)
+        machine.SpinResult();
     int forced = 0, widest = 0;
     for (const auto& line : logged) {
         if (line.rfind("patt=", 0) != 0) continue;
@@ -119,10 +122,12 @@ TEST_F(SlotGameStateTest, ALosingSpinMayLogTheMatrixColumnByColumn) {
     for (int i = 0; i < 200; ++i) {
         logged.clear();
         const auto result = machine.SpinResult();
-        if (!result.WinLines.empty() || logged.empty() || logged.back().rfind("Matrix = ", 0) != 0) continue;
+        if (!result.WinLines.empty() || logged.empty() || logged.back().rfind("Matrix = ", 0) != 0)
+            continue;
         std::string expected = "Matrix = ";
         for (const auto& column : machine.Matrix) {
-            for (const auto* cell : column) expected += cell->CollectionID + " ";
+            for (const auto* cell : column)
+                expected += cell->CollectionID + " ";
             expected += "\n";
         }
         EXPECT_EQ(logged.back(), expected);
@@ -145,9 +150,11 @@ TEST_F(SlotGameStateTest, AFixedSeedReplaysAThousandSpins) {
             const auto result = machine.SpinResult();
             std::string line;
             for (const auto& column : machine.Matrix) {
-                for (const auto* cell : column) line += cell->CollectionID + ",";
+                for (const auto* cell : column)
+                    line += cell->CollectionID + ",";
             }
-            for (const auto& [number, pay] : result.WinLines) line += std::to_string(number) + ":" + std::to_string(pay) + ";";
+            for (const auto& [number, pay] : result.WinLines)
+                line += std::to_string(number) + ":" + std::to_string(pay) + ";";
             record.push_back(line);
         }
         record.push_back(std::to_string(User::GetInstance().TotalExperience()));

@@ -8,9 +8,11 @@ namespace {
 using DataModel::LineScorer;
 using DataModel::SlotResult;
 
-SlotResult Result(std::int64_t credit, std::vector<DataModel::WinLine> lines, std::vector<int> entries, int free) {
+SlotResult Result(std::int64_t credit, std::vector<DataModel::WinLine> lines,
+                  const std::vector<int>& entries, int free) {
     SlotResult r(credit, std::move(lines), free);
-    for (int e : entries) r.Patterns.push_back(&LineScorer::pattern[e]);
+    for (int e : entries)
+        r.Patterns.push_back(&LineScorer::pattern[e]);
     return r;
 }
 
@@ -21,9 +23,9 @@ TEST(SlotResult, AddsLeftOperandFirstAndLeavesBothAlone) {
     EXPECT_EQ(sum.CreditWin, 12);
     EXPECT_EQ(sum.FreeSpins, 3);
     EXPECT_EQ(sum.WinLines, (std::vector<DataModel::WinLine>{{0, 30}, {3, 10}, {4, 20}}));
-    EXPECT_EQ(sum.Patterns, (std::vector<const DataModel::PatternEntry*>{&LineScorer::pattern[0],
-                                                                          &LineScorer::pattern[43],
-                                                                          &LineScorer::pattern[24]}));
+    EXPECT_EQ(sum.Patterns,
+              (std::vector<const DataModel::PatternEntry*>{
+                  &LineScorer::pattern[0], &LineScorer::pattern[43], &LineScorer::pattern[24]}));
     EXPECT_EQ(a.WinLines.size(), 1u);
     EXPECT_EQ(b.WinLines.size(), 2u);
     EXPECT_EQ(sum.LineCredits(), 60);

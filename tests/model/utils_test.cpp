@@ -14,7 +14,9 @@ using DataModel::Utils;
 
 std::vector<const Cell*> Table() {
     std::vector<const Cell*> items;
-    for (const auto& cell : DataModel::CellDatabase::cellList) items.push_back(&cell);
+    items.reserve(DataModel::CellDatabase::cellList.size());
+    for (const auto& cell : DataModel::CellDatabase::cellList)
+        items.push_back(&cell);
     return items;
 }
 
@@ -23,7 +25,8 @@ TEST(WeightedChoice, DrawsEachSymbolInProportionToItsWeight) {
     platform::Random rnd(2024);
     constexpr int kDraws = 360000;
     std::map<std::string, int> counts;
-    for (int i = 0; i < kDraws; ++i) counts[items[Utils::ChooseRandomItemWithWeights(items, rnd)]->CollectionID]++;
+    for (int i = 0; i < kDraws; ++i)
+        counts[items[Utils::ChooseRandomItemWithWeights(items, rnd)]->CollectionID]++;
     const std::map<std::string, double> weights = {
         {"orange", 0.5}, {"lemon", 0.7},      {"plum", 0.2}, {"banana", 0.4}, {"cherry", 0.7},
         {"grapes", 0.4}, {"watermelon", 0.2}, {"bar", 0.2},  {"seven", 0.1},  {"bell", 0.2}};
@@ -39,7 +42,8 @@ TEST(WeightedChoice, SortsTheListInPlaceByWeight) {
     auto items = Table();
     platform::Random rnd(1);
     Utils::ChooseRandomItemWithWeights(items, rnd);
-    for (std::size_t i = 1; i < items.size(); ++i) EXPECT_LE(items[i - 1]->Probability, items[i]->Probability);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        EXPECT_LE(items[i - 1]->Probability, items[i]->Probability);
     EXPECT_EQ(items.front()->CollectionID, "strawberry");
 }
 
@@ -63,7 +67,8 @@ TEST(WeightedChoice, EdgeCasesOfTheRunningSum) {
     };
     for (const auto& test : cases) {
         auto items = test.items;
-        EXPECT_EQ(Utils::ChooseForDraw(items, test.draw), test.expected) << test.why << " @" << test.draw;
+        EXPECT_EQ(Utils::ChooseForDraw(items, test.draw), test.expected)
+            << test.why << " @" << test.draw;
     }
 }
 

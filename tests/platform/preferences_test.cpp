@@ -17,8 +17,10 @@ namespace {
 
 class TempDir {
 public:
-    TempDir() : path_(fs::temp_directory_path() / ("casino_prefs_" + std::to_string(::getpid()) + "_" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    TempDir()
+        : path_(fs::temp_directory_path() /
+                ("casino_prefs_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -104,7 +106,8 @@ TEST(SqlitePreferences, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     const std::string path = dir.File("prefs.db");
     {
         std::ofstream garbage(path, std::ios::binary);
-        for (int i = 0; i < 4096; ++i) garbage.put(static_cast<char>((i * 131 + 7) & 0xff));
+        for (int i = 0; i < 4096; ++i)
+            garbage.put(static_cast<char>((i * 131 + 7) & 0xff));
     }
     const auto original = fs::file_size(path);
     std::vector<std::string> lines;

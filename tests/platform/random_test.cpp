@@ -13,7 +13,8 @@ namespace {
 TEST(SeedSource, NoTwoGeneratorsOfAProcessShareASeed) {
     platform::SeedSource::Unfix();
     std::set<std::uint64_t> seeds;
-    for (int i = 0; i < 10000; ++i) seeds.insert(platform::SeedSource::Next());
+    for (int i = 0; i < 10000; ++i)
+        seeds.insert(platform::SeedSource::Next());
     EXPECT_EQ(seeds.size(), 10000u);
 }
 
@@ -23,7 +24,8 @@ TEST(SeedSource, AFixedSourceReplaysEveryDraw) {
         std::vector<double> out;
         for (int g = 0; g < 3; ++g) {
             platform::Random generator;  // seeded when created, as the model's are
-            for (int i = 0; i < 4; ++i) out.push_back(generator.NextDouble());
+            for (int i = 0; i < 4; ++i)
+                out.push_back(generator.NextDouble());
         }
         return out;
     };
@@ -39,14 +41,16 @@ TEST(SeedSource, ABoundThreadStreamDoesNotDependOnOtherThreads) {
         std::vector<std::uint64_t> out;
         std::thread worker([&] {
             platform::SeedSource::BindThread(seed);
-            for (int i = 0; i < 5; ++i) out.push_back(platform::SeedSource::Next());
+            for (int i = 0; i < 5; ++i)
+                out.push_back(platform::SeedSource::Next());
             platform::SeedSource::UnbindThread();
         });
         worker.join();
         return out;
     };
     const auto alone = seedsOnThread(7);
-    for (int i = 0; i < 100; ++i) platform::SeedSource::Next();  // the process stream moves on
+    for (int i = 0; i < 100; ++i)
+        platform::SeedSource::Next();  // the process stream moves on
     EXPECT_EQ(alone, seedsOnThread(7));
     EXPECT_NE(alone, seedsOnThread(8));
 }

@@ -17,9 +17,16 @@ TEST(DateText, WritesAndReadsBackOneFixedForm) {
 }
 
 TEST(DateText, RefusesAnythingElse) {
-    const char* bad[] = {"", "12/24/2026", "12/24/2026 25:00:00", "13/01/2026 10:00:00", "02/30/2026 10:00:00",
-                         "2026-12-24 10:00:00", "12/24/2026 10:00:00 PM", "1a/24/2026 10:00:00"};
-    for (const char* text : bad) EXPECT_FALSE(ParseDateTime(text).has_value()) << text;
+    const char* bad[] = {"",
+                         "12/24/2026",
+                         "12/24/2026 25:00:00",
+                         "13/01/2026 10:00:00",
+                         "02/30/2026 10:00:00",
+                         "2026-12-24 10:00:00",
+                         "12/24/2026 10:00:00 PM",
+                         "1a/24/2026 10:00:00"};
+    for (const char* text : bad)
+        EXPECT_FALSE(ParseDateTime(text).has_value()) << text;
     EXPECT_TRUE(ParseDateTime("02/29/2024 23:59:59").has_value());
 }
 

@@ -28,7 +28,8 @@ TEST_F(UserTest, AFreshStoreGetsTheFirstRunDefaults) {
     EXPECT_TRUE(ParseDateTime(store.GetString("LastTimeBonus")).has_value());
     EXPECT_EQ(store.GetString("USERSYNC"), "USERSYNC");
     EXPECT_EQ(user.CurrentBet(), 50);
-    EXPECT_EQ(leaderboard.Boards().at(Constants::LEADERBOARDID).reports, 1);  // the 0 added at first run
+    EXPECT_EQ(leaderboard.Boards().at(Constants::LEADERBOARDID).reports,
+              1);  // the 0 added at first run
 }
 
 TEST_F(UserTest, AnExistingProfileIsNeverOverwritten) {
@@ -56,7 +57,8 @@ TEST_F(UserTest, TheBetLadderStopsAtItsEnds) {
         user.IncreaseBet();
         EXPECT_EQ(user.CurrentBet(), bet);
     }
-    for (int i = 0; i < 8; ++i) user.DecreaseBet();
+    for (int i = 0; i < 8; ++i)
+        user.DecreaseBet();
     EXPECT_EQ(user.CurrentBet(), 50);
     EXPECT_EQ(store.GetInt("_currentBet"), 0);
 }
@@ -72,8 +74,8 @@ TEST_F(UserTest, ABetIndexOffTheLadderIsMovedToTheNearestStep) {
         logged.clear();
         EXPECT_EQ(User::GetInstance().CurrentBet(), c.bet) << c.stored;
         EXPECT_EQ(store.GetInt("_currentBet"), c.repaired);
-        EXPECT_TRUE(Logged("profile: bet index " + std::to_string(c.stored) + " is off the ladder; set to " +
-                           std::to_string(c.repaired)));
+        EXPECT_TRUE(Logged("profile: bet index " + std::to_string(c.stored) +
+                           " is off the ladder; set to " + std::to_string(c.repaired)));
     }
 }
 
@@ -102,7 +104,8 @@ TEST_F(UserTest, ReadingAMissingFlagOrBonusTimeWritesItsDefault) {
 TEST(ExperienceThresholds, MatchTheLevelTable) {
     const struct {
         int level, starts, next;
-    } rows[] = {{1, 0, 50}, {2, 50, 150}, {3, 150, 300}, {4, 300, 500}, {5, 500, 750}, {10, 2250, 2750}};
+    } rows[] = {{1, 0, 50},    {2, 50, 150},  {3, 150, 300},
+                {4, 300, 500}, {5, 500, 750}, {10, 2250, 2750}};
     for (const auto& row : rows) {
         EXPECT_EQ(User::getOldExpTreshHold(row.level), row.starts) << row.level;
         EXPECT_EQ(User::getNextExpTreshHold(row.level), row.next) << row.level;
