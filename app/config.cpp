@@ -1,0 +1,46 @@
+#include "app/config.h"
+
+#include "profile/constants.h"
+
+namespace app {
+
+Config DefaultConfig(bool headless) {
+    Config config;
+    // Headless frames are drawn at the design size, so screenshots show the layout 1:1.
+    config.window = headless ? WindowSize{1920, 1080} : WindowSize{1280, 720};
+    config.leaderboardId = Constants::LEADERBOARDID;
+    return config;
+}
+
+Config ResolveConfig(Config config, const Settings& settings, const Options& options) {
+    const auto take = [](auto& field, const auto& value) {
+        if (value) field = *value;
+    };
+    take(config.timeServiceHost, settings.timeServiceHost);
+    take(config.adsAppId, settings.adsAppId);
+    take(config.adsBannerId, settings.adsBannerId);
+    take(config.adsRewardedId, settings.adsRewardedId);
+    take(config.leaderboardId, settings.leaderboardId);
+    take(config.log, settings.log);
+    take(config.window, settings.window);
+    take(config.assetDir, settings.assetDir);
+
+    take(config.dataDir, options.dataDir);
+    take(config.log, options.log);
+    take(config.window, options.window);
+    take(config.assetDir, options.assetDir);
+    return config;
+}
+
+ConfigResult LoadConfig(const Options& options, const std::string& defaultDataDir) {
+    Config base = DefaultConfig(options.headless);
+    base.dataDir = defaultDataDir;
+    const std::string dataDir = options.dataDir.value_or(defaultDataDir);
+    const bool named = options.settingsFile.has_value();
+    const std::string path = named ? *options.settingsFile : dataDir + "/settings.toml";
+    const SettingsResult settings = ReadSettingsFile(path, named);
+    if (!settings.ok()) return {{}, settings.error};
+    return {ResolveConfig(base, settings.settings, options), {}};
+}
+
+}  // namespace app

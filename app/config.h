@@ -1,0 +1,41 @@
+// The values the program runs with: built-in defaults, overridden by the settings file,
+// overridden by the command line.
+#pragma once
+
+#include <string>
+
+#include "app/options.h"
+#include "app/settings.h"
+#include "app/window_size.h"
+
+namespace app {
+
+struct Config {
+    std::string dataDir;
+    std::string assetDir;  // empty: the folder built in at compile time
+    std::string log = "stderr";
+    WindowSize window;
+    std::string timeServiceHost = "worldtimeapi.org";
+    std::string adsAppId;
+    std::string adsBannerId;
+    std::string adsRewardedId;
+    std::string leaderboardId;
+};
+
+// Defaults that do not depend on the environment; `dataDir` is left to the caller.
+Config DefaultConfig(bool headless);
+
+// Applies the settings, then the options, over `base`.
+Config ResolveConfig(Config base, const Settings& settings, const Options& options);
+
+struct ConfigResult {
+    Config config;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// The whole lookup: data folder (option or `defaultDataDir`), then the settings file
+// (--settings, else settings.toml in the data folder when present), then the merge.
+ConfigResult LoadConfig(const Options& options, const std::string& defaultDataDir);
+
+}  // namespace app

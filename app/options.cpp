@@ -1,0 +1,202 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames per second
+constexpr int kMostSpins = 1'000'000;
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// One option that takes a value: stores it, or returns what is wrong with it.
+using ValueSetter = std::function<std::string(Options&, std::string_view)>;
+
+std::string SetText(std::optional<std::string>& field, std::string_view name,
+                    std::string_view value) {
+    if (value.empty()) return std::string(name) + " needs a non-empty value";
+    field = std::string(value);
+    return {};
+}
+
+std::string SetCount(std::optional<int>& field, std::string_view name, std::string_view value,
+                     int most) {
+    const auto count = ParseWhole(value, 1, most);
+    if (!count) {
+        return std::string(name) + " expects a whole number from 1 to " + std::to_string(most) +
+               ", got '" + std::string(value) + "'";
+    }
+    field = static_cast<int>(*count);
+    return {};
+}
+
+const std::map<std::string_view, ValueSetter>& ValueOptions() {
+    static const std::map<std::string_view, ValueSetter> options{
+        {"--frames",
+         [](Options& o, std::string_view v) {
+             return SetCount(o.frames, "--frames", v, kMostFrames);
+         }},
+        {"--spins", [](Options& o,
+                       std::string_view v) { return SetCount(o.spins, "--spins", v, kMostSpins); }},
+        {"--screenshot",
+         [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
+        {"--data-dir",
+         [](Options& o, std::string_view v) { return SetText(o.dataDir, "--data-dir", v); }},
+        {"--settings",
+         [](Options& o, std::string_view v) { return SetText(o.settingsFile, "--settings", v); }},
+        {"--asset-dir",
+         [](Options& o, std::string_view v) { return SetText(o.assetDir, "--asset-dir", v); }},
+        {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
+        {"--open",
+         [](Options& o, std::string_view v) -> std::string {
+             if (v != "slot") {
+                 return "--open knows one game, 'slot' (poker and lotto are not built yet), got '" +
+                        std::string(v) + "'";
+             }
+             o.open = std::string(v);
+             return {};
+         }},
+        {"--seed",
+         [](Options& o, std::string_view v) -> std::string {
+             o.seed = ParseSeed(v);
+             if (!o.seed)
+                 return "--seed expects a whole number from 0 to 18446744073709551615, got '" +
+                        std::string(v) + "'";
+             return {};
+         }},
+        {"--window",
+         [](Options& o, std::string_view v) -> std::string {
+             o.window = ParseWindowSize(v);
+             if (!o.window)
+                 return "--window expects WIDTHxHEIGHT such as 1280x720, got '" + std::string(v) +
+                        "'";
+             return {};
+         }},
+    };
+    return options;
+}
+
+const std::map<std::string_view, bool Options::*>& FlagOptions() {
+    static const std::map<std::string_view, bool Options::*> flags{
+        {"--help", &Options::help},
+        {"-h", &Options::help},
+        {"--headless", &Options::headless},
+        {"--realtime", &Options::realtime},
+        {"--print-profile", &Options::printProfile},
+    };
+    return flags;
+}
+
+// Combinations that cannot mean anything; checked once every option is read.
+std::string CheckCombination(const Options& o) {
+    if (o.printProfile) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.realtime || o.seed ||
+            o.window) {
+            return "--print-profile only reads the save; it takes no play options (only "
+                   "--data-dir, "
+                   "--settings, --log)";
+        }
+        return {};
+    }
+    if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
+    if (!o.headless) {
+        for (const auto& [given, name] :
+             {std::pair{o.frames.has_value(), "--frames"},
+              std::pair{o.screenshot.has_value(), "--screenshot"},
+              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.realtime, "--realtime"}}) {
+            if (given) return std::string(name) + " only works with --headless";
+        }
+    }
+    if (o.spins && o.open != "slot")
+        return "--spins needs --open slot (the spin button is on the slot table)";
+    return {};
+}
+
+}  // namespace
+
+OptionsResult ParseOptions(const std::vector<std::string_view>& arguments) {
+    OptionsResult result;
+    std::map<std::string_view, bool> seen;
+    const auto fail = [&result](std::string message) {
+        result.error = "casino: " + std::move(message) + " (see casino --help)";
+        return result;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view name = arguments[i];
+        std::optional<std::string_view> inlineValue;
+        if (const std::size_t eq = name.find('=');
+            name.substr(0, 2) == "--" && eq != std::string_view::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (seen[name]) return fail(std::string(name) + " is given twice");
+        seen[name] = true;
+
+        if (const auto flag = FlagOptions().find(name); flag != FlagOptions().end()) {
+            if (inlineValue) return fail(std::string(name) + " takes no value");
+            result.options.*(flag->second) = true;
+            continue;
+        }
+        const auto option = ValueOptions().find(name);
+        if (option == ValueOptions().end()) {
+            if (name.substr(0, 1) == "-") return fail("unknown option '" + std::string(name) + "'");
+            return fail("unexpected argument '" + std::string(name) + "'");
+        }
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return fail(std::string(name) + " needs a value");
+        }
+        if (std::string problem = option->second(result.options, value); !problem.empty()) {
+            return fail(std::move(problem));
+        }
+    }
+    if (result.options.help) return result;  // help wins over everything else
+    if (std::string problem = CheckCombination(result.options); !problem.empty()) {
+        return fail(std::move(problem));
+    }
+    return result;
+}
+
+std::string UsageText() {
+    return R"(casino: a slot machine, poker and lotto for virtual credits
+
+usage:
+  casino [options]                      play in a window
+  casino --headless --frames N [...]    run N frames without a window (tests, screenshots)
+  casino --print-profile [--data-dir D] print the save, one sorted key=value line each
+
+options:
+  --data-dir DIR      folder of the save and of settings.toml (default ~/.local/share/casino)
+  --settings FILE     settings file to read instead of DIR/settings.toml
+  --asset-dir DIR     folder of the generated pictures and sounds
+  --seed N            replayable play: fix every random draw to the seed N
+  --log FILE|stderr|off   where the debug log goes (default stderr)
+  --window WxH        window size in pixels, such as 1280x720
+  --open slot         open the slot table at start
+  --help              this text
+
+headless only:
+  --frames N          frames to run at the fixed step of 1/60 s
+  --screenshot PATH   write the last frame as a PNG
+  --spins K           press the spin button K times, each as soon as the table takes a spin
+  --realtime          pace the frames at 60 per second of wall time
+
+keys in the window: Space spins or stops the reels, Escape returns to the menu,
+F11 toggles full screen.
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+// The command line of `casino`. Parsing only reads the arguments: nothing is opened or
+// written, so a bad command line can never touch a save.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/window_size.h"
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool printProfile = false;
+    bool headless = false;
+    bool realtime = false;
+    std::optional<int> frames;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> open;  // the only game that can be opened yet: "slot"
+    std::optional<int> spins;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> settingsFile;
+    std::optional<std::string> assetDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> log;  // a file path, "stderr" or "off"
+    std::optional<WindowSize> window;
+};
+
+struct OptionsResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+// `arguments` excludes the program name. Accepts "--name value" and "--name=value".
+OptionsResult ParseOptions(const std::vector<std::string_view>& arguments);
+
+std::string UsageText();
+
+}  // namespace app

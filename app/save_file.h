@@ -1,0 +1,16 @@
+// Where the save lives in the data folder, and a read-only look at it for --print-profile.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace app {
+
+std::string SaveFilePath(const std::string& dataDir);
+
+// Writes every stored key as one "key=value" line, sorted by key. Opens the file read-only,
+// so neither a healthy nor a damaged save is changed (the game's own open would set a damaged
+// file aside). Returns "" or a one-line reason.
+std::string PrintSave(const std::string& path, std::ostream& out);
+
+}  // namespace app

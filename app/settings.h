@@ -1,0 +1,38 @@
+// The settings file: `key = value` lines (a small subset of TOML), '#' comments, values bare
+// or in double quotes. Unknown keys are errors, so a misspelt key is not silently ignored.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/window_size.h"
+
+namespace app {
+
+struct Settings {
+    std::optional<std::string> timeServiceHost;
+    std::optional<std::string> adsAppId;
+    std::optional<std::string> adsBannerId;
+    std::optional<std::string> adsRewardedId;
+    std::optional<std::string> leaderboardId;
+    std::optional<std::string> log;  // file path, "stderr" or "off"
+    std::optional<WindowSize> window;
+    std::optional<std::string> assetDir;
+};
+
+struct SettingsResult {
+    Settings settings;
+    std::string error;  // empty when the text is good
+    bool ok() const { return error.empty(); }
+};
+
+// `source` names the text in messages (the file's path).
+SettingsResult ParseSettings(std::string_view text, std::string_view source);
+
+// Reads and parses a file. A missing file is an error only when `required` (it was named on
+// the command line); the default file in the data folder may be absent. Relative paths in it
+// (log, asset_dir) are taken relative to the file's folder.
+SettingsResult ReadSettingsFile(const std::string& path, bool required);
+
+}  // namespace app

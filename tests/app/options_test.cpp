@@ -1,0 +1,114 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+std::vector<std::string_view> Split(const std::string& line) {
+    static std::vector<std::string> words;  // keeps the views valid for the test
+    words.clear();
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return {words.begin(), words.end()};
+}
+
+TEST(Options, GoodCommandLinesGiveTheirValues) {
+    const auto o = ParseOptions(
+        Split("--headless --frames 3000 --open slot --spins 20 --seed 7 --data-dir /tmp/d "
+              "--screenshot out.png --realtime --log off --window 800x600 --settings s.toml "
+              "--asset-dir=/a"));
+    ASSERT_TRUE(o.ok()) << o.error;
+    EXPECT_TRUE(o.options.headless);
+    EXPECT_TRUE(o.options.realtime);
+    EXPECT_EQ(o.options.frames, 3000);
+    EXPECT_EQ(o.options.open, "slot");
+    EXPECT_EQ(o.options.spins, 20);
+    EXPECT_EQ(o.options.seed, 7u);
+    EXPECT_EQ(o.options.dataDir, "/tmp/d");
+    EXPECT_EQ(o.options.screenshot, "out.png");
+    EXPECT_EQ(o.options.log, "off");
+    EXPECT_EQ(o.options.window, (WindowSize{800, 600}));
+    EXPECT_EQ(o.options.settingsFile, "s.toml");
+    EXPECT_EQ(o.options.assetDir, "/a");
+    EXPECT_FALSE(o.options.printProfile);
+}
+
+TEST(Options, AcceptedForms) {
+    for (const char* line : {
+             "",
+             "--help",
+             "-h",
+             "--print-profile --data-dir d",
+             "--print-profile --data-dir=d --settings=s --log=stderr",
+             "--open slot",
+             "--window 1x1",
+             "--window 16384x16384",
+             "--seed 0",
+             "--seed 18446744073709551615",
+             "--headless --frames 1",
+             "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+         }) {
+        EXPECT_TRUE(ParseOptions(Split(line)).ok())
+            << line << ": " << ParseOptions(Split(line)).error;
+    }
+}
+
+TEST(Options, BadCommandLinesNameTheProblem) {
+    const struct {
+        const char* line;
+        const char* message;  // a part of the one-line message
+    } cases[] = {
+        {"--frobnicate", "unknown option '--frobnicate'"},
+        {"slot", "unexpected argument 'slot'"},
+        {"--seed", "--seed needs a value"},
+        {"--seed -1", "--seed expects a whole number"},
+        {"--seed 7x", "--seed expects a whole number"},
+        {"--seed 18446744073709551616", "--seed expects a whole number"},
+        {"--headless --frames 0", "--frames expects a whole number from 1"},
+        {"--headless --frames ten", "--frames expects a whole number from 1"},
+        {"--headless --frames +5", "--frames expects a whole number from 1"},
+        {"--headless", "--headless needs --frames"},
+        {"--frames 10", "--frames only works with --headless"},
+        {"--spins 3 --open slot", "--spins only works with --headless"},
+        {"--realtime", "--realtime only works with --headless"},
+        {"--screenshot a.png", "--screenshot only works with --headless"},
+        {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
+        {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
+        {"--open poker", "--open knows one game, 'slot'"},
+        {"--window 800", "--window expects WIDTHxHEIGHT"},
+        {"--window 0x600", "--window expects WIDTHxHEIGHT"},
+        {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
+        {"--window 16385x100", "--window expects WIDTHxHEIGHT"},
+        {"--data-dir=", "--data-dir needs a non-empty value"},
+        {"--seed 1 --seed 2", "--seed is given twice"},
+        {"--headless=yes --frames 3", "--headless takes no value"},
+        {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
+        {"--print-profile --seed 3", "--print-profile only reads the save"},
+    };
+    for (const auto& c : cases) {
+        const OptionsResult result = ParseOptions(Split(c.line));
+        EXPECT_FALSE(result.ok()) << c.line;
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << c.line << " -> " << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line: " << result.error;
+        EXPECT_EQ(result.error.rfind("casino: ", 0), 0u) << result.error;
+    }
+}
+
+TEST(Options, UsageNamesEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
+                             "--window", "--open", "--help", "--headless", "--frames",
+                             "--screenshot", "--spins", "--realtime", "--print-profile"}) {
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,170 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/config.h"
+
+namespace app {
+namespace {
+
+TEST(Settings, ReadsEveryKnownKey) {
+    const auto result = ParseSettings(
+        "# casino settings\n"
+        "time_service_host = \"time.example.org\"\n"
+        "ads_app_id = app-1\n"
+        "ads_banner_id = \"banner \\\"top\\\"\"  # quoted, with escapes\n"
+        "ads_rewarded_id=reward-2\r\n"
+        "\n"
+        "   leaderboard_id = board_xp   # bare word and a comment\n"
+        "log = off\n"
+        "window = \"1024x768\"\n"
+        "asset_dir = /opt/casino/assets",
+        "s.toml");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const Settings& s = result.settings;
+    EXPECT_EQ(s.timeServiceHost, "time.example.org");
+    EXPECT_EQ(s.adsAppId, "app-1");
+    EXPECT_EQ(s.adsBannerId, "banner \"top\"");
+    EXPECT_EQ(s.adsRewardedId, "reward-2");
+    EXPECT_EQ(s.leaderboardId, "board_xp");
+    EXPECT_EQ(s.log, "off");
+    EXPECT_EQ(s.window, (WindowSize{1024, 768}));
+    EXPECT_EQ(s.assetDir, "/opt/casino/assets");
+}
+
+TEST(Settings, EmptyTextSetsNothing) {
+    for (const char* text : {"", "\n\n", "# only a comment", "  \t\n# x\n"}) {
+        const auto result = ParseSettings(text, "s.toml");
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_FALSE(result.settings.log || result.settings.window || result.settings.assetDir);
+    }
+}
+
+TEST(Settings, BadLinesNameFileLineAndProblem) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"logg = off", "s.toml line 1: unknown key 'logg'"},
+        {"# c\nwindow = 800", "s.toml line 2: window expects WIDTHxHEIGHT"},
+        {"log", "line 1: expected key = value"},
+        {"= off", "line 1: expected key = value"},
+        {"log =", "line 1: a value is missing"},
+        {"log = # nothing", "line 1: a value is missing"},
+        {"log = \"off", "line 1: the quoted value has no closing"},
+        {"log = \"off\" extra", "line 1: unexpected text after the quoted value"},
+        {"log = \"\"", "line 1: the value is empty"},
+        {"log = off\nlog = stderr", "line 2: 'log' is set twice"},
+        {"[game]\nlog = off", "line 1: expected key = value"},
+        {"log level = off", "line 1: 'log level' is not a key name"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseSettings(c.text, "s.toml");
+        EXPECT_FALSE(result.ok()) << c.text;
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << c.text << " -> " << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    }
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("casino-settings-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto path = (dir / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(SettingsFileTest, AMissingDefaultFileIsFineButANamedOneIsNot) {
+    EXPECT_TRUE(ReadSettingsFile((dir / "settings.toml").string(), false).ok());
+    const auto named = ReadSettingsFile((dir / "nope.toml").string(), true);
+    EXPECT_FALSE(named.ok());
+    EXPECT_NE(named.error.find("cannot read the settings file"), std::string::npos);
+    EXPECT_NE(named.error.find("no such file"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, AFolderOrAnUnreadableFileIsAnError) {
+    EXPECT_FALSE(ReadSettingsFile(dir.string(), false).ok());
+    const std::string locked = Write("locked.toml", "log = off\n");
+    ::chmod(locked.c_str(), 0);
+    if (::access(locked.c_str(), R_OK) == 0) GTEST_SKIP() << "root reads any file";
+    EXPECT_FALSE(ReadSettingsFile(locked, false).ok());
+}
+
+TEST_F(SettingsFileTest, RelativePathsAreTakenFromTheFilesFolder) {
+    const auto result =
+        ReadSettingsFile(Write("settings.toml", "log = casino.log\nasset_dir = art\n"), false);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.settings.log, (dir / "casino.log").string());
+    EXPECT_EQ(result.settings.assetDir, (dir / "art").string());
+    const auto special = ReadSettingsFile(Write("b.toml", "log = stderr\n"), true);
+    EXPECT_EQ(special.settings.log, "stderr");
+}
+
+TEST_F(SettingsFileTest, CommandLineOverridesTheFileWhichOverridesTheDefaults) {
+    Write("settings.toml", "log = off\nwindow = 1024x768\nleaderboard_id = monthly\n");
+    Options options;
+    options.dataDir = dir.string();
+    auto fromFile = LoadConfig(options, "/unused");
+    ASSERT_TRUE(fromFile.ok()) << fromFile.error;
+    EXPECT_EQ(fromFile.config.dataDir, dir.string());
+    EXPECT_EQ(fromFile.config.log, "off");
+    EXPECT_EQ(fromFile.config.window, (WindowSize{1024, 768}));
+    EXPECT_EQ(fromFile.config.leaderboardId, "monthly");
+    EXPECT_EQ(fromFile.config.timeServiceHost, DefaultConfig(false).timeServiceHost);
+
+    options.log = "stderr";
+    options.window = WindowSize{640, 480};
+    auto overridden = LoadConfig(options, "/unused");
+    ASSERT_TRUE(overridden.ok());
+    EXPECT_EQ(overridden.config.log, "stderr");
+    EXPECT_EQ(overridden.config.window, (WindowSize{640, 480}));
+    EXPECT_EQ(overridden.config.leaderboardId, "monthly");
+}
+
+TEST_F(SettingsFileTest, DefaultsApplyWithoutAFileAndHeadlessDrawsAtDesignSize) {
+    Options options;
+    options.dataDir = dir.string();
+    auto window = LoadConfig(options, "/unused");
+    ASSERT_TRUE(window.ok());
+    EXPECT_EQ(window.config.log, "stderr");
+    EXPECT_EQ(window.config.window, (WindowSize{1280, 720}));
+    options.headless = true;
+    EXPECT_EQ(LoadConfig(options, "/unused").config.window, (WindowSize{1920, 1080}));
+
+    Options defaultFolder;
+    EXPECT_EQ(LoadConfig(defaultFolder, dir.string()).config.dataDir, dir.string());
+}
+
+TEST_F(SettingsFileTest, ANamedFileReplacesTheOneInTheDataFolder) {
+    Write("settings.toml", "log = off\n");
+    Options options;
+    options.dataDir = dir.string();
+    options.settingsFile = Write("other.toml", "window = 300x200\n");
+    auto result = LoadConfig(options, "/unused");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.config.log, "stderr");
+    EXPECT_EQ(result.config.window, (WindowSize{300, 200}));
+
+    Write("settings.toml", "bogus = 1\n");
+    options.settingsFile.reset();
+    EXPECT_FALSE(LoadConfig(options, "/unused").ok());
+}
+
+}  // namespace
+}  // namespace app
