@@ -114,6 +114,17 @@ void DrawText(cairo_t* cr, const Fonts& fonts, const TextStyle& style, std::stri
     cairo_fill(cr);
 }
 
+double FitSize(const Fonts& fonts, Face face, double size, std::string_view text, double maxWidth) {
+    Image scratch(1, 1);
+    Canvas cr(scratch);
+    const std::string owned(text);
+    cairo_set_font_face(cr, fonts.Get(face));
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, owned.c_str(), &ink);
+    return ink.width <= maxWidth ? size : size * maxWidth / ink.width;
+}
+
 void DrawEmoji(cairo_t* cr, const Fonts& fonts, char32_t codePoint, double cx, double cy,
                double box) {
     SavedState keep(cr);

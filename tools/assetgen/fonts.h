@@ -50,6 +50,9 @@ struct TextStyle {
 void DrawText(cairo_t* cr, const Fonts& fonts, const TextStyle& style, std::string_view text,
               double x, double y, Align align = Align::Centre);
 
+// The largest size up to `size` at which `text` is at most `maxWidth` wide.
+double FitSize(const Fonts& fonts, Face face, double size, std::string_view text, double maxWidth);
+
 // Draws a colour emoji scaled so that its ink fits a box of `box` pixels centred on (cx, cy).
 void DrawEmoji(cairo_t* cr, const Fonts& fonts, char32_t codePoint, double cx, double cy,
                double box);
