@@ -1,0 +1,43 @@
+// The sound switch, the music volume and the click sound. The switch is applied to every
+// audio player on every frame, so players that appear later (a new screen, a popup) follow it.
+#pragma once
+
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/ref.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+class AudioManager : public platform::Component {
+public:
+    static constexpr int kClickPlayer = 2;
+    static constexpr int kMusicPlayer = 3;
+    static constexpr float kMenuMusicVolume = 0.5f;
+    static constexpr float kGameMusicVolume = 0.2f;
+
+    // Scene data: the shell's players (index 2 clicks, index 3 plays the music), the switch
+    // button and its two pictures, the click clip.
+    std::vector<platform::Ref<platform::AudioPlayer>> audioPlayers;
+    platform::Ref<platform::Button> audioButton;
+    platform::Sprite active;
+    platform::Sprite inactive;
+    platform::AudioClip click;
+
+    bool currentMode = true;  // sound on; not kept between runs
+    bool isInMenu = true;
+
+    // Before the first frame: sound on.
+    void Start() override;
+    // Every frame: re-applies the switch to all players, old and new.
+    void Update() override;
+
+    void SetAudio(bool mode);
+    void ChangeAudioMode();
+    void PlayClickSound();
+    void SetMenuMusic(bool mode);
+
+private:
+    platform::AudioPlayer* Player(int index) const;
+};

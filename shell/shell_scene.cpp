@@ -1,0 +1,217 @@
+#include "shell/shell_scene.h"
+
+#include "platform/audio.h"
+#include "platform/ui.h"
+#include "shell/audio_manager.h"
+#include "shell/help_texts.h"
+#include "shell/info_panel.h"
+#include "shell/main_menu_manager.h"
+#include "shell/pre_loader.h"
+#include "slot/game_manager.h"
+
+namespace shell {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+
+// Design canvas 1920 x 1080, origin at the centre, y up.
+constexpr float kTop = 540.0f;
+constexpr float kRight = 960.0f;
+
+GameObject& Place(Scene& scene, GameObject& parent, std::string name, Vec2 at, Vec2 size) {
+    GameObject& object = scene.CreateObject(std::move(name), &parent);
+    object.localPosition = {at.x, at.y, 0.0f};
+    object.size = size;
+    return object;
+}
+
+platform::Image& AddPicture(Scene& scene, GameObject& object, std::string_view sprite) {
+    auto& image = object.AddComponent<platform::Image>();
+    image.sprite = scene.resources().LoadSprite(sprite);
+    return image;
+}
+
+platform::Text& AddLabel(GameObject& object, std::string text, int fontSize, bool bold = false,
+                         Color color = {}) {
+    auto& label = object.AddComponent<platform::Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.bold = bold;
+    label.color = color;
+    return label;
+}
+
+// A picture button that clicks (through the audio manager) and then does `action`.
+platform::Button& AddButton(Scene& scene, GameObject& object, std::string_view sprite,
+                            AudioManager& audio, std::function<void()> action) {
+    AddPicture(scene, object, sprite);
+    auto& button = object.AddComponent<platform::Button>();
+    platform::Ref<AudioManager> clicker(&audio);
+    button.AddListener([clicker] {
+        if (clicker) clicker->PlayClickSound();
+    });
+    button.AddListener(std::move(action));
+    return button;
+}
+
+GameObject& BuildMenuScreen(Scene& scene, GameObject& root) {
+    GameObject& menu = Place(scene, root, "MainMenu", {0, 0}, {1920, 1080});
+    AddPicture(scene, menu, "Images/Backgrounds/menu");
+    AddLabel(Place(scene, menu, "Title", {0, 400}, {1400, 140}), "CASINO", 110, true,
+             {1.0f, 0.84f, 0.3f, 1.0f});
+    AddLabel(Place(scene, menu, "Subtitle", {0, 310}, {1400, 60}),
+             "Play for fun with virtual credits", 36);
+    return menu;
+}
+
+// The help panel: a dimmed backdrop that also keeps presses off the screen beneath, the
+// panel, one page per screen and a close button.
+GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, InfoPanel*& info) {
+    GameObject& panel = Place(scene, root, "InfoPanel", {0, 0}, {1920, 1080});
+    panel.SetActive(false);
+    info = &panel.AddComponent<InfoPanel>();
+    platform::Ref<InfoPanel> owner(info);
+    const auto close = [owner] {
+        if (owner) owner->Quit();
+    };
+    // A press beside the panel closes it too, and never reaches the screen beneath.
+    auto& dim = panel.AddComponent<platform::Image>();
+    dim.color = {0.0f, 0.0f, 0.0f, 0.65f};
+    panel.AddComponent<platform::Button>().AddListener(close);
+
+    GameObject& card = Place(scene, panel, "Panel", {0, 0}, {1560, 860});
+    AddPicture(scene, card, "Images/UI/panel");
+    card.AddComponent<platform::Button>();  // a press on the panel itself keeps it open
+    for (int p = 0; p < kHelpPageCount; ++p) {
+        const HelpPage& help = HelpPageAt(p);
+        GameObject& page = Place(scene, card, "InfoPage" + std::to_string(p), {0, 0}, {1500, 800});
+        page.SetActive(false);
+        AddLabel(Place(scene, page, "Title", {0, 330}, {1400, 80}), std::string(help.title), 60,
+                 true, {1.0f, 0.84f, 0.3f, 1.0f});
+        float y = 220.0f;
+        std::string_view body = help.body;
+        for (int line = 0; !body.empty(); ++line, y -= 62.0f) {
+            const std::size_t end = body.find('\n');
+            auto& text =
+                AddLabel(Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
+                         std::string(body.substr(0, end)), 34);
+            text.alignment = platform::Text::Align::Left;
+            body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
+        }
+        info->pages.emplace_back(&page);
+    }
+    AddButton(scene, Place(scene, card, "Close", {720, 370}, {90, 90}), "Images/UI/button_close",
+              audio, close);
+    return panel;
+}
+
+}  // namespace
+
+Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& games,
+                 services::BannerAds& ads) {
+    scene.RegisterPrefab("PreLoader", [](Scene& s, GameObject* parent) -> GameObject& {
+        GameObject& object = s.CreateObject("PreLoader", parent);
+        object.AddComponent<PreLoader>();
+        return object;
+    });
+
+    GameObject& menuScreen = BuildMenuScreen(scene, root);
+
+    // The shell's components and players; the players come first so the audio manager can
+    // point at them.
+    GameObject& shellObject = scene.CreateObject("Shell", &root);
+    std::vector<platform::Ref<platform::AudioPlayer>> players;
+    for (const char* name : {"EffectPlayer", "BonusPlayer", "ClickPlayer", "MusicPlayer"}) {
+        players.emplace_back(
+            &scene.CreateObject(name, &shellObject).AddComponent<platform::AudioPlayer>());
+    }
+    auto& audio = shellObject.AddComponent<AudioManager>();
+    audio.audioPlayers = players;
+    audio.click = scene.resources().LoadClip("Sounds/click");
+    audio.active = scene.resources().LoadSprite("Images/UI/sound_on");
+    audio.inactive = scene.resources().LoadSprite("Images/UI/sound_off");
+    platform::AudioPlayer& music = *players[AudioManager::kMusicPlayer];
+    music.clip = scene.resources().LoadClip("Music/menu");
+    music.loop = true;
+    music.volume = AudioManager::kMenuMusicVolume;
+    music.Play();
+
+    auto& menu = shellObject.AddComponent<MainMenuManager>();
+    menu.menuScreen = &menuScreen;
+    menu.audioManager = &audio;
+    menu.adManager = &ads;
+    platform::Ref<MainMenuManager> menuRef(&menu);
+
+    // The carousel: one card per built game, exactly one visible; arrows only when there is
+    // somewhere to go.
+    GameObject& gamesRoot = scene.CreateObject("Games", &root);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const GameScreen& game = games[i];
+        GameObject* screen = nullptr;
+        if (game.build) {
+            screen = &game.build(scene, gamesRoot);
+        } else {
+            screen = &Place(scene, gamesRoot, game.title + " (not built)", {0, 0}, {1920, 1080});
+            screen->tag = MainMenuManager::kPlaceholderTag;
+        }
+        screen->SetActive(false);
+        menu.games.emplace_back(screen);
+        if (!game.build) continue;
+
+        const bool first = menu.buttons.empty();
+        GameObject& card =
+            Place(scene, menuScreen, "GameButton" + std::to_string(i), {0, -10}, {560, 420});
+        const auto id = static_cast<std::int32_t>(i);
+        AddButton(scene, card, game.cardSprite, audio, [menuRef, id] {
+            if (menuRef) menuRef->LoadGame(id);
+        });
+        AddLabel(Place(scene, card, "Name", {0, -270}, {560, 70}), game.title, 48, true);
+        card.SetActive(first);
+        menu.buttons.emplace_back(&card);
+    }
+    if (menu.buttons.size() > 1) {
+        for (const auto& [name, sprite, x, step] :
+             {std::tuple{"ArrowLeft", "Images/UI/arrow_left", -430.0f, -1},
+              std::tuple{"ArrowRight", "Images/UI/arrow_right", 430.0f, 1}}) {
+            const std::int32_t offset = step;
+            AddButton(scene, Place(scene, menuScreen, name, {x, -10}, {120, 160}), sprite, audio,
+                      [menuRef, offset] {
+                          if (menuRef) menuRef->ChangeGameMenuButton(offset);
+                      });
+        }
+    }
+    if (GameObject* manager = scene.Find("GameManager")) {
+        menu.slotGameManager = manager->GetComponent<GameManager>();
+    }
+
+    // Over every screen: back to the menu (only while a game is open), help and sound.
+    GameObject& bar = scene.CreateObject("ShellBar", &root);
+    // Left of the slot table's top bar, and right of its bottom row.
+    GameObject& quit = Place(scene, bar, "QuitButton", {-kRight + 100, kTop - 55}, {110, 110});
+    AddButton(scene, quit, "Images/UI/button_menu", audio, [menuRef] {
+        if (menuRef) menuRef->LoadGame(-1);
+    });
+    quit.SetActive(false);
+    menu.quitButton = &quit;
+    AddButton(scene, Place(scene, bar, "InfoButton", {kRight - 240, -410}, {100, 100}),
+              "Images/UI/button_info", audio, [menuRef] {
+                  if (menuRef) menuRef->ShowInfo();
+              });
+    platform::Ref<AudioManager> audioRef(&audio);
+    auto& soundSwitch =
+        AddButton(scene, Place(scene, bar, "SoundButton", {kRight - 100, -410}, {100, 100}),
+                  "Images/UI/sound_on", audio, [audioRef] {
+                      if (audioRef) audioRef->ChangeAudioMode();
+                  });
+    audio.audioButton = &soundSwitch;
+
+    InfoPanel* info = nullptr;
+    menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
+    info->menu = &menu;
+    return {menu, audio, *info};
+}
+
+}  // namespace shell

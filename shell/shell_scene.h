@@ -1,0 +1,37 @@
+// Builds the shell's part of the one scene: the menu screen under the games, the game
+// screens in menu order, and over them the shell bar (menu, help and sound buttons) and the
+// help panel; then wires MainMenuManager, AudioManager and InfoPanel together.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "services/ads.h"
+
+class AudioManager;
+class InfoPanel;
+class MainMenuManager;
+
+namespace shell {
+
+struct GameScreen {
+    std::string title;       // shown under its carousel card
+    std::string cardSprite;  // the carousel card picture
+    // Builds the screen under `parent` and returns its root; empty for a game not built yet,
+    // which gets an inactive stand-in screen and no carousel card.
+    std::function<platform::GameObject&(platform::Scene&, platform::GameObject& parent)> build;
+};
+
+struct Shell {
+    MainMenuManager& menu;
+    AudioManager& audio;
+    InfoPanel& info;
+};
+
+// `root` is the UI root (the canvas object). The games are built in the order given.
+Shell BuildShell(platform::Scene& scene, platform::GameObject& root,
+                 const std::vector<GameScreen>& games, services::BannerAds& ads);
+
+}  // namespace shell
