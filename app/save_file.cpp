@@ -25,6 +25,22 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
+// A file: URI for SQLite, with the characters that URIs reserve escaped.
+std::string FileUri(const std::string& path, std::string_view query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + std::string(query);
+}
+
 }  // namespace
 
 std::string SaveFilePath(const std::string& dataDir) {
@@ -43,7 +59,13 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
     };
     std::map<std::string, std::string> lines;
     std::string problem;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // With no write-ahead log (the game closed cleanly) the file alone holds everything and is
+    // read as immutable, which leaves not even a lock file behind. After a crash the log
+    // holds the last writes and must be read through it.
+    const bool logPending = std::filesystem::file_size(path + "-wal", error) > 0 && !error;
+    const std::string uri = FileUri(path, logPending ? "?mode=ro" : "?immutable=1");
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
         problem = reason("cannot open it");
     } else {
         sqlite3_busy_timeout(db, 2000);

@@ -8,10 +8,10 @@ namespace {
 constexpr std::array<HelpPage, kHelpPageCount> kPages{{
     {"Welcome to the Casino",
      "You play for virtual credits only; nothing here costs or pays real money.\n"
-     "Use the arrows to look through the games and tap a game's card to open it.\n"
+     "Tap a game's card to open it; the arrows beside it, when shown, bring up the others.\n"
      "Your credits, bet and level are saved after every round and shared by all games.\n"
      "The speaker button switches all sound and music on or off.\n"
-     "The menu button in a game brings you back here (or press Escape)."},
+     "The home button at the top left of a game brings you back here, as does Escape."},
     {"Fruit Slot",
      "Choose your bet with + and -, then press SPIN (or the Space key).\n"
      "Press SPIN again while the reels turn to stop them at once on the same result.\n"

@@ -101,6 +101,8 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
             text.alignment = platform::Text::Align::Left;
             body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
         }
+        AddLabel(Place(scene, page, "Hint", {0, -360}, {1400, 40}),
+                 "Tap outside the panel to close it", 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
         info->pages.emplace_back(&page);
     }
     AddButton(scene, Place(scene, card, "Close", {720, 370}, {90, 90}), "Images/UI/button_close",
@@ -196,10 +198,13 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     });
     quit.SetActive(false);
     menu.quitButton = &quit;
-    AddButton(scene, Place(scene, bar, "InfoButton", {kRight - 240, -410}, {100, 100}),
-              "Images/UI/button_info", audio, [menuRef] {
-                  if (menuRef) menuRef->ShowInfo();
-              });
+    GameObject& help = Place(scene, bar, "InfoButton", {kRight - 240, -410}, {100, 100});
+    AddButton(scene, help, "Images/UI/button_info", audio, [menuRef] {
+        if (menuRef) menuRef->ShowInfo();
+    });
+    // The slot table has an info button of its own (the paytable): say which one this is.
+    AddLabel(Place(scene, help, "Caption", {0, -72}, {160, 36}), "HELP", 26, true,
+             {0.8f, 0.86f, 1.0f, 1.0f});
     platform::Ref<AudioManager> audioRef(&audio);
     auto& soundSwitch =
         AddButton(scene, Place(scene, bar, "SoundButton", {kRight - 100, -410}, {100, 100}),

@@ -1,0 +1,60 @@
+#include "app/casino_app.h"
+
+#include "platform/resources.h"
+#include "shell/main_menu_manager.h"
+#include "shell/shell_scene.h"
+#include "slot/game_manager.h"
+#include "slot/slot_table.h"
+
+namespace app {
+
+void CasinoApp::Build(platform::Scene& scene) {
+    scene_ = &scene;
+    if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
+    store_.InitializePurchasing();
+
+    // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
+    const std::vector<shell::GameScreen> games{
+        {"Fruit Slot", "Images/UI/game_slot",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildSlotTable(s, parent);
+         }},
+        {"Poker", "Images/UI/game_poker", {}},
+        {"Lotto", "Images/UI/game_lotto", {}},
+    };
+    shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
+    menu_ = &shell.menu;
+    table_ = shell.menu.slotGameManager;
+    if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
+}
+
+void CasinoApp::Press(Key key) {
+    if (scene_ == nullptr || !menu_) return;
+    if (key == Key::Escape) {
+        if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
+            menu_->infoPanel->SetActive(false);
+        } else if (menu_->currentGameID != -1) {
+            menu_->LoadGame(-1);
+        }
+        return;
+    }
+    // Space is the spin button, pressed where it is drawn: nothing happens when the table is
+    // hidden or something (help, the card game, a popup) covers the button.
+    if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, table_->spinButton->gameObject());
+    }
+}
+
+void CasinoApp::BeforeFrame() {
+    if (scene_ != nullptr) presser_.BeforeFrame(*scene_, table_.get());
+}
+
+void CasinoApp::AfterFrame() {
+    watch_.AfterFrame(table_.get());
+}
+
+bool CasinoApp::spinning() const {
+    return GameManager::isSpinning;
+}
+
+}  // namespace app

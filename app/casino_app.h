@@ -1,0 +1,59 @@
+// The game as the program runs it: builds the one scene (menu, games, shell), turns the
+// keyboard into the actions a player would tap, and runs the scripted presses and the spin
+// log around each frame. Knows no driver: main() picks one and calls the hooks.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/spin_presser.h"
+#include "app/spin_watch.h"
+#include "platform/scene.h"
+#include "services/no_op_services.h"
+
+class GameManager;
+class MainMenuManager;
+
+namespace app {
+
+enum class Key { Space, Escape };
+
+struct PlayPlan {
+    std::string assetDir;   // empty: the build's own
+    bool openSlot = false;  // --open slot
+    int spins = 0;          // --spins K
+};
+
+class CasinoApp {
+public:
+    explicit CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+
+    // The scene builder handed to the game loop.
+    void Build(platform::Scene& scene);
+
+    // Space spins or stops on the slot table; Escape closes the help panel, else goes back to
+    // the menu. Acts in the next frame, as a tap would.
+    void Press(Key key);
+
+    void BeforeFrame();
+    void AfterFrame();
+
+    bool spinning() const;
+    int spinsSeen() const { return watch_.spinsSeen(); }
+    const SpinPresser& presser() const { return presser_; }
+    MainMenuManager* menu() const { return menu_.get(); }
+    GameManager* table() const { return table_.get(); }
+
+private:
+    PlayPlan plan_;
+    platform::Scene* scene_ = nullptr;
+    services::NoOpAds ads_;
+    services::NoOpStore store_;
+    platform::Ref<MainMenuManager> menu_;
+    platform::Ref<GameManager> table_;
+    SpinPresser presser_;
+    SpinWatch watch_;
+};
+
+}  // namespace app

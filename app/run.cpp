@@ -1,0 +1,194 @@
+#include "app/run.h"
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "app/casino_app.h"
+#include "app/config.h"
+#include "app/frame_stats.h"
+#include "app/options.h"
+#include "app/save_file.h"
+#include "app/timed_driver.h"
+#include "platform/data_dir.h"
+#include "platform/driver.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/leaderboard.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_driver.h"
+#include "platform/seed_source.h"
+#include "platform/sqlite_preferences.h"
+#include "profile/constants.h"
+#include "profile/user.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+constexpr const char* kTitle = "Casino";
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Checked before anything is opened, so a bad log path changes nothing.
+bool ApplyLog(const std::string& log, std::ostream& err) {
+    if (log == "stderr") {
+        platform::LogSink::ToStderr();
+    } else if (log == "off") {
+        platform::LogSink::Off();
+    } else {
+        if (!std::ofstream(log, std::ios::app)) {
+            err << "casino: cannot write the log file " << log << '\n';
+            return false;
+        }
+        platform::LogSink::ToFile(log);
+    }
+    return true;
+}
+
+struct Run {
+    const Options& options;
+    const Config& config;
+    Clock::time_point started;
+    std::ostream& err;
+};
+
+// The frames of one run; the loop is the driver's step, called until the game is over.
+int RunFrames(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app,
+              platform::HeadlessDriver* headless) {
+    const Options& options = run.options;
+    const int frames = options.headless ? *options.frames : -1;
+    FrameStats stats;
+    int frame = 0;
+    for (; frames < 0 || frame < frames; ++frame) {
+        app.BeforeFrame();
+        if (!loop.RunFrame()) break;
+        stats.Add(timed.lastWorkMilliseconds(), app.spinning());
+        if (frame == 0) {
+            platform::Log("casino: first frame after ",
+                          Milliseconds(timed.lastPresented() - run.started), " ms");
+        }
+        app.AfterFrame();
+    }
+    platform::Log("casino: ", frame, " frames; frame time ", stats.AllSummary(),
+                  "; while spinning ", stats.SpinningSummary());
+    if (app.spinning()) {
+        platform::Log(
+            "casino: stopped while the reels turn; the drawn win is paid at the next start");
+    }
+    if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
+        run.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
+        return kFailed;
+    }
+    if (options.spins && app.presser().pressesLeft() > 0) {
+        const int played = *options.spins - app.presser().pressesLeft();
+        run.err << "casino: only " << played << " of " << *options.spins << " spins were played"
+                << (app.presser().outOfCredits() ? " (the budget is below the bet)"
+                                                 : " in " + std::to_string(frame) + " frames")
+                << '\n';
+        return kFailed;
+    }
+    return 0;
+}
+
+int Play(const Run& run) {
+    const Options& options = run.options;
+    const Config& config = run.config;
+    if (options.seed) platform::SeedSource::Fix(*options.seed);
+    Constants::LEADERBOARDID = config.leaderboardId;
+    if (!platform::EnsureDir(config.dataDir)) {
+        run.err << "casino: cannot create the data folder " << config.dataDir << '\n';
+        return kFailed;
+    }
+    const std::string savePath = SaveFilePath(config.dataDir);
+    std::unique_ptr<platform::SqlitePreferences> store =
+        platform::SqlitePreferences::Open(savePath);
+    if (!store) {
+        run.err << "casino: cannot open the save " << savePath << '\n';
+        return kFailed;
+    }
+    platform::LocalLeaderboard leaderboard;
+    User::Install(*store, &leaderboard);
+    User::GetInstance().RecoverPendingWin();
+
+    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    std::unique_ptr<platform::Driver> driver;
+    platform::HeadlessDriver* headless = nullptr;
+    if (options.headless) {
+        platform::HeadlessOptions offscreenOptions;
+        offscreenOptions.size = {static_cast<float>(config.window.width),
+                                 static_cast<float>(config.window.height)};
+        offscreenOptions.realtime = options.realtime;
+        auto offscreen = std::make_unique<platform::HeadlessDriver>(offscreenOptions);
+        headless = offscreen.get();
+        driver = std::move(offscreen);
+    } else {
+        platform::WindowOptions window;
+        window.title = kTitle;
+        window.width = config.window.width;
+        window.height = config.window.height;
+        auto sdl = std::make_unique<platform::SdlDriver>(window);
+        platform::SdlDriver* shown = sdl.get();
+        sdl->SetKeyHandler([&app, shown](const platform::KeyEvent& key) {
+            if (!key.down || key.repeat) return;
+            if (key.key == "Space") app.Press(Key::Space);
+            if (key.key == "Escape") app.Press(Key::Escape);
+            if (key.key == "F11") shown->ToggleFullscreen();
+        });
+        driver = std::move(sdl);
+    }
+
+    int status = 0;
+    {
+        TimedDriver timed(*driver);
+        platform::GameLoop loop(timed, [&app](platform::Scene& scene) { app.Build(scene); });
+        if (!loop.open()) {
+            run.err << "casino: cannot open "
+                    << (options.headless ? "the offscreen picture" : "the window") << '\n';
+            status = kFailed;
+        } else {
+            status = RunFrames(run, loop, timed, app, headless);
+        }
+    }
+    User::Uninstall();
+    return status;
+}
+
+}  // namespace
+
+int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
+              std::ostream& err) {
+    const auto started = Clock::now();
+    const OptionsResult parsed = ParseOptions(arguments);
+    if (!parsed.ok()) {
+        err << parsed.error << '\n';
+        return kBadUsage;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        out << UsageText();
+        return 0;
+    }
+    const ConfigResult loaded = LoadConfig(options, platform::DefaultDataDir("casino"));
+    if (!loaded.ok()) {
+        err << loaded.error << '\n';
+        return kBadUsage;
+    }
+    const Config& config = loaded.config;
+    if (options.printProfile) {
+        const std::string problem = PrintSave(SaveFilePath(config.dataDir), out);
+        if (!problem.empty()) {
+            err << problem << '\n';
+            return kFailed;
+        }
+        return 0;
+    }
+    if (!ApplyLog(config.log, err)) return kBadUsage;
+    return Play({options, config, started, err});
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+// Writes one log line per slot spin, however it was started (a tap, Space, autospin, a
+// scripted press): "spin: stake S won W", with W the model's drawn win, and
+// "level-up: reward R" when the spin raised the level (the table pays R with the win). A run's
+// log therefore says exactly how the budget should have moved.
+#pragma once
+
+#include <cstdint>
+
+class GameManager;
+
+namespace app {
+
+class SpinWatch {
+public:
+    // After each frame, with the slot table's controller (null when there is none).
+    void AfterFrame(const GameManager* table);
+    int spinsSeen() const { return spinsSeen_; }
+    bool spinning() const { return wasSpinning_; }
+
+private:
+    bool wasSpinning_ = false;
+    int spinsSeen_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#include "casino_process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+extern char** environ;
+
+namespace casino_test {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+pid_t StartCasino(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+    std::vector<std::string> words{CASINO_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    const std::string out = (folder / "stdout.txt").string();
+    const std::string err = (folder / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = -1;
+    const int failed = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    EXPECT_EQ(failed, 0) << "cannot start " << argv[0];
+    return failed == 0 ? child : -1;
+}
+
+bool EndedBySignal(pid_t child, int signal) {
+    int status = 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child) return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == signal;
+}
+
+Outcome RunCasino(const std::vector<std::string>& arguments) {
+    TempDir io("io");
+    Outcome outcome;
+    const pid_t child = StartCasino(arguments, io.path());
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        outcome.exited = WIFEXITED(status);
+        outcome.status = outcome.exited ? WEXITSTATUS(status) : -1;
+    }
+    outcome.out = ReadText(io.path() / "stdout.txt");
+    outcome.err = ReadText(io.path() / "stderr.txt");
+    return outcome;
+}
+
+std::map<std::string, std::string> ReadProfile(const std::filesystem::path& dir) {
+    const Outcome printed = RunCasino({"--print-profile", "--data-dir", dir.string()});
+    EXPECT_TRUE(printed.exited && printed.status == 0) << printed.err;
+    std::map<std::string, std::string> profile;
+    std::istringstream lines(printed.out);
+    std::string previous;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t eq = line.find('=');
+        EXPECT_NE(eq, std::string::npos) << "not key=value: " << line;
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        EXPECT_LT(previous, key) << "keys out of order";
+        previous = key;
+        profile[key] = line.substr(eq + 1);
+    }
+    return profile;
+}
+
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = ReadText(entry.path());
+        files[entry.path().filename().string()] = std::to_string(bytes.size()) + " bytes, digest " +
+                                                  std::to_string(std::hash<std::string>{}(bytes));
+    }
+    return files;
+}
+
+TempDir::TempDir(const std::string& name) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("casino-" + name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace casino_test

@@ -1,0 +1,243 @@
+// The `casino` program end to end: its command line, its save, and that no credit is lost or
+// paid twice, whether a run ends normally or is killed in the middle of a spin.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "casino_process.h"
+
+namespace casino_test {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Small frames keep the software drawing cheap; the game does not depend on the size.
+const std::vector<std::string> kSmall{"--headless", "--window", "320x180"};
+
+std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct SpinLine {
+    std::int64_t stake = 0;
+    std::int64_t won = 0;
+};
+
+struct SpinLog {
+    std::vector<SpinLine> spins;
+    std::int64_t rewards = 0;
+};
+
+SpinLog ReadSpinLog(const std::filesystem::path& log) {
+    SpinLog result;
+    const std::regex spin(R"(^spin: stake (\d+) won (\d+)$)");
+    const std::regex reward(R"(^level-up: reward (\d+)$)");
+    std::istringstream lines(ReadText(log));
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_match(line, match, spin)) {
+            result.spins.push_back({std::stoll(match[1]), std::stoll(match[2])});
+        } else if (std::regex_match(line, match, reward)) {
+            result.rewards += std::stoll(match[1]);
+        }
+    }
+    return result;
+}
+
+std::int64_t Budget(const std::map<std::string, std::string>& profile) {
+    const auto found = profile.find("Budget");
+    EXPECT_NE(found, profile.end()) << "no Budget in the save";
+    return found == profile.end() ? -1 : std::stoll(found->second);
+}
+
+std::int64_t PendingWin(const std::map<std::string, std::string>& profile) {
+    const auto found = profile.find("PendingWin");
+    return found == profile.end() ? 0 : std::stoll(found->second);
+}
+
+TEST(Casino, HelpPrintsTheUsageAndSucceeds) {
+    const Outcome help = RunCasino({"--help"});
+    EXPECT_TRUE(help.exited);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--print-profile"), std::string::npos);
+    EXPECT_TRUE(help.err.empty()) << help.err;
+}
+
+TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
+    TempDir data("bad-options");
+    const Outcome first =
+        RunCasino(Plus(kSmall, {"--frames", "3", "--data-dir", data.str(), "--log", "off"}));
+    ASSERT_TRUE(first.exited && first.status == 0) << first.err;
+    const auto before = Snapshot(data.path());
+    ASSERT_FALSE(before.empty());
+
+    TempDir other("bad-settings");
+    const std::string badSettings = (other.path() / "bad.toml").string();
+    std::ofstream(badSettings) << "window = huge\n";
+    const std::string d = data.str();
+    const std::vector<std::vector<std::string>> cases{
+        {"--data-dir", d, "--frobnicate"},
+        {"--data-dir", d, "--seed", "seven"},
+        {"--data-dir", d, "--headless"},
+        {"--data-dir", d, "--headless", "--frames", "-3"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--spins", "2"},
+        {"--data-dir", d, "--window", "wide"},
+        {"--data-dir", d, "--open", "lotto"},
+        {"--data-dir", d, "--settings", badSettings},
+        {"--data-dir", d, "--settings", (other.path() / "missing.toml").string()},
+        {"--data-dir", d, "--headless", "--frames", "2", "--log",
+         (other.path() / "no/such/dir/log").string()},
+        {"--data-dir", d, "--print-profile", "--headless", "--frames", "2"},
+    };
+    for (const auto& arguments : cases) {
+        std::string line;
+        for (const auto& word : arguments)
+            line += word + " ";
+        const Outcome outcome = RunCasino(arguments);
+        EXPECT_TRUE(outcome.exited) << line << "crashed";
+        EXPECT_NE(outcome.status, 0) << line;
+        EXPECT_EQ(outcome.err.rfind("casino: ", 0), 0u) << line << "-> " << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1)
+            << line << "-> " << outcome.err;
+        EXPECT_EQ(Snapshot(data.path()), before) << line << "changed the save";
+    }
+}
+
+TEST(Casino, PrintProfileListsTheSaveSortedAndChangesNothing) {
+    TempDir data("print");
+    const Outcome missing = RunCasino({"--print-profile", "--data-dir", data.str()});
+    EXPECT_TRUE(missing.exited);
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.err.find("no save"), std::string::npos) << missing.err;
+    EXPECT_TRUE(Snapshot(data.path()).empty()) << "printing must not create a save";
+
+    ASSERT_EQ(
+        RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"})).status,
+        0);
+    const auto before = Snapshot(data.path());
+    const auto profile = ReadProfile(data.path());  // also checks the order and the form
+    EXPECT_EQ(profile.at("Budget"), "2000");
+    EXPECT_EQ(profile.at("Level"), "1");
+    EXPECT_EQ(profile.at("USERSYNC"), "USERSYNC");
+    EXPECT_EQ(profile.at("CurrentSlotId"), "1");
+    EXPECT_EQ(Snapshot(data.path()), before);
+}
+
+// The Done-when run: 20 spins on a fresh save move the budget by exactly their stakes, the
+// wins the model drew and the level-up rewards, and nothing is left pending.
+TEST(Casino, TwentySpinsMoveTheBudgetByTheirStakesAndWinsExactly) {
+    TempDir data("twenty");
+    const auto log = data.path() / "run.log";
+    const Outcome run =
+        RunCasino(Plus(kSmall, {"--open", "slot", "--spins", "20", "--frames", "3000", "--seed",
+                                "7", "--data-dir", data.str(), "--log", log.string()}));
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const SpinLog spins = ReadSpinLog(log);
+    ASSERT_EQ(spins.spins.size(), 20u);
+    std::int64_t expected = 2000 + spins.rewards;
+    std::int64_t won = 0;
+    for (const auto& spin : spins.spins) {
+        EXPECT_GT(spin.stake, 0);
+        expected += spin.won - spin.stake;
+        won += spin.won;
+    }
+    const auto profile = ReadProfile(data.path());
+    EXPECT_EQ(Budget(profile), expected);
+    EXPECT_EQ(PendingWin(profile), 0);
+    EXPECT_GT(won, 0) << "seed 7 should win something in 20 spins";
+}
+
+// Sets one integer of a save that no game has open, as a support person's tool would.
+void SetStoredInt(const std::filesystem::path& dir, const std::string& key, int value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "preferences.sqlite").string().c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1) << key;
+    sqlite3_close(db);
+}
+
+TEST(Casino, ALevelUpRewardIsPaidWithTheSpinThatRaisedTheLevel) {
+    TempDir data("level-up");
+    ASSERT_EQ(RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"})).status, 0);
+    SetStoredInt(data.path(), "TotalExperience", 49);  // level 2 starts at 50
+    const auto log = data.path() / "run.log";
+    const Outcome run = RunCasino(Plus(kSmall, {"--open", "slot", "--spins", "5", "--frames", "900",
+                                                "--seed", "7", "--data-dir", data.str(), "--log",
+                                                log.string()}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const SpinLog spins = ReadSpinLog(log);
+    ASSERT_EQ(spins.spins.size(), 5u);
+    EXPECT_EQ(spins.rewards, 100) << "level 2 pays 2 x 50";
+    std::int64_t expected = 2000 + spins.rewards;
+    for (const auto& spin : spins.spins) expected += spin.won - spin.stake;
+    const auto profile = ReadProfile(data.path());
+    EXPECT_EQ(profile.at("Level"), "2");
+    EXPECT_EQ(Budget(profile), expected);
+}
+
+// Kills a real-time run after the spin is pressed and before its last reel lands (about
+// 1.85 s later): the stake is gone and the win is pending; the next start pays it, once.
+TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
+    // The first spin of a fresh save is replayable by seed; take one that wins.
+    std::string seed;
+    std::int64_t stake = 0;
+    std::int64_t win = 0;
+    for (int s = 1; s < 60 && seed.empty(); ++s) {
+        TempDir probe("probe");
+        const auto log = probe.path() / "run.log";
+        RunCasino(
+            Plus(kSmall, {"--open", "slot", "--spins", "1", "--frames", "10", "--seed",
+                          std::to_string(s), "--data-dir", probe.str(), "--log", log.string()}));
+        const SpinLog first = ReadSpinLog(log);
+        if (first.spins.size() == 1 && first.spins[0].won > 0) {
+            seed = std::to_string(s);
+            stake = first.spins[0].stake;
+            win = first.spins[0].won;
+        }
+    }
+    ASSERT_FALSE(seed.empty()) << "no winning first spin among the seeds tried";
+
+    TempDir data("kill");
+    const auto log = data.path() / "run.log";
+    const pid_t child =
+        StartCasino(Plus(kSmall, {"--realtime", "--open", "slot", "--spins", "1", "--frames", "600",
+                                  "--seed", seed, "--data-dir", data.str(), "--log", log.string()}),
+                    data.path());
+    ASSERT_GT(child, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadSpinLog(log).spins.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    std::this_thread::sleep_for(milliseconds(300));  // well inside the 1.85 s of turning reels
+    ::kill(child, SIGKILL);
+    ASSERT_TRUE(EndedBySignal(child, SIGKILL)) << "the run ended before the kill";
+    ASSERT_EQ(ReadSpinLog(log).spins.size(), 1u);
+
+    const auto killed = ReadProfile(data.path());
+    EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the press";
+    EXPECT_EQ(PendingWin(killed), win) << "the drawn win waits with the stake";
+
+    for (int restart = 0; restart < 2; ++restart) {
+        const Outcome again =
+            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
+        ASSERT_EQ(again.status, 0) << again.err;
+        const auto recovered = ReadProfile(data.path());
+        EXPECT_EQ(Budget(recovered), 2000 - stake + win) << "restart " << restart;
+        EXPECT_EQ(PendingWin(recovered), 0);
+    }
+}
+
+}  // namespace
+}  // namespace casino_test
