@@ -118,14 +118,49 @@ Image Poker() {
     }
     AddNoise(bg, 0.04, 31);  // the grain of the cloth
     Canvas cr(bg);
-    // The table: a padded rail around the felt and a gold line on the playing area.
-    const double rx = 70, ry = 140, rw = W - 140, rh = H - 200;
-    RoundedRect(cr, rx, ry, rw, rh, rh / 2);
-    SetColor(cr, Hex(0x000000, 0.25));
-    cairo_set_line_width(cr, 26);
+    // The table: felt inside a padded leather rail, the room dark beyond it.
+    const double rx = 80, ry = 150, rw = W - 160, rh = H - 190;
+    auto table = [&](double inset) {
+        RoundedRect(cr, rx + inset, ry + inset, rw - 2 * inset, rh - 2 * inset, (rh - 2 * inset) / 2);
+    };
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, W, H);
+    table(-30);
+    SetGradient(cr, Linear(0, 0, 0, H, {{0, Hex(0x1A0E08)}, {1, Hex(0x0A0503)}}));
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    table(0);
+    SetGradient(cr, Linear(0, ry - 30, 0, ry + rh + 30,
+                           {{0, Hex(0x7A4522)}, {0.08, Hex(0x4A2510)}, {0.92, Hex(0x3A1C0C)}, {1, Hex(0x1E0E06)}}));
+    cairo_set_line_width(cr, 60);
     cairo_stroke(cr);
-    RoundedRect(cr, rx + 60, ry + 60, rw - 120, rh - 120, (rh - 120) / 2);
-    SetColor(cr, Hex(0xFFE08A, 0.35));
+    table(-28);
+    SetColor(cr, Hex(0x000000, 0.6));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    table(-18);
+    SetColor(cr, Hex(0xC08050, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    {  // shadow the rail casts on the cloth
+        SavedState clip(cr);
+        table(30);
+        cairo_clip(cr);
+        table(30);
+        SetColor(cr, Hex(0x000000, 0.35));
+        cairo_set_line_width(cr, 24);
+        cairo_stroke(cr);
+        table(38);
+        SetColor(cr, Hex(0x000000, 0.2));
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
+    }
+    table(29);
+    SetColor(cr, Hex(0xD9A066, 0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    table(90);
+    SetColor(cr, Hex(0xFFE08A, 0.3));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // A faint suit emblem printed on the cloth.

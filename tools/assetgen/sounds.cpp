@@ -84,7 +84,7 @@ Samples Lose() {
     MixAt(out, SoftSquare(NoteFrequency(63), NoteFrequency(58), 0.6), 0.34, 0.7);
     LowPass(out, 1800);
     Fade(out, 0.005, 0.1);
-    Normalize(out, 0.7);
+    Normalize(out, 0.5);  // a sustained tone: quieter peak for the same loudness
     return out;
 }
 
