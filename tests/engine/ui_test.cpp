@@ -113,7 +113,19 @@ TEST_F(UiTest, ScreenRectsFollowTheScaledNestedTurnedParentChain) {
     EXPECT_NEAR(rect.center.x, 430 + 12.5f, 1e-3);
     EXPECT_NEAR(rect.center.y, 270 - 25, 1e-3);
     EXPECT_NEAR(rect.size.x, 1.25f, 1e-3);
-    // Y up in design units is up on the screen; a half turn mirrors.
+    // A quarter turn in the screen plane carries the children round with it.
+    GameObject& wheel = scene->CreateObject("wheel", &scene->canvas().gameObject());
+    wheel.localEulerAngles.z = 90;
+    GameObject& spoke = Add("spoke", &wheel, {100, 0}, {40, 10});
+    const platform::ScreenRect turned = platform::ScreenRectOf(spoke);
+    EXPECT_NEAR(turned.center.x, 480, 1e-3);
+    EXPECT_NEAR(turned.center.y, 220, 1e-3);
+    EXPECT_NEAR(turned.size.x, 20, 1e-3);
+    EXPECT_NEAR(turned.size.y, 5, 1e-3);
+    EXPECT_NEAR(turned.rotation, 90, 1e-3);
+    EXPECT_EQ(HitName({480, 228}), "spoke");  // along its turned length
+    EXPECT_EQ(HitName({488, 220}), "panel");  // across it
+    // Y up in design units is up on the screen; a half turn about y mirrors.
     card->localEulerAngles.y = 180;
     EXPECT_NEAR(platform::ScreenRectOf(*card).squashX, -1, 1e-5);
     EXPECT_NEAR(platform::ScreenRectOf(*card).size.x, 50, 1e-3);
