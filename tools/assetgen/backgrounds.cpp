@@ -121,7 +121,8 @@ Image Poker() {
     // The table: felt inside a padded leather rail, the room dark beyond it.
     const double rx = 80, ry = 150, rw = W - 160, rh = H - 190;
     auto table = [&](double inset) {
-        RoundedRect(cr, rx + inset, ry + inset, rw - 2 * inset, rh - 2 * inset, (rh - 2 * inset) / 2);
+        RoundedRect(cr, rx + inset, ry + inset, rw - 2 * inset, rh - 2 * inset,
+                    (rh - 2 * inset) / 2);
     };
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_rectangle(cr, 0, 0, W, H);
@@ -131,7 +132,10 @@ Image Poker() {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     table(0);
     SetGradient(cr, Linear(0, ry - 30, 0, ry + rh + 30,
-                           {{0, Hex(0x7A4522)}, {0.08, Hex(0x4A2510)}, {0.92, Hex(0x3A1C0C)}, {1, Hex(0x1E0E06)}}));
+                           {{0, Hex(0x7A4522)},
+                            {0.08, Hex(0x4A2510)},
+                            {0.92, Hex(0x3A1C0C)},
+                            {1, Hex(0x1E0E06)}}));
     cairo_set_line_width(cr, 60);
     cairo_stroke(cr);
     table(-28);

@@ -1,5 +1,6 @@
 #include "tools/assetgen/lines.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,6 @@
 namespace assetgen {
 namespace {
 
-constexpr std::uint32_t kPalette[20] = {
-    0xFF3B3B, 0x3BA7FF, 0x4CE35A, 0xFFD23B, 0xD65BFF, 0xFF8A2B, 0x2BE3D2,
-    0xFF4FA8, 0xA8FF3B, 0x6B7BFF, 0xFFB3B3, 0x7FFFD4, 0xFFA6FF, 0xC9A0FF,
-    0xFFE9A0, 0x3BFF9B, 0xFF6B6B, 0x9BD7FF, 0xF0FF6B, 0xFF9F6B,
-};
 constexpr double kBadgeRadius = 27;
 constexpr double kBadgeX = kBadgeRadius + 5;
 
@@ -26,8 +22,10 @@ double CellX(int column) {
 double CellY(int row) {
     return kLineHeight / 2.0 + (row - 1) * kReelPitchY;
 }
+// Hues a golden-ratio step apart, so that any two lines, and neighbours above all, differ.
 Rgba LineColor(int line) {
-    return Hex(kPalette[line % 20]);
+    const double hue = std::fmod(line * 0.381966, 1.0);
+    return FromHsv(hue, line % 2 == 0 ? 0.85 : 0.62, 1.0);
 }
 
 namespace {
