@@ -116,7 +116,7 @@ Image Poker() {
         Canvas cr(bg);
         Base(cr, W / 2, H * 0.48, Hex(0x2FA35A), Hex(0x146B35), Hex(0x05301A));
     }
-    AddNoise(bg, 0.04, 31);  // the grain of the cloth
+    AddNoise(bg, 0.025, 31);  // the grain of the cloth
     Canvas cr(bg);
     // The table: felt inside a padded leather rail, the room dark beyond it.
     const double rx = 80, ry = 150, rw = W - 160, rh = H - 190;
