@@ -1,0 +1,73 @@
+// The one drawing path of every driver: walks the scene back to front (parents under their
+// children, earlier siblings under later ones) and draws each enabled Image and Text on an
+// SDL_Renderer, through the same screen rectangles that hit tests use.
+//
+// Images: the sprite stretched over the object's rectangle, times the Image colour (and the
+// tint of a Button on the same object); a turn about y squashes it horizontally, past 90
+// degrees it shows mirrored; a turn about z spins the picture about its own centre (hit tests
+// keep the upright rectangle). An Image without a sprite fills its rectangle with its colour
+// (a plain panel); an Image whose sprite names a missing file draws nothing (Resources has
+// logged it), unless RenderOptions::fillMissingSprites asks for a placeholder.
+// Texts: DejaVu at fontSize x canvas scale x object scale pixels, lines split at "\n",
+// aligned inside the rectangle's width and centred on its height.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/math.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/texture_cache.h"
+
+namespace platform {
+
+class GameObject;
+class Image;
+class Scene;
+class Text;
+struct ScreenRect;
+
+struct RenderOptions {
+    Color background{0, 0, 0, 1};
+    bool fillImagesWithoutSprite = true;  // a sprite-less Image is a coloured rectangle
+    bool fillMissingSprites = false;      // a missing picture shows as its colour instead
+    FontFiles fonts;
+    std::size_t textCacheCapacity = TextCache::kDefaultCapacity;
+};
+
+class SceneRenderer {
+public:
+    struct Stats {
+        int images = 0;  // pictures drawn
+        int fills = 0;   // coloured rectangles drawn
+        int texts = 0;   // text blocks drawn
+    };
+
+    explicit SceneRenderer(SDL_Renderer* renderer, RenderOptions options = {});
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears and draws the whole frame; the caller presents (or reads) it.
+    void Draw(const Scene& scene);
+
+    const Stats& lastFrame() const { return stats_; }
+    TextureCache& textures() { return textures_; }
+    TextCache& texts() { return texts_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Pose;  // world scale signs, scale and z turn of one object
+
+    void DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose);
+    void DrawText(const Text& text, const ScreenRect& rect, const Pose& pose, float scaleFactor);
+    void Fill(const ScreenRect& rect, Color color);
+    bool OffScreen(const SDL_FRect& box) const;
+
+    SDL_Renderer* renderer_;
+    RenderOptions options_;
+    TextureCache textures_;
+    TextCache texts_;
+    Stats stats_;
+    int outputWidth_ = 0, outputHeight_ = 0;
+};
+
+}  // namespace platform

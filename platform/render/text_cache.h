@@ -1,0 +1,65 @@
+// Text drawn through SDL_ttf: fonts opened once per (weight, pixel size) and rendered text kept
+// as textures in a bounded cache, least recently drawn dropped first. Text is rendered white
+// and tinted when drawn, so a label that only changes colour (a blink, a fade) costs nothing.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace platform {
+
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+enum class LineAlign { Left, Center, Right };
+
+class TextCache {
+public:
+    struct Rendered {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text, no font)
+        int width = 0, height = 0;
+    };
+
+    static constexpr std::size_t kDefaultCapacity = 256;
+    static constexpr int kMaxPixelSize = 512;
+
+    // TTF_Init must have succeeded (the drivers do it); fonts open on first use.
+    TextCache(SDL_Renderer* renderer, FontFiles fonts, std::size_t capacity = kDefaultCapacity);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // White text of `pixelSize` pixels; lines split at "\n" and aligned to each other.
+    Rendered Get(std::string_view text, int pixelSize, bool bold, LineAlign align);
+
+    std::size_t size() const { return entries_.size(); }
+    std::size_t capacity() const { return capacity_; }
+    void Clear();
+
+private:
+    struct Entry {
+        std::string key;
+        Rendered rendered;
+    };
+    TTF_Font* Font(int pixelSize, bool bold);
+    Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align);
+
+    SDL_Renderer* renderer_;
+    FontFiles files_;
+    std::size_t capacity_;
+    std::list<Entry> entries_;  // most recently drawn first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    bool fontFailureLogged_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/sdl/sdl_driver.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/mixer_audio_backend.h"
+
+namespace platform {
+
+SdlDriver::SdlDriver(WindowOptions options)
+    : options_(std::move(options)),
+      unopenedAudio_(std::make_unique<RecordingAudioBackend>(unopenedTime_)) {
+    audio_ = unopenedAudio_.get();
+}
+
+SdlDriver::~SdlDriver() {
+    Close();
+}
+
+bool SdlDriver::Open(Scene& scene) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log("Cannot start SDL video: ", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
+    if (options_.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options_.width, 1), std::max(options_.height, 1), windowFlags);
+    if (!window_) {
+        Log("Cannot open a window: ", SDL_GetError());
+        Close();
+        return false;
+    }
+    const Uint32 sync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!options_.software)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!renderer_) {
+        Log("Cannot create a renderer: ", SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (TTF_Init() == 0) {
+        ttfStarted_ = true;
+    } else {
+        Log("Cannot start SDL_ttf: ", TTF_GetError(), "; text is not drawn");
+    }
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.render);
+
+    if (options_.sound) mixer_ = Mixer::Open();
+    if (mixer_) {
+        mixerBackend_ = std::make_unique<MixerAudioBackend>(*mixer_);
+        scene.audio().SetBackend(mixerBackend_.get());
+        audio_ = mixerBackend_.get();
+    } else {
+        scene.audio().SetBackend(nullptr);
+        audio_ = &scene.audio().recorder();
+    }
+    UpdateScreenSize(scene);
+    Log("Window ", screenSize_.x, "x", screenSize_.y, " on the ", info.name, " renderer",
+        vsync_ ? " with vsync" : "");
+    return true;
+}
+
+void SdlDriver::Close() {
+    sceneRenderer_.reset();
+    mixerBackend_.reset();
+    mixer_.reset();
+    audio_ = unopenedAudio_.get();
+    if (ttfStarted_) TTF_Quit();
+    ttfStarted_ = false;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+    fingers_.clear();
+    mouseDown_ = false;
+    lastFrameStart_ = 0;
+}
+
+AudioBackend& SdlDriver::audio() {
+    return *audio_;
+}
+
+void SdlDriver::UpdateScreenSize(Scene& scene) {
+    int width = 0, height = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+        screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
+        scene.screenSize = screenSize_;
+    }
+}
+
+Vec2 SdlDriver::ToPixels(float windowX, float windowY) const {
+    // Mouse positions come in window points; on a high-density screen pixels are finer.
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    if (pointsWide <= 0 || pointsHigh <= 0) return {windowX, windowY};
+    return {windowX * screenSize_.x / static_cast<float>(pointsWide),
+            windowY * screenSize_.y / static_cast<float>(pointsHigh)};
+}
+
+int SdlDriver::FingerPointer(SDL_FingerID finger) {
+    auto found = fingers_.find(finger);
+    if (found != fingers_.end()) return found->second;
+    return fingers_[finger] = nextFingerPointer_++;
+}
+
+bool SdlDriver::PollInput(Scene& scene) {
+    if (!window_) return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        PointerEvent pointer;
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(scene);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT)
+                    break;
+                mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+                pointer.type = mouseDown_ ? PointerEvent::Type::Down : PointerEvent::Type::Up;
+                pointer.position = ToPixels(static_cast<float>(event.button.x),
+                                            static_cast<float>(event.button.y));
+                scene.InjectPointer(pointer);
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                pointer.type = PointerEvent::Type::Move;
+                pointer.position = ToPixels(static_cast<float>(event.motion.x),
+                                            static_cast<float>(event.motion.y));
+                scene.InjectPointer(pointer);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                pointer.type = event.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                               : event.type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                                            : PointerEvent::Type::Move;
+                pointer.pointerId = FingerPointer(event.tfinger.fingerId);
+                pointer.position = {event.tfinger.x * screenSize_.x,
+                                    event.tfinger.y * screenSize_.y};
+                if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
+                scene.InjectPointer(pointer);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (keyHandler_) {
+                    keyHandler_(KeyEvent{SDL_GetKeyName(event.key.keysym.sym),
+                                         event.type == SDL_KEYDOWN, event.key.repeat != 0});
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return !quit_;
+}
+
+float SdlDriver::FrameTime(const Scene& scene) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double target = scene.targetFrameRate > 0 ? 1.0 / scene.targetFrameRate : 0.0;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastFrameStart_ == 0) {
+        lastFrameStart_ = now;
+        return static_cast<float>(target > 0 ? target : 1.0 / 60);
+    }
+#ifndef __EMSCRIPTEN__
+    // Sleep off what is left of the frame. With vsync the present already waits for the
+    // display, so aim a little short of the period to never miss a refresh.
+    const double period = vsync_ ? target * 0.95 : target;
+    const double elapsed = static_cast<double>(now - lastFrameStart_) / frequency;
+    if (period > elapsed + 0.001) {
+        SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+    }
+#endif
+    const double seconds = static_cast<double>(now - lastFrameStart_) / frequency;
+    lastFrameStart_ = now;
+    return static_cast<float>(std::min(seconds, static_cast<double>(options_.maxFrameTime)));
+}
+
+void SdlDriver::Present(const Scene& scene) {
+    if (!renderer_) return;
+    sceneRenderer_->Draw(scene);
+    if (!screenshotPath_.empty()) {
+        SaveFramePng(renderer_, screenshotPath_);
+        screenshotPath_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlDriver::SetFullscreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log("Cannot switch full screen: ", SDL_GetError());
+    }
+}
+
+bool SdlDriver::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+}  // namespace platform

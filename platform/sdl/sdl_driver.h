@@ -1,0 +1,91 @@
+// The desktop (and browser) driver: an SDL2 window with its renderer, mouse and touch input as
+// pointer events, keys for the app, window resizes, full screen, and sound through SDL_mixer.
+// Without a sound device the game runs silently on the scene's recorder (one log line).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/driver.h"
+#include "platform/frame_time.h"
+#include "platform/key_event.h"
+#include "platform/render/scene_renderer.h"
+
+namespace platform {
+
+class Mixer;
+class MixerAudioBackend;
+class RecordingAudioBackend;
+
+struct WindowOptions {
+    std::string title = "Casino";
+    int width = 1280, height = 720;  // window size in screen points
+    bool resizable = true;
+    bool fullscreen = false;  // desktop-sized full screen
+    bool vsync = true;
+    bool software = false;  // the software renderer even where a GPU renderer exists
+    bool sound = true;
+    float maxFrameTime = 0.1f;  // a stall (window drag, debugger) counts as this much time
+    RenderOptions render;
+};
+
+class SdlDriver : public Driver {
+public:
+    explicit SdlDriver(WindowOptions options = {});
+    ~SdlDriver() override;
+    SdlDriver(const SdlDriver&) = delete;
+    SdlDriver& operator=(const SdlDriver&) = delete;
+
+    bool Open(Scene& scene) override;
+    bool PollInput(Scene& scene) override;
+    float FrameTime(const Scene& scene) override;
+    void Present(const Scene& scene) override;
+    AudioBackend& audio() override;
+    Vec2 screenSize() const override { return screenSize_; }
+    void Close() override;
+
+    // Called from PollInput for every key press and release.
+    void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+    bool fullscreen() const;
+    // The next PollInput returns false (the loop ends).
+    void RequestQuit() { quit_ = true; }
+    // Writes the next presented frame to `path` (PNG) just before it is shown.
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    bool soundOn() const { return mixerBackend_ != nullptr; }
+    SDL_Window* window() const { return window_; }
+    SceneRenderer* sceneRenderer() const { return sceneRenderer_.get(); }
+
+private:
+    void UpdateScreenSize(Scene& scene);
+    Vec2 ToPixels(float windowX, float windowY) const;
+    int FingerPointer(SDL_FingerID finger);
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    bool videoStarted_ = false;
+    bool ttfStarted_ = false;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<MixerAudioBackend> mixerBackend_;
+    AudioBackend* audio_ = nullptr;
+    Time unopenedTime_;
+    std::unique_ptr<RecordingAudioBackend> unopenedAudio_;
+    KeyHandler keyHandler_;
+    Vec2 screenSize_;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    std::unordered_map<SDL_FingerID, int> fingers_;
+    int nextFingerPointer_ = 1;
+    std::uint64_t lastFrameStart_ = 0;  // performance counter ticks; 0 before the first frame
+    std::string screenshotPath_;
+};
+
+}  // namespace platform
