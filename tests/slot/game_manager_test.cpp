@@ -215,6 +215,17 @@ TEST_F(SpinTest, AShortPressSpinsOnceAndAHeldPressWithoutCreditsDoesNothing) {
     Frames(1);
 }
 
+TEST_F(SpinTest, HidingTheTableEndsAHold) {
+    Down(kSpinButtonName);
+    Frames(10);
+    screen->SetActive(false);  // the player went back to the menu, still pressing
+    Up(kSpinButtonName);       // released while the button is not there
+    Frames(1);
+    screen->SetActive(true);
+    Frames(120);
+    EXPECT_FALSE(GameManager::isSpinning);
+}
+
 TEST_F(SpinTest, TheBetButtonsMoveAlongTheLadderAtAnyTime) {
     Press("BetUpButton");
     Press("BetUpButton");
