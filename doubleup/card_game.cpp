@@ -97,17 +97,19 @@ void CardGame::SelectCard(int id) {
 void CardGame::Collect() {
     // A lost pick's automatic collect belongs to that gamble only.
     CancelPendingCollect();
-    const std::int32_t paid = open_ ? bank : 0;
+    const bool wasOpen = open_;
+    const std::int32_t paid = wasOpen ? bank : 0;
     open_ = false;
     gameActive = false;
     if (game) game->SetActive(false);
-    User& user = User::GetInstance();
     if (gameManager) {
         gameManager->SetLastWonCredits(paid);
         gameManager->ShowWonCredits(paid);
         gameManager->SetGambleButton(false);
     }
-    {
+    if (wasOpen) {
+        // The bank reaches the budget as the pending record of the gamble goes.
+        User& user = User::GetInstance();
         platform::PreferencesTransaction transaction(user.Store());
         if (gameManager) {
             gameManager->AddCreditsWonFromLine(paid);

@@ -25,6 +25,11 @@ void autospin::Update() {
     }
 }
 
+void autospin::OnDisable() {
+    heldDown = false;
+    timerHold = 0;
+}
+
 void autospin::Click() {
     if (repeated_) return;
     if (gameManager) gameManager->Spin();

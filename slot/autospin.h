@@ -12,6 +12,8 @@ public:
     void OnPointerDown(const platform::PointerEvent& event) override;
     void OnPointerUp(const platform::PointerEvent& event) override;
     void Update() override;
+    // A release while the table is hidden never arrives: hiding it ends the hold.
+    void OnDisable() override;
 
     // The button's click: one spin (or early stop), unless this press already repeated
     // spins, so that letting go lets the last spin land normally.

@@ -1,5 +1,9 @@
 #include "slot/element.h"
 
+#include <string>
+
+#include "platform/resources.h"
+#include "platform/ui.h"
 #include "slot/game_manager.h"
 
 void Element::Initialise() {
@@ -21,6 +25,11 @@ void Element::Play(int mode, float speed) {
     if (found == clips.end()) {
         GameManager::Log("no animation states for symbol \"" + cell.CollectionID + "\"");
         return;
+    }
+    // The still picture first: a state whose frames are missing then still shows the symbol.
+    if (auto* image = gameObject().GetComponent<platform::Image>()) {
+        image->sprite = scene().resources().LoadSprite(
+            "Images/Symbols/" + std::to_string(cell.CellId) + "_" + cell.CollectionID);
     }
     animator_->Play(found->second[static_cast<std::size_t>(mode)], 0, 0.0f);
     animator_->speed = speed;

@@ -7,8 +7,8 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 
-// The bar frame for an experience progress in percent: "experience_bar_anim_0000" to
-// "experience_bar_anim_0009" below 20 %, then "experience_bar_anim_00010" to "..._00049".
+// The bar frame for an experience progress in percent: five digits after the last underscore,
+// "experience_bar_anim_00000" to "..._00009" below 20 %, then "..._00010" to "..._00049".
 std::string ExperienceBarFrameName(double percent);
 
 // Writes the profile's level into `currentLevel` and the matching bar frame into `levelBar`

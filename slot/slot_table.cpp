@@ -30,16 +30,20 @@ using slot_ui::Node;
 using slot_ui::Picture;
 using slot_ui::PictureButton;
 
-// The reel window is drawn at 3/4 size so the top bar and the thumb-sized bottom row fit
-// around it; inside it the reels keep their 270 x 250 grid.
-constexpr Vec2 kReelWindowCentre{0, 70};
-constexpr float kReelWindowScale = 0.74f;
+// The reel window is drawn at 0.83 so that the top bar and a bottom console with thumb-sized
+// buttons fit around it; inside it the reels keep their 270 x 250 grid. Its frame's top edge
+// meets the top bar, which hides the views waiting above the window; the console hides the
+// ones that scroll out below it.
+constexpr Vec2 kReelWindowCentre{0, 88};
+constexpr float kReelWindowScale = 0.83f;
+constexpr float kFrameWidth = 1460;
+constexpr float kFrameHalfHeight = 410;
 constexpr float kReelSpacing = 270;
 // Views rest at 550 - 250 i in their reel; this puts views 1..3 on the rows +250, 0, -250.
 constexpr float kReelOffsetY = -50;
 constexpr int kLineSlots = 20;
 constexpr int kCounterFrames = 30;  // half a second at 60 frames per second
-constexpr Color kConsole{0.07f, 0.04f, 0.15f, 1.0f};
+constexpr Color kTopBarShade{0.12f, 0.05f, 0.22f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 
 void AddShrink(GameObject& object, Vec3 minScale, Vec3 maxScale, float speed, bool repeatOFF) {
@@ -71,18 +75,23 @@ platform::Text& CounterBox(Scene& scene, GameObject& bar, const std::string& nam
     return value;
 }
 
+// Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
+constexpr float kRowPictureX = -560;
+float PayColumnX(int k) {
+    return 20.0f + 270.0f * static_cast<float>(k);
+}
+
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
     GameObject& row = scene.CreateObject("PaytableRow", parent);
     row.size = {1300, 96};
     const char* pictures[] = {"Image", "Image1", "Image2"};
     for (int k = 0; k < 3; ++k) {
-        Picture(scene, row, pictures[k], "", {-470.0f + 95.0f * static_cast<float>(k), 0},
+        Picture(scene, row, pictures[k], "", {kRowPictureX + 100.0f * static_cast<float>(k), 0},
                 {88, 88});
     }
     const char* pays[] = {"Text", "Text1", "Text2"};
     for (int k = 0; k < 3; ++k) {
-        Label(scene, row, pays[k], "", {40.0f + 230.0f * static_cast<float>(k), 0}, {220, 80}, 48,
-              slot_ui::kGold);
+        Label(scene, row, pays[k], "", {PayColumnX(k), 0}, {220, 80}, 48, slot_ui::kGold);
     }
     return row;
 }
@@ -93,19 +102,19 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     Picture(scene, page, "Shade", "", {0, 0}, {1920, 1080}, slot_ui::kShade);
     GameObject& panel =
         Picture(scene, page, "Panel", "Images/UI/panel", {0, 0}, {1500, 1040}).gameObject();
-    Label(scene, panel, "Title", "PAYTABLE", {0, 462}, {800, 70}, 56, slot_ui::kGold);
+    Label(scene, panel, "Title", "PAYTABLE", {0, 445}, {800, 70}, 56, slot_ui::kGold);
     // Rows stand 100 units apart in the zone; the zone is drawn at 0.8 to fit all ten.
     constexpr float kZoneScale = 0.8f;
-    constexpr float kZoneY = -70;
-    Label(scene, panel, "SymbolCaption", "SYMBOLS", {-300, 405}, {300, 40}, 28, slot_ui::kCaption);
+    constexpr float kZoneY = -60;
+    Label(scene, panel, "SymbolCaption", "SYMBOLS", {(kRowPictureX + 100) * kZoneScale, 392},
+          {300, 40}, 28, slot_ui::kCaption);
     const char* captions[] = {"3 IN A LINE", "4 IN A LINE", "5 IN A LINE"};
     for (int k = 0; k < 3; ++k) {
         Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3), captions[k],
-              {(40.0f + 230.0f * static_cast<float>(k)) * kZoneScale, 405}, {220, 40}, 26,
-              slot_ui::kCaption);
+              {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, slot_ui::kCaption);
     }
     Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
-          {0, -470}, {1200, 40}, 26, slot_ui::kCaption, false);
+          {0, -452}, {1200, 40}, 26, slot_ui::kCaption, false);
     GameObject& zone = Node(scene, panel, std::string(kPaytableZoneName), {0, kZoneY});
     zone.localScale = {kZoneScale, kZoneScale, 1};
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
@@ -136,11 +145,20 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
         }
         manager.column.emplace_back(&reel);
     }
-    // The scrolling views pass above and below the window; the console bands hide them there.
-    Picture(scene, window, "ReelMaskTop", "", {0, 530}, {1920 / kReelWindowScale, 240}, kConsole);
-    Picture(scene, window, "ReelMaskBottom", "", {0, -620}, {1920 / kReelWindowScale, 420},
-            kConsole);
-    Picture(scene, window, "ReelFrame", "Images/UI/reel_frame", {0, 0}, {1460, 820});
+    // Between the frame and the screen edges, in window units: above it the band under the top
+    // bar, below it the console (the top bar's picture upside down, its gold rim on top).
+    const float above = (540 - kReelWindowCentre.y) / kReelWindowScale;
+    const float below = (540 + kReelWindowCentre.y) / kReelWindowScale;
+    const float wide = 1920 / kReelWindowScale;
+    Picture(scene, window, "ReelMaskTop", "", {0, (above + kFrameHalfHeight - 10) / 2},
+            {kFrameWidth, above - kFrameHalfHeight + 10}, kTopBarShade);
+    GameObject& console =
+        Picture(scene, window, "BottomConsole", "Images/UI/top_bar",
+                {0, -(below + kFrameHalfHeight - 6) / 2}, {wide, below - kFrameHalfHeight + 6})
+            .gameObject();
+    console.localScale = {1, -1, 1};
+    Picture(scene, window, "ReelFrame", "Images/UI/reel_frame", {0, 0},
+            {kFrameWidth, 2 * kFrameHalfHeight});
 
     GameObject& lines = Node(scene, window, "Lines", {0, 0});
     auto& pictures = lines.AddComponent<LineManager>();
@@ -215,9 +233,12 @@ void BuildLevelUpPopup(Scene& scene, GameObject& screen, GameManager& manager) {
         Picture(scene, popup, "Window", "Images/UI/popup", {0, 0}, {800, 500}).gameObject();
     window.localScale = {0.1f, 0.1f, 0.1f};
     AddShrink(window, {0.1f, 0.1f, 0.1f}, {1, 1, 1}, 1.5f, true);
-    Label(scene, window, "Title", "LEVEL UP!", {0, 150}, {700, 90}, 72, slot_ui::kGold);
-    Label(scene, window, "RewardCaption", "REWARD", {0, 40}, {400, 50}, 32, slot_ui::kCaption);
-    manager.reward = &Label(scene, window, "Reward", "0", {0, -50}, {500, 90}, 72, slot_ui::kGold);
+    // The title sits above the divider drawn into the popup picture.
+    Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, slot_ui::kGold);
+    Label(scene, window, "RewardCaption", "REWARD", {0, 70}, {400, 50}, 32, slot_ui::kCaption);
+    manager.reward = &Label(scene, window, "Reward", "0", {0, -20}, {500, 90}, 80, slot_ui::kGold);
+    Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120}, {600, 40}, 28,
+          slot_ui::kCaption);
     PictureButton(scene, window, "PopupCloseButton", "Images/UI/button_close", {355, 205}, {90, 90},
                   [table] {
                       if (table) table->ClosePopUp();
@@ -239,7 +260,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     GameObject& panel = Node(scene, holder, "CardGamePanel", {0, 0}, {1920, 1080});
     Picture(scene, panel, "Shade", "", {0, 0}, {1920, 1080}, slot_ui::kShade);
     Picture(scene, panel, "Panel", "Images/UI/panel", {0, 0}, {1600, 880});
-    Label(scene, panel, "Title", "DOUBLE UP", {0, 385}, {800, 70}, 56, slot_ui::kGold);
+    Label(scene, panel, "Title", "DOUBLE UP", {0, 370}, {800, 70}, 56, slot_ui::kGold);
 
     const auto box = [&](const char* name, float x) -> platform::Text& {
         GameObject& back = Picture(scene, panel, std::string(name) + "Box", "Images/UI/label_box",
