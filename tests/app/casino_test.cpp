@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -37,17 +36,27 @@ struct SpinLog {
     std::int64_t rewards = 0;
 };
 
+// The number after `prefix` when `line` is exactly prefix + digits (+ rest + digits).
+bool Numbers(const std::string& line, const std::string& prefix, const std::string& middle,
+             std::int64_t& first, std::int64_t& second) {
+    if (line.rfind(prefix, 0) != 0) return false;
+    std::istringstream in(line.substr(prefix.size()));
+    std::string word;
+    if (!(in >> first)) return false;
+    if (middle.empty()) return in.peek() == EOF;
+    return in >> word && word == middle && in >> second && in.peek() == EOF;
+}
+
 SpinLog ReadSpinLog(const std::filesystem::path& log) {
     SpinLog result;
-    const std::regex spin(R"(^spin: stake (\d+) won (\d+)$)");
-    const std::regex reward(R"(^level-up: reward (\d+)$)");
     std::istringstream lines(ReadText(log));
-    std::smatch match;
     for (std::string line; std::getline(lines, line);) {
-        if (std::regex_match(line, match, spin)) {
-            result.spins.push_back({std::stoll(match[1]), std::stoll(match[2])});
-        } else if (std::regex_match(line, match, reward)) {
-            result.rewards += std::stoll(match[1]);
+        SpinLine spin;
+        std::int64_t reward = 0;
+        if (Numbers(line, "spin: stake ", "won", spin.stake, spin.won)) {
+            result.spins.push_back(spin);
+        } else if (Numbers(line, "level-up: reward ", "", reward, reward)) {
+            result.rewards += reward;
         }
     }
     return result;
