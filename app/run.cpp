@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -186,6 +187,10 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
             return kFailed;
         }
         return 0;
+    }
+    if (!config.assetDir.empty() && !std::filesystem::is_directory(config.assetDir)) {
+        err << "casino: the asset folder " << config.assetDir << " does not exist\n";
+        return kBadUsage;
     }
     if (!ApplyLog(config.log, err)) return kBadUsage;
     return Play({options, config, started, err});

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset and plays.
+# Installs what is missing, builds the release preset and starts the game in a window.
+# Options go to the game: ./scripts/play.sh --seed 7 --window 1600x900 (see --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
-if [[ -x build/release/app/casino ]]; then
-  exec build/release/app/casino "$@"
-fi
-# Until the table is playable: a few spins of the slot model in the terminal.
-exec build/release/tools/spin-demo "$@"
+exec build/release/app/casino "$@"

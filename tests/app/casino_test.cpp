@@ -101,6 +101,8 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
         {"--data-dir", d, "--headless", "--frames", "5", "--spins", "2"},
         {"--data-dir", d, "--window", "wide"},
         {"--data-dir", d, "--open", "lotto"},
+        {"--data-dir", d, "--headless", "--frames", "2", "--asset-dir",
+         (other.path() / "no-art").string()},
         {"--data-dir", d, "--settings", badSettings},
         {"--data-dir", d, "--settings", (other.path() / "missing.toml").string()},
         {"--data-dir", d, "--headless", "--frames", "2", "--log",
@@ -179,18 +181,21 @@ void SetStoredInt(const std::filesystem::path& dir, const std::string& key, int 
 
 TEST(Casino, ALevelUpRewardIsPaidWithTheSpinThatRaisedTheLevel) {
     TempDir data("level-up");
-    ASSERT_EQ(RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"})).status, 0);
+    ASSERT_EQ(
+        RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"})).status,
+        0);
     SetStoredInt(data.path(), "TotalExperience", 49);  // level 2 starts at 50
     const auto log = data.path() / "run.log";
-    const Outcome run = RunCasino(Plus(kSmall, {"--open", "slot", "--spins", "5", "--frames", "900",
-                                                "--seed", "7", "--data-dir", data.str(), "--log",
-                                                log.string()}));
+    const Outcome run =
+        RunCasino(Plus(kSmall, {"--open", "slot", "--spins", "5", "--frames", "900", "--seed", "7",
+                                "--data-dir", data.str(), "--log", log.string()}));
     ASSERT_EQ(run.status, 0) << run.err;
     const SpinLog spins = ReadSpinLog(log);
     ASSERT_EQ(spins.spins.size(), 5u);
     EXPECT_EQ(spins.rewards, 100) << "level 2 pays 2 x 50";
     std::int64_t expected = 2000 + spins.rewards;
-    for (const auto& spin : spins.spins) expected += spin.won - spin.stake;
+    for (const auto& spin : spins.spins)
+        expected += spin.won - spin.stake;
     const auto profile = ReadProfile(data.path());
     EXPECT_EQ(profile.at("Level"), "2");
     EXPECT_EQ(Budget(profile), expected);
