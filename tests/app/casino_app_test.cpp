@@ -1,0 +1,113 @@
+// The program's scene with the real slot table, driven headless: the keys and the scripted
+// presses do what a player's taps would.
+#include "app/casino_app.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/main_menu_manager.h"
+#include "slot/game_manager.h"
+#include "support/profile_fixture.h"
+
+namespace app {
+namespace {
+
+class CasinoAppTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        GameManager::isSpinning = false;  // class-wide: a scene of an earlier test may have left it
+    }
+    void Build(PlayPlan plan) {
+        game = std::make_unique<CasinoApp>(std::move(plan));
+        game->Build(scene);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            game->BeforeFrame();
+            scene.Step(1.0f / 60.0f);
+            game->AfterFrame();
+        }
+    }
+
+    platform::Scene scene;
+    std::unique_ptr<CasinoApp> game;
+};
+
+TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstAndStandInsForTheOthers) {
+    Build({});
+    MainMenuManager& menu = *game->menu();
+    ASSERT_EQ(menu.games.size(), 3u);
+    EXPECT_EQ(menu.games[0]->name(), "SlotTable");
+    EXPECT_EQ(menu.games[1]->tag, MainMenuManager::kPlaceholderTag);
+    EXPECT_EQ(menu.games[2]->tag, MainMenuManager::kPlaceholderTag);
+    EXPECT_EQ(menu.buttons.size(), 1u) << "only built games have a carousel card";
+    ASSERT_NE(game->table(), nullptr);
+    Frames(2);
+    EXPECT_EQ(menu.currentGameID, -1);
+}
+
+TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
+    Build({});
+    Frames(2);
+    game->Press(Key::Space);  // in the menu: the table is hidden
+    Frames(1);
+    EXPECT_FALSE(GameManager::isSpinning);
+    EXPECT_EQ(User::GetInstance().Budget(), 2000);
+
+    game->menu()->LoadGame(0);
+    Frames(2);
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_TRUE(GameManager::isSpinning);
+    EXPECT_EQ(User::GetInstance().Budget(), 2000 - 50);
+    EXPECT_EQ(game->spinsSeen(), 1);
+    game->Press(Key::Space);  // the second press stops the reels at once
+    Frames(1);
+    EXPECT_FALSE(GameManager::isSpinning);
+    EXPECT_EQ(game->spinsSeen(), 1);
+}
+
+TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
+    Build({"", true, 0});
+    Frames(2);
+    MainMenuManager& menu = *game->menu();
+    EXPECT_EQ(menu.currentGameID, 0);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 1);
+    menu.ShowInfo();
+    Frames(1);
+    game->Press(Key::Escape);
+    Frames(1);
+    EXPECT_FALSE(menu.infoPanel->activeSelf());
+    EXPECT_EQ(menu.currentGameID, 0);
+    game->Press(Key::Escape);
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, -1);
+    EXPECT_FALSE(menu.games[0]->activeSelf());
+    game->Press(Key::Escape);  // nothing further back than the menu
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, -1);
+}
+
+TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
+    Build({"", true, 3});
+    int frames = 0;
+    int starts = 0;
+    bool wasSpinning = false;
+    while (game->presser().pressesLeft() > 0 || GameManager::isSpinning) {
+        const bool accepted = !GameManager::isSpinning && game->table()->generatedRandomSteady &&
+                              game->table()->AcceptsSpin();
+        Frames(1);
+        ++frames;
+        if (GameManager::isSpinning && !wasSpinning) ++starts;
+        if (accepted && game->presser().pressesLeft() > 0) {
+            EXPECT_TRUE(GameManager::isSpinning) << "frame " << frames << " took no spin";
+        }
+        wasSpinning = GameManager::isSpinning;
+        ASSERT_LT(frames, 2000);
+    }
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(game->spinsSeen(), 3);
+}
+
+}  // namespace
+}  // namespace app
