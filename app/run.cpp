@@ -58,43 +58,67 @@ struct Run {
     std::ostream& err;
 };
 
-// The frames of one run; the loop is the driver's step, called until the game is over.
-int RunFrames(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app,
-              platform::HeadlessDriver* headless) {
-    const Options& options = run.options;
-    const int frames = options.headless ? *options.frames : -1;
-    FrameStats stats;
-    int frame = 0;
-    for (; frames < 0 || frame < frames; ++frame) {
-        app.BeforeFrame();
-        if (!loop.RunFrame()) break;
-        stats.Add(timed.lastWorkMilliseconds(), app.spinning());
-        if (frame == 0) {
+// The frames of one run. Step is the whole of one frame, so a browser can call it from its
+// animation-frame callback; the desktop calls it until it returns false.
+class Session {
+public:
+    Session(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app)
+        : run_(run),
+          loop_(loop),
+          timed_(timed),
+          app_(app),
+          frames_(run.options.headless ? *run.options.frames : -1) {}
+
+    bool Step() {
+        if (frames_ >= 0 && frame_ >= frames_) return false;
+        app_.BeforeFrame();
+        if (!loop_.RunFrame()) return false;
+        stats_.Add(timed_.lastWorkMilliseconds(), app_.spinning());
+        if (frame_ == 0) {
             platform::Log("casino: first frame after ",
-                          Milliseconds(timed.lastPresented() - run.started), " ms");
+                          Milliseconds(timed_.lastPresented() - run_.started), " ms");
         }
-        app.AfterFrame();
+        app_.AfterFrame();
+        ++frame_;
+        return true;
     }
-    platform::Log("casino: ", frame, " frames; frame time ", stats.AllSummary(),
-                  "; while spinning ", stats.SpinningSummary());
-    if (app.spinning()) {
-        platform::Log(
-            "casino: stopped while the reels turn; the drawn win is paid at the next start");
+
+    // After the last frame: the run's figures, the screenshot, and whether the scripted
+    // spins all happened.
+    int Finish(platform::HeadlessDriver* headless) {
+        const Options& options = run_.options;
+        platform::Log("casino: ", frame_, " frames; frame time ", stats_.AllSummary(),
+                      "; while spinning ", stats_.SpinningSummary());
+        if (app_.spinning()) {
+            platform::Log(
+                "casino: stopped while the reels turn; the drawn win is paid at the next start");
+        }
+        if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
+            run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
+            return kFailed;
+        }
+        if (options.spins && app_.presser().pressesLeft() > 0) {
+            const int played = *options.spins - app_.presser().pressesLeft();
+            run_.err << "casino: only " << played << " of " << *options.spins
+                     << " spins were played"
+                     << (app_.presser().outOfCredits()
+                             ? " (the budget is below the bet)"
+                             : " in " + std::to_string(frame_) + " frames")
+                     << '\n';
+            return kFailed;
+        }
+        return 0;
     }
-    if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
-        run.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
-        return kFailed;
-    }
-    if (options.spins && app.presser().pressesLeft() > 0) {
-        const int played = *options.spins - app.presser().pressesLeft();
-        run.err << "casino: only " << played << " of " << *options.spins << " spins were played"
-                << (app.presser().outOfCredits() ? " (the budget is below the bet)"
-                                                 : " in " + std::to_string(frame) + " frames")
-                << '\n';
-        return kFailed;
-    }
-    return 0;
-}
+
+private:
+    const Run& run_;
+    platform::GameLoop& loop_;
+    const TimedDriver& timed_;
+    CasinoApp& app_;
+    const int frames_;  // -1: until the player quits
+    int frame_ = 0;
+    FrameStats stats_;
+};
 
 int Play(const Run& run) {
     const Options& options = run.options;
@@ -152,7 +176,10 @@ int Play(const Run& run) {
                     << (options.headless ? "the offscreen picture" : "the window") << '\n';
             status = kFailed;
         } else {
-            status = RunFrames(run, loop, timed, app, headless);
+            Session session(run, loop, timed, app);
+            while (session.Step()) {
+            }
+            status = session.Finish(headless);
         }
     }
     User::Uninstall();

@@ -131,6 +131,15 @@ TEST(Casino, PrintProfileListsTheSaveSortedAndChangesNothing) {
     EXPECT_NE(missing.err.find("no save"), std::string::npos) << missing.err;
     EXPECT_TRUE(Snapshot(data.path()).empty()) << "printing must not create a save";
 
+    TempDir damaged("damaged");
+    std::ofstream(damaged.path() / "preferences.sqlite") << "not a database at all";
+    const auto garbage = Snapshot(damaged.path());
+    const Outcome unreadable = RunCasino({"--print-profile", "--data-dir", damaged.str()});
+    EXPECT_TRUE(unreadable.exited);
+    EXPECT_NE(unreadable.status, 0);
+    EXPECT_NE(unreadable.err.find("cannot read the save"), std::string::npos) << unreadable.err;
+    EXPECT_EQ(Snapshot(damaged.path()), garbage) << "a damaged save is left as it is";
+
     ASSERT_EQ(
         RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"})).status,
         0);
