@@ -162,7 +162,10 @@ int Play(const Run& run) {
             if (!key.down || key.repeat) return;
             if (key.key == "Space") app.Press(Key::Space);
             if (key.key == "Escape") app.Press(Key::Escape);
-            if (key.key == "F11") shown->ToggleFullscreen();
+            if (key.key == "F11") {
+                shown->ToggleFullscreen();
+                platform::Log("window: full screen ", shown->fullscreen() ? "on" : "off");
+            }
         });
         driver = std::move(sdl);
     }
