@@ -5,10 +5,12 @@
 namespace DataModel {
 
 const std::vector<Cell> CellDatabase::cellList = {
-    {1, "orange", 0.5f, 1, 1, 1.0},      {2, "lemon", 0.7f, 2, 1, 1.0},   {3, "plum", 0.2f, 3, 1, 2.0},
-    {4, "banana", 0.4f, 4, 1, 1.5},      {5, "cherry", 0.7f, 5, 1, 1.0},  {6, "grapes", 0.4f, 6, 1, 1.5},
-    {7, "watermelon", 0.2f, 7, 1, 2.0},  {8, "bar", 0.2f, 8, 1, 2.0},     {9, "seven", 0.1f, 9, 1, 10.0},
-    {10, "strawberry", 0.0f, 10, 1, 1.0}, {11, "bell", 0.2f, 11, 1, 2.0},
+    {1, "orange", 0.5f, 1, 1, 1.0},     {2, "lemon", 0.7f, 2, 1, 1.0},
+    {3, "plum", 0.2f, 3, 1, 2.0},       {4, "banana", 0.4f, 4, 1, 1.5},
+    {5, "cherry", 0.7f, 5, 1, 1.0},     {6, "grapes", 0.4f, 6, 1, 1.5},
+    {7, "watermelon", 0.2f, 7, 1, 2.0}, {8, "bar", 0.2f, 8, 1, 2.0},
+    {9, "seven", 0.1f, 9, 1, 10.0},     {10, "strawberry", 0.0f, 10, 1, 1.0},
+    {11, "bell", 0.2f, 11, 1, 2.0},
 };
 
 std::string Cell::ToString() const {
@@ -17,7 +19,9 @@ std::string Cell::ToString() const {
     return "(" + std::to_string(CellId) + ", " + weight + " )";
 }
 
-std::string Cell::GetInsertQuery() { throw NotImplemented("Cell::GetInsertQuery is not implemented"); }
+std::string Cell::GetInsertQuery() {
+    throw NotImplemented("Cell::GetInsertQuery is not implemented");
+}
 
 void Cell::InitializeResource(const RowReader& reader) {
     CellId = reader.GetInt32(0);

@@ -14,14 +14,17 @@ const Cell kBlank;
 
 }  // namespace
 
-SlotGameState::SlotGameState(std::int32_t slotId) : SlotId(slotId), N(kColumns), M(kRows), MaxBet(kMaxBet) {
+SlotGameState::SlotGameState(std::int32_t slotId)
+    : SlotId(slotId), N(kColumns), M(kRows), MaxBet(kMaxBet) {
     Scorers.push_back(std::make_unique<LineScorer>());
-    Matrix.assign(static_cast<std::size_t>(N), std::vector<const Cell*>(static_cast<std::size_t>(M), &kBlank));
+    Matrix.assign(static_cast<std::size_t>(N),
+                  std::vector<const Cell*>(static_cast<std::size_t>(M), &kBlank));
     for (const Cell& cell : CellDatabase::cellList) {
         if (cell.SlotId == SlotId) cellTypes.push_back(&cell);
     }
     if (cellTypes.empty()) {
-        throw std::out_of_range("SlotGameState: machine " + std::to_string(slotId) + " has no symbols");
+        throw std::out_of_range("SlotGameState: machine " + std::to_string(slotId) +
+                                " has no symbols");
     }
     GenerateRandomMatrix();
 }
@@ -29,11 +32,19 @@ SlotGameState::SlotGameState(std::int32_t slotId) : SlotId(slotId), N(kColumns),
 void SlotGameState::GenerateRandomMatrix() {
     platform::Random generator;
     forcedCells_.clear();
+    // Column by column, row by row: one weighted draw per cell, all from `generator`.
+    constexpr std::size_t kBatch = 64;
+    std::int32_t picks[kBatch];
+    const auto cells = static_cast<std::size_t>(N) * static_cast<std::size_t>(M);
+    const bool batched = N > 0 && M > 0 && cells <= kBatch;
+    if (batched) Utils::ChooseRandomItemsWithWeights(cellTypes, generator, picks, cells);
+    std::size_t next = 0;
     for (std::int32_t c = 0; c < N; ++c) {
         auto& column = Matrix[static_cast<std::size_t>(c)];
         for (std::int32_t r = 0; r < M; ++r) {
-            column[static_cast<std::size_t>(r)] =
-                cellTypes[static_cast<std::size_t>(Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
+            const std::int32_t pick =
+                batched ? picks[next++] : Utils::ChooseRandomItemWithWeights(cellTypes, generator);
+            column[static_cast<std::size_t>(r)] = cellTypes[static_cast<std::size_t>(pick)];
         }
     }
 }
@@ -51,7 +62,8 @@ void SlotGameState::GenerateRandomMatrix(const std::vector<std::int32_t>& patter
 
 Cell SlotGameState::GenerateRandomCell() {
     platform::Random generator;
-    return *cellTypes[static_cast<std::size_t>(Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
+    return *cellTypes[static_cast<std::size_t>(
+        Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
 }
 
 SlotResult SlotGameState::SpinResult() {
@@ -70,7 +82,8 @@ SlotResult SlotGameState::SpinResult() {
         GenerateRandomMatrix({random.Range(0, bound)});
     }
     SlotResult result;
-    for (const auto& scorer : Scorers) result = result + scorer->CalculateScore(Matrix, user.CurrentBet());
+    for (const auto& scorer : Scorers)
+        result = result + scorer->CalculateScore(Matrix, user.CurrentBet());
     const bool won = !result.WinLines.empty();
     platform::Log("won=", won ? "True" : "False");
     if (!won && random.NextDouble() < 0.75) {
@@ -84,7 +97,8 @@ void SlotGameState::LogMatrix() const {
     if (!platform::LogSink::Enabled()) return;
     std::string text = "Matrix = ";
     for (const auto& column : Matrix) {
-        for (const Cell* cell : column) text += cell->CollectionID + " ";
+        for (const Cell* cell : column)
+            text += cell->CollectionID + " ";
         text += "\n";
     }
     platform::Log(text);

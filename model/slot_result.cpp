@@ -17,7 +17,8 @@ SlotResult operator+(const SlotResult& a, const SlotResult& b) {
 
 std::int64_t SlotResult::LineCredits() const {
     std::int64_t total = 0;
-    for (const auto& line : WinLines) total += line.second;
+    for (const auto& line : WinLines)
+        total += line.second;
     return total;
 }
 

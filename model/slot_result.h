@@ -7,7 +7,7 @@
 
 namespace DataModel {
 
-using WinLine = std::pair<std::int32_t, std::int32_t>;          // (line number, credits)
+using WinLine = std::pair<std::int32_t, std::int32_t>;                    // (line number, credits)
 using PatternEntry = std::vector<std::pair<std::int32_t, std::int32_t>>;  // (row, column) pairs
 
 class SlotResult {

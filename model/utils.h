@@ -14,13 +14,19 @@ class Utils {
 public:
     // Sorts `items` in place by ascending weight and returns an index into the sorted list,
     // each item with probability weight / total. All weights 0: the last item.
-    static std::int32_t ChooseRandomItemWithWeights(std::vector<const Cell*>& items, platform::Random& rnd);
+    static std::int32_t ChooseRandomItemWithWeights(std::vector<const Cell*>& items,
+                                                    platform::Random& rnd);
+    // Exactly `count` calls of ChooseRandomItemWithWeights in a row (same draws, same indices,
+    // in order into `out`), with the weights summed once instead of once per call.
+    static void ChooseRandomItemsWithWeights(std::vector<const Cell*>& items, platform::Random& rnd,
+                                             std::int32_t* out, std::size_t count);
 
     template <typename T>
     static void PrintMatrix(const std::vector<std::vector<T>>& matrix) {
         for (const auto& row : matrix) {
             std::cout << '\n';
-            for (const auto& item : row) std::cout << item << ", ";
+            for (const auto& item : row)
+                std::cout << item << ", ";
         }
     }
 };

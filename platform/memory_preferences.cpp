@@ -1,8 +1,12 @@
 #include "platform/memory_preferences.h"
 
+#include <algorithm>
+
 namespace platform {
 
-bool MemoryPreferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPreferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::int32_t MemoryPreferences::GetInt(std::string_view key, std::int32_t fallback) const {
     const auto it = values_.find(key);
@@ -46,7 +50,9 @@ void MemoryPreferences::DeleteKey(std::string_view key) {
 std::vector<std::string> MemoryPreferences::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
-    for (const auto& [key, value] : values_) keys.push_back(key);
+    for (const auto& [key, value] : values_)
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
