@@ -50,7 +50,8 @@ BENCHMARK(BM_CalculateScore);
 void BM_SpinResult(benchmark::State& state) {
     Profile profile;
     DataModel::SlotGameState machine(1);
-    for (auto _ : state) benchmark::DoNotOptimize(machine.SpinResult());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(machine.SpinResult());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SpinResult);

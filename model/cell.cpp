@@ -16,7 +16,12 @@ const std::vector<Cell> CellDatabase::cellList = {
 std::string Cell::ToString() const {
     char weight[32];
     std::snprintf(weight, sizeof weight, "%g", static_cast<double>(Probability));
-    return "(" + std::to_string(CellId) + ", " + weight + " )";
+    std::string text = "(";  // appended piecewise: g++ 12 at -O3 misreports chained + (-Wrestrict)
+    text += std::to_string(CellId);
+    text += ", ";
+    text += weight;
+    text += " )";
+    return text;
 }
 
 std::string Cell::GetInsertQuery() {

@@ -82,7 +82,11 @@ std::int32_t SumSortAndWalk(std::vector<const Cell*>& items, double t) {
 
 std::int32_t Utils::ChooseRandomItemWithWeights(std::vector<const Cell*>& items,
                                                 platform::Random& rnd) {
-    const double t = rnd.NextDouble();
+    const double t = rnd.NextDouble();  // drawn first, whatever the list holds
+    return ChooseForDraw(items, t);
+}
+
+std::int32_t Utils::ChooseForDraw(std::vector<const Cell*>& items, double t) {
     if (items.empty()) {
         throw std::out_of_range("ChooseRandomItemWithWeights: no items to choose from");
     }

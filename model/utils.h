@@ -16,6 +16,8 @@ public:
     // each item with probability weight / total. All weights 0: the last item.
     static std::int32_t ChooseRandomItemWithWeights(std::vector<const Cell*>& items,
                                                     platform::Random& rnd);
+    // The same choice for a given uniform draw t in [0, 1): the steps after the draw.
+    static std::int32_t ChooseForDraw(std::vector<const Cell*>& items, double t);
     // Exactly `count` calls of ChooseRandomItemWithWeights in a row (same draws, same indices,
     // in order into `out`), with the weights summed once instead of once per call.
     static void ChooseRandomItemsWithWeights(std::vector<const Cell*>& items, platform::Random& rnd,

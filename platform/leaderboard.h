@@ -17,7 +17,8 @@ public:
     Leaderboard(const Leaderboard&) = delete;
     Leaderboard& operator=(const Leaderboard&) = delete;
     virtual ~Leaderboard() = default;
-    virtual void ReportScore(std::int64_t score, std::string_view board, const ReportDone& done) = 0;
+    virtual void ReportScore(std::int64_t score, std::string_view board,
+                             const ReportDone& done) = 0;
 };
 
 class LocalLeaderboard final : public Leaderboard {

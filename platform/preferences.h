@@ -32,7 +32,9 @@ public:
 // Groups the writes of one game round: commits when it goes out of scope.
 class PreferencesTransaction {
 public:
-    explicit PreferencesTransaction(Preferences& store) : store_(store) { store_.BeginTransaction(); }
+    explicit PreferencesTransaction(Preferences& store) : store_(store) {
+        store_.BeginTransaction();
+    }
     ~PreferencesTransaction() { store_.CommitTransaction(); }
     PreferencesTransaction(const PreferencesTransaction&) = delete;
     PreferencesTransaction& operator=(const PreferencesTransaction&) = delete;

@@ -43,11 +43,14 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    static constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
+        return (x << k) | (x >> (64 - k));
+    }
 
     // Lemire's unbiased multiply-and-reject draw in [0, span).
     std::uint32_t Below(std::uint32_t span) {
-        std::uint64_t m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(NextU64() >> 32)) * span;
+        std::uint64_t m =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(NextU64() >> 32)) * span;
         auto low = static_cast<std::uint32_t>(m);
         if (low < span) {
             const std::uint32_t threshold = (0u - span) % span;

@@ -10,8 +10,8 @@ namespace {
 constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ULL;
 
 std::uint64_t ClockAndEntropyBase() {
-    const auto tick = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto tick =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::uint64_t entropy = 0;
     try {
         std::random_device device;
@@ -65,6 +65,8 @@ void SeedSource::BindThread(std::uint64_t seed) {
     threadStream = {true, SplitMix64(seed ^ 0x5DEECE66DULL), 0};
 }
 
-void SeedSource::UnbindThread() { threadStream = {}; }
+void SeedSource::UnbindThread() {
+    threadStream = {};
+}
 
 }  // namespace platform

@@ -36,7 +36,8 @@ std::string Timestamp() {
 std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::string target = path + ".damaged-" + Timestamp();
-    for (int n = 2; fs::exists(target); ++n) target = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(target); ++n)
+        target = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
     std::error_code error;
     fs::rename(path, target, error);
     if (error) return {};
@@ -56,7 +57,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     store->Close();
     const std::string aside = MoveAside(path);
     if (aside.empty()) {
-        Log("preferences: cannot read ", path, " (", error, ") and cannot move it aside; not saving");
+        Log("preferences: cannot read ", path, " (", error,
+            ") and cannot move it aside; not saving");
         return nullptr;
     }
     Log("preferences: ", path, " is damaged or unreadable (", error, "); kept as ", aside,
@@ -69,7 +71,9 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     return nullptr;
 }
 
-SqlitePreferences::~SqlitePreferences() { Close(); }
+SqlitePreferences::~SqlitePreferences() {
+    Close();
+}
 
 void SqlitePreferences::Close() {
     sqlite3_finalize(upsert_);
@@ -84,7 +88,8 @@ bool SqlitePreferences::Load(std::string& error) {
         error = "cannot create the file";
         return false;
     }
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         error = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         return false;
     }
@@ -92,7 +97,8 @@ bool SqlitePreferences::Load(std::string& error) {
     const char* setup =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
+        "ROWID;";
     char* message = nullptr;
     if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK) {
         error = message != nullptr ? message : sqlite3_errmsg(db_);
@@ -100,9 +106,10 @@ bool SqlitePreferences::Load(std::string& error) {
         return false;
     }
     sqlite3_stmt* check = nullptr;
-    bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                   sqlite3_step(check) == SQLITE_ROW &&
-                   std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    bool healthy =
+        sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW &&
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!healthy) {
         error = "integrity check failed";
@@ -128,10 +135,12 @@ bool SqlitePreferences::Load(std::string& error) {
         error = sqlite3_errmsg(db_);
         return false;
     }
-    if (sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                            -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) !=
+            SQLITE_OK) {
         error = sqlite3_errmsg(db_);
         return false;
     }

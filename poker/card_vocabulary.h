@@ -10,8 +10,8 @@
 namespace cards {
 
 inline constexpr std::array<std::string_view, 4> kSuits{"clubs", "diamonds", "spades", "hearts"};
-inline constexpr std::array<std::string_view, 13> kValues{"2", "3", "4", "5", "6", "7", "8",
-                                                          "9", "10", "jack", "queen", "king", "ace"};
+inline constexpr std::array<std::string_view, 13> kValues{
+    "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king", "ace"};
 inline constexpr std::string_view kPictureFolder = "Images/Cards/";
 inline constexpr std::string_view kBackPicture = "Images/Cards/back";
 
@@ -23,7 +23,9 @@ inline std::string CardName(std::int32_t valueIndex, std::int32_t suitIndex) {
     return name;
 }
 
-inline std::string PicturePath(std::string_view cardName) { return std::string(kPictureFolder) + std::string(cardName); }
+inline std::string PicturePath(std::string_view cardName) {
+    return std::string(kPictureFolder) + std::string(cardName);
+}
 
 // Diamonds and hearts are red; clubs and spades black. Decided from the name's suit.
 inline bool IsRed(std::string_view cardName) {

@@ -12,7 +12,8 @@ inline std::int32_t SaturatingAdd(std::int32_t value, std::int64_t amount, std::
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
     const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
     if (sum > kMax || sum < kMin) {
-        platform::Log(what, ": ", value, " + ", amount, " does not fit in 32 bits; kept at the limit");
+        platform::Log(what, ": ", value, " + ", amount,
+                      " does not fit in 32 bits; kept at the limit");
         return static_cast<std::int32_t>(sum > kMax ? kMax : kMin);
     }
     return static_cast<std::int32_t>(sum);

@@ -6,8 +6,8 @@ std::string FormatDateTime(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
     char text[80];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1,
+                  local.tm_mday, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
     return text;
 }
 
@@ -21,7 +21,8 @@ std::optional<std::time_t> ParseDateTime(std::string_view text) {
     }
     auto number = [&](std::size_t at, std::size_t length) {
         int value = 0;
-        for (std::size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+        for (std::size_t i = at; i < at + length; ++i)
+            value = value * 10 + (text[i] - '0');
         return value;
     };
     std::tm local{};
@@ -32,14 +33,15 @@ std::optional<std::time_t> ParseDateTime(std::string_view text) {
     local.tm_min = number(14, 2);
     local.tm_sec = number(17, 2);
     local.tm_isdst = -1;
-    if (local.tm_mon < 0 || local.tm_mon > 11 || local.tm_mday < 1 || local.tm_mday > 31 || local.tm_hour > 23 ||
-        local.tm_min > 59 || local.tm_sec > 60) {
+    if (local.tm_mon < 0 || local.tm_mon > 11 || local.tm_mday < 1 || local.tm_mday > 31 ||
+        local.tm_hour > 23 || local.tm_min > 59 || local.tm_sec > 60) {
         return std::nullopt;
     }
     const std::tm asked = local;
     const std::time_t when = std::mktime(&local);
     // mktime rolls 02/31 over into March: such a day does not exist.
-    if (when == static_cast<std::time_t>(-1) || local.tm_mday != asked.tm_mday || local.tm_mon != asked.tm_mon) {
+    if (when == static_cast<std::time_t>(-1) || local.tm_mday != asked.tm_mday ||
+        local.tm_mon != asked.tm_mon) {
         return std::nullopt;
     }
     return when;

@@ -25,8 +25,8 @@ constexpr std::string_view kBetKey = "_currentBet";
 constexpr std::int32_t kTopBetIndex = static_cast<std::int32_t>(User::BetLevels.size()) - 1;
 
 std::int32_t ClampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ thread_local std::int32_t User::_currentBet = 0;
 User& User::GetInstance() {
     if (!installed.instance) {
         if (installed.store == nullptr) {
-            platform::Log("profile: no preference store installed; this profile lives in memory only");
+            platform::Log(
+                "profile: no preference store installed; this profile lives in memory only");
             installed.fallback = std::make_unique<platform::MemoryPreferences>();
             installed.store = installed.fallback.get();
         }
@@ -52,7 +53,9 @@ void User::Install(platform::Preferences& store, platform::Leaderboard* leaderbo
     installed.leaderboard = leaderboard;
 }
 
-void User::Uninstall() { installed = Installed{}; }
+void User::Uninstall() {
+    installed = Installed{};
+}
 
 User::User(platform::Preferences& store, platform::Leaderboard* leaderboard)
     : store_(store), leaderboard_(leaderboard) {
@@ -83,37 +86,87 @@ User::User(platform::Preferences& store, platform::Leaderboard* leaderboard)
     store_.SetString(Constants::USERSYNC, Constants::USERSYNC);
 }
 
-std::string User::UserId() const { return store_.GetString("UserId"); }
-void User::SetUserId(std::string_view value) { store_.SetString("UserId", value); }
-std::string User::Name() const { return store_.GetString("Name"); }
-void User::SetName(std::string_view value) { store_.SetString("Name", value); }
-std::int32_t User::Budget() const { return store_.GetInt("Budget"); }
-void User::SetBudget(std::int32_t value) { store_.SetInt("Budget", value); }
-void User::AddBudget(std::int64_t amount) { SetBudget(SaturatingAdd(Budget(), amount, "Budget")); }
+std::string User::UserId() const {
+    return store_.GetString("UserId");
+}
+void User::SetUserId(std::string_view value) {
+    store_.SetString("UserId", value);
+}
+std::string User::Name() const {
+    return store_.GetString("Name");
+}
+void User::SetName(std::string_view value) {
+    store_.SetString("Name", value);
+}
+std::int32_t User::Budget() const {
+    return store_.GetInt("Budget");
+}
+void User::SetBudget(std::int32_t value) {
+    store_.SetInt("Budget", value);
+}
+void User::AddBudget(std::int64_t amount) {
+    SetBudget(SaturatingAdd(Budget(), amount, "Budget"));
+}
 
 std::string User::LastTimeBonus() {
     if (!store_.HasKey("LastTimeBonus")) SetLastTimeBonus(FormatDateTime(std::time(nullptr)));
     return store_.GetString("LastTimeBonus");
 }
-void User::SetLastTimeBonus(std::string_view value) { store_.SetString("LastTimeBonus", value); }
+void User::SetLastTimeBonus(std::string_view value) {
+    store_.SetString("LastTimeBonus", value);
+}
 
-std::int32_t User::TotalMoneyIn() const { return store_.GetInt("TotalMoneyIn"); }
-void User::SetTotalMoneyIn(std::int32_t value) { store_.SetInt("TotalMoneyIn", value); }
-std::int32_t User::LottoBet() const { return store_.GetInt("LottoBet"); }
-void User::SetLottoBet(std::int32_t value) { store_.SetInt("LottoBet", value); }
-std::int32_t User::RealMoneyIn() const { return store_.GetInt("RealMoneyIn"); }
-void User::SetRealMoneyIn(std::int32_t value) { store_.SetInt("RealMoneyIn", value); }
-std::int32_t User::FreeSpins() const { return store_.GetInt("FreeSpins"); }
-void User::SetFreeSpins(std::int32_t value) { store_.SetInt("FreeSpins", value); }
-std::int32_t User::BetFreeSpins() const { return store_.GetInt("BetFreeSpins"); }
-void User::SetBetFreeSpins(std::int32_t value) { store_.SetInt("BetFreeSpins", value); }
-std::int32_t User::TotalSpins() const { return store_.GetInt("TotalSpins"); }
-void User::SetTotalSpins(std::int32_t value) { store_.SetInt("TotalSpins", value); }
-std::int32_t User::CurrentSlotId() const { return store_.GetInt("CurrentSlotId"); }
-void User::SetCurrentSlotId(std::int32_t value) { store_.SetInt("CurrentSlotId", value); }
-std::int32_t User::Level() const { return store_.GetInt("Level"); }
-void User::SetLevel(std::int32_t value) { store_.SetInt("Level", value); }
-std::int32_t User::TotalExperience() const { return store_.GetInt("TotalExperience"); }
+std::int32_t User::TotalMoneyIn() const {
+    return store_.GetInt("TotalMoneyIn");
+}
+void User::SetTotalMoneyIn(std::int32_t value) {
+    store_.SetInt("TotalMoneyIn", value);
+}
+std::int32_t User::LottoBet() const {
+    return store_.GetInt("LottoBet");
+}
+void User::SetLottoBet(std::int32_t value) {
+    store_.SetInt("LottoBet", value);
+}
+std::int32_t User::RealMoneyIn() const {
+    return store_.GetInt("RealMoneyIn");
+}
+void User::SetRealMoneyIn(std::int32_t value) {
+    store_.SetInt("RealMoneyIn", value);
+}
+std::int32_t User::FreeSpins() const {
+    return store_.GetInt("FreeSpins");
+}
+void User::SetFreeSpins(std::int32_t value) {
+    store_.SetInt("FreeSpins", value);
+}
+std::int32_t User::BetFreeSpins() const {
+    return store_.GetInt("BetFreeSpins");
+}
+void User::SetBetFreeSpins(std::int32_t value) {
+    store_.SetInt("BetFreeSpins", value);
+}
+std::int32_t User::TotalSpins() const {
+    return store_.GetInt("TotalSpins");
+}
+void User::SetTotalSpins(std::int32_t value) {
+    store_.SetInt("TotalSpins", value);
+}
+std::int32_t User::CurrentSlotId() const {
+    return store_.GetInt("CurrentSlotId");
+}
+void User::SetCurrentSlotId(std::int32_t value) {
+    store_.SetInt("CurrentSlotId", value);
+}
+std::int32_t User::Level() const {
+    return store_.GetInt("Level");
+}
+void User::SetLevel(std::int32_t value) {
+    store_.SetInt("Level", value);
+}
+std::int32_t User::TotalExperience() const {
+    return store_.GetInt("TotalExperience");
+}
 
 void User::AddTotalExperience(std::int32_t value) {
     const std::int32_t total = SaturatingAdd(TotalExperience(), value, "TotalExperience");
@@ -122,17 +175,22 @@ void User::AddTotalExperience(std::int32_t value) {
         SetLevelUp(true);
         const std::int32_t next = SaturatingAdd(level, 1, "Level");
         SetLevel(next);
-        _amountLevel = SaturatingAdd(_amountLevel, static_cast<std::int64_t>(next) * 50, "AmountLevel");
+        _amountLevel =
+            SaturatingAdd(_amountLevel, static_cast<std::int64_t>(next) * 50, "AmountLevel");
     }
     store_.SetInt("TotalExperience", total);
     if (leaderboard_ != nullptr) {
-        leaderboard_->ReportScore(static_cast<std::int64_t>(TotalExperience()), Constants::LEADERBOARDID,
-                                  [](bool) {});
+        leaderboard_->ReportScore(static_cast<std::int64_t>(TotalExperience()),
+                                  Constants::LEADERBOARDID, [](bool) {});
     }
 }
 
-std::int32_t User::PendingWin() const { return store_.GetInt("PendingWin"); }
-void User::SetPendingWin(std::int32_t value) { store_.SetInt("PendingWin", value); }
+std::int32_t User::PendingWin() const {
+    return store_.GetInt("PendingWin");
+}
+void User::SetPendingWin(std::int32_t value) {
+    store_.SetInt("PendingWin", value);
+}
 
 std::int32_t User::RecoverPendingWin() {
     const std::int32_t pending = PendingWin();
@@ -156,7 +214,9 @@ bool User::LevelUp() {
     }
     return false;
 }
-void User::SetLevelUp(bool value) { store_.SetString("LevelUp", value ? "True" : "False"); }
+void User::SetLevelUp(bool value) {
+    store_.SetString("LevelUp", value ? "True" : "False");
+}
 
 std::int32_t User::StoredBetIndex() {
     const std::int32_t index = store_.GetInt(kBetKey);

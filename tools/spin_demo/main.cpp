@@ -20,12 +20,14 @@ int main(int argc, char** argv) {
         user.AddBudget(-bet);
         const DataModel::SlotResult result = machine.SpinResult();
         for (int r = 0; r < machine.M; ++r) {
-            for (int c = 0; c < machine.N; ++c) std::printf("%-11s", machine.Matrix[c][r]->CollectionID.c_str());
+            for (int c = 0; c < machine.N; ++c)
+                std::printf("%-11s", machine.Matrix[c][r]->CollectionID.c_str());
             std::printf("\n");
         }
         user.AddBudget(result.LineCredits());
-        std::printf("bet %d, won %lld on %zu lines, budget %d\n\n", bet, static_cast<long long>(result.LineCredits()),
-                    result.WinLines.size(), user.Budget());
+        std::printf("bet %d, won %lld on %zu lines, budget %d\n\n", bet,
+                    static_cast<long long>(result.LineCredits()), result.WinLines.size(),
+                    user.Budget());
     }
     return 0;
 }

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/slot_game_state.h"
+#include "support/profile_fixture.h"
+
+namespace {
+
+using DataModel::LineScorer;
+using DataModel::SlotGameState;
+
+using SlotGameStateTest = ProfileTest;
+
+bool IsTableRow(const DataModel::Cell* cell) {
+    const auto& table = DataModel::CellDatabase::cellList;
+    return cell >= table.data() && cell < table.data() + table.size();
+}
+
+TEST_F(SlotGameStateTest, TheWorkingMachineIsFiveByThreeOverItsSymbols) {
+    SlotGameState machine(1);
+    EXPECT_EQ(machine.N, 5);
+    EXPECT_EQ(machine.M, 3);
+    EXPECT_EQ(machine.MaxBet, 1000);
+    EXPECT_EQ(machine.Scorers.size(), 1u);
+    ASSERT_EQ(machine.cellTypes.size(), 11u);
+    for (std::size_t i = 1; i < machine.cellTypes.size(); ++i) {
+        EXPECT_LE(machine.cellTypes[i - 1]->Probability, machine.cellTypes[i]->Probability);
+    }
+    ASSERT_EQ(machine.Matrix.size(), 5u);
+    for (const auto& column : machine.Matrix) {
+        ASSERT_EQ(column.size(), 3u);
+        for (const auto* cell : column) {
+            EXPECT_TRUE(IsTableRow(cell));  // plain draws place the rows themselves
+            EXPECT_GT(cell->Probability, 0.0f);
+        }
+    }
+}
+
+TEST_F(SlotGameStateTest, TheOtherConstructorsSetOnlyWhatTheyAreGiven) {
+    SlotGameState bare(4, 6, 2, 900);
+    EXPECT_EQ(bare.SlotId, 4);
+    EXPECT_EQ(bare.N, 6);
+    EXPECT_EQ(bare.M, 2);
+    EXPECT_EQ(bare.MaxBet, 900);
+    EXPECT_TRUE(bare.Matrix.empty());
+    EXPECT_TRUE(bare.cellTypes.empty());
+    EXPECT_TRUE(bare.Scorers.empty());
+    EXPECT_EQ(SlotGameState().N, 0);
+}
+
+TEST_F(SlotGameStateTest, AMachineWithoutSymbolsIsNotCreated) {
+    EXPECT_THROW(SlotGameState(2), std::out_of_range);
+}
+
+TEST_F(SlotGameStateTest, AForcedEntryHoldsOneSharedCopy) {
+    SlotGameState machine(1);
+    for (int p : {0, 3, 19, 27, 40, 57, 59}) {
+        machine.GenerateRandomMatrix({p});
+        const auto& entry = LineScorer::pattern[p];
+        const DataModel::Cell* first = machine.Matrix[entry[0].second][entry[0].first];
+        EXPECT_FALSE(IsTableRow(first)) << p;
+        for (const auto& [row, column] : entry)
+            EXPECT_EQ(machine.Matrix[column][row], first) << p;
+    }
+}
+
+TEST_F(SlotGameStateTest, ACellDrawIsACopyOfADrawableSymbol) {
+    SlotGameState machine(1);
+    std::set<std::string> names;
+    for (int i = 0; i < 2000; ++i)
+        names.insert(machine.GenerateRandomCell().CollectionID);
+    EXPECT_EQ(names.size(), 10u);
+    EXPECT_EQ(names.count("strawberry"), 0u);
+}
+
+TEST_F(SlotGameStateTest, ASpinClearsTheLevelUpFlagEvenWithoutAWin) {
+    SlotGameState machine(1);
+    User& user = User::GetInstance();
+    for (int i = 0; i < 50; ++i) {
+        user.SetLevelUp(true);
+        machine.SpinResult();
+        EXPECT_FALSE(user.LevelUp());
+    }
+}
+
+TEST_F(SlotGameStateTest, SpinsScoreTheMatrixTheyLeave) {
+    SlotGameState machine(1);
+    LineScorer scorer;
+    for (int i = 0; i < 300; ++i) {
+        const auto result = machine.SpinResult();
+        const auto again = scorer.CalculateScore(machine.Matrix, User::GetInstance().CurrentBet());
+        EXPECT_EQ(result.WinLines, again.WinLines);
+        EXPECT_EQ(result.Patterns, again.Patterns);
+    }
+}
+
+TEST_F(SlotGameStateTest, OneSpinInTwentyForcesAnEntry) {
+    SlotGameState machine(1);
+    constexpr int kSpins = 40000;
+    logged.clear();
+    for (int i = 0; i < kSpins; ++i)
+        machine.SpinResult();
+    int forced = 0, widest = 0;
+    for (const auto& line : logged) {
+        if (line.rfind("patt=", 0) != 0) continue;
+        ++forced;
+        const int bound = std::stoi(line.substr(5));
+        EXPECT_TRUE(bound >= 0 && bound < 59) << line;
+        widest += bound >= 40 ? 1 : 0;  // k < 90 takes c from [40, 59)
+    }
+    const double p = 0.05;
+    EXPECT_NEAR(static_cast<double>(forced) / kSpins, p, 5 * std::sqrt(p * (1 - p) / kSpins));
+    EXPECT_NEAR(static_cast<double>(widest) / forced, 0.9, 5 * std::sqrt(0.9 * 0.1 / forced));
+}
+
+TEST_F(SlotGameStateTest, ALosingSpinMayLogTheMatrixColumnByColumn) {
+    SlotGameState machine(1);
+    for (int i = 0; i < 200; ++i) {
+        logged.clear();
+        const auto result = machine.SpinResult();
+        if (!result.WinLines.empty() || logged.empty() || logged.back().rfind("Matrix = ", 0) != 0)
+            continue;
+        std::string expected = "Matrix = ";
+        for (const auto& column : machine.Matrix) {
+            for (const auto* cell : column)
+                expected += cell->CollectionID + " ";
+            expected += "\n";
+        }
+        EXPECT_EQ(logged.back(), expected);
+        EXPECT_EQ(logged[logged.size() - 2], "INSERT COLUMN");
+        EXPECT_EQ(logged[logged.size() - 3], "won=False");
+        return;
+    }
+    FAIL() << "no losing spin logged its matrix in 200 spins";
+}
+
+// The same fixed seed replays a thousand spins exactly.
+TEST_F(SlotGameStateTest, AFixedSeedReplaysAThousandSpins) {
+    auto play = [&] {
+        platform::SeedSource::Fix(777);
+        platform::MemoryPreferences fresh;
+        User::Install(fresh, &leaderboard);
+        SlotGameState machine(1);
+        std::vector<std::string> record;
+        for (int i = 0; i < 1000; ++i) {
+            const auto result = machine.SpinResult();
+            std::string line;
+            for (const auto& column : machine.Matrix) {
+                for (const auto* cell : column)
+                    line += cell->CollectionID + ",";
+            }
+            for (const auto& [number, pay] : result.WinLines)
+                line += std::to_string(number) + ":" + std::to_string(pay) + ";";
+            record.push_back(line);
+        }
+        record.push_back(std::to_string(User::GetInstance().TotalExperience()));
+        User::Install(store, &leaderboard);
+        return record;
+    };
+    const auto first = play();
+    const auto second = play();
+    EXPECT_EQ(first, second);
+    EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 900u);
+}
+
+}  // namespace

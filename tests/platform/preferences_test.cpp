@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/memory_preferences.h"
+#include "platform/sqlite_preferences.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir()
+        : path_(fs::temp_directory_path() /
+                ("casino_prefs_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The behaviour both stores share, run over each.
+void ExerciseStore(platform::Preferences& store) {
+    EXPECT_FALSE(store.HasKey("Budget"));
+    EXPECT_EQ(store.GetInt("Budget"), 0);
+    EXPECT_EQ(store.GetString("Name"), "");
+    EXPECT_EQ(store.GetInt("Budget", 7), 7);
+    store.SetInt("Budget", 2000);
+    store.SetString("Name", "Zorbalin");
+    store.SetInt("Budget", -5);
+    EXPECT_EQ(store.GetInt("Budget"), -5);
+    EXPECT_EQ(store.GetString("Name"), "Zorbalin");
+    EXPECT_EQ(store.GetInt("Name", 3), 3);  // a text read as a number is missing
+    store.SetString("Budget", "now text");
+    EXPECT_EQ(store.GetString("Budget"), "now text");
+    store.DeleteKey("Budget");
+    EXPECT_FALSE(store.HasKey("Budget"));
+    store.SetInt("b", 1);
+    store.SetInt("a", 1);
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"Name", "a", "b"}));
+}
+
+TEST(MemoryPreferences, StoresIntegersAndTexts) {
+    platform::MemoryPreferences store;
+    ExerciseStore(store);
+}
+
+TEST(SqlitePreferences, StoresIntegersAndTextsAndSurvivesAReopen) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        auto store = platform::SqlitePreferences::Open(path);
+        ASSERT_TRUE(store);
+        ExerciseStore(*store);
+        platform::PreferencesTransaction round(*store);
+        store->SetInt("Budget", 1950);
+        store->SetInt("PendingWin", 40);
+    }
+    auto reopened = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetInt("Budget"), 1950);
+    EXPECT_EQ(reopened->GetInt("PendingWin"), 40);
+    EXPECT_EQ(reopened->GetString("Name"), "Zorbalin");
+    EXPECT_FALSE(reopened->HasKey("gone"));
+    EXPECT_EQ(reopened->SetAsidePath(), "");
+}
+
+TEST(SqlitePreferences, TheFileIsReadableByItsOwnerOnly) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    auto store = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(store);
+    store->SetInt("Budget", 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+}
+
+TEST(SqlitePreferences, AWriteThatReturnedIsOnDiskBeforeClose) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    auto writer = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(writer);
+    writer->SetInt("Budget", 1234);
+    // A second connection sees it while the writer is still open: nothing waits in memory.
+    auto reader = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->GetInt("Budget"), 1234);
+}
+
+TEST(SqlitePreferences, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        std::ofstream garbage(path, std::ios::binary);
+        for (int i = 0; i < 4096; ++i)
+            garbage.put(static_cast<char>((i * 131 + 7) & 0xff));
+    }
+    const auto original = fs::file_size(path);
+    std::vector<std::string> lines;
+    platform::LogSink::ToFunction([&](std::string_view line) { lines.emplace_back(line); });
+    auto store = platform::SqlitePreferences::Open(path);
+    platform::LogSink::Off();
+
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->Keys().empty());
+    store->SetInt("Budget", 2000);
+    ASSERT_NE(store->SetAsidePath(), "");
+    EXPECT_TRUE(fs::exists(store->SetAsidePath()));
+    EXPECT_EQ(fs::file_size(store->SetAsidePath()), original);  // the damaged bytes are kept
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("damaged"), std::string::npos);
+    EXPECT_NE(lines[0].find(store->SetAsidePath()), std::string::npos);
+}
+
+}  // namespace

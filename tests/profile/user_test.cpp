@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "profile/constants.h"
+#include "profile/date_text.h"
+#include "profile/user.h"
+#include "support/profile_fixture.h"
+
+namespace {
+
+using UserTest = ProfileTest;
+
+TEST_F(UserTest, AFreshStoreGetsTheFirstRunDefaults) {
+    User& user = User::GetInstance();
+    EXPECT_EQ(store.GetInt("Budget"), 2000);
+    EXPECT_EQ(store.GetInt("Level"), 1);
+    EXPECT_EQ(store.GetInt("TotalExperience"), 0);
+    EXPECT_EQ(store.GetString("LevelUp"), "False");
+    EXPECT_EQ(store.GetInt("CurrentSlotId"), 1);
+    EXPECT_EQ(store.GetInt("_currentBet"), 0);
+    EXPECT_EQ(store.GetString("Name"), "Zorbalin");
+    EXPECT_EQ(store.GetString("UserId"), "1");
+    for (const char* counter : {"TotalMoneyIn", "RealMoneyIn", "FreeSpins", "TotalSpins"}) {
+        EXPECT_TRUE(store.HasKey(counter)) << counter;
+        EXPECT_EQ(store.GetInt(counter), 0) << counter;
+    }
+    EXPECT_TRUE(ParseDateTime(store.GetString("LastTimeBonus")).has_value());
+    EXPECT_EQ(store.GetString("USERSYNC"), "USERSYNC");
+    EXPECT_EQ(user.CurrentBet(), 50);
+    EXPECT_EQ(leaderboard.Boards().at(Constants::LEADERBOARDID).reports,
+              1);  // the 0 added at first run
+}
+
+TEST_F(UserTest, AnExistingProfileIsNeverOverwritten) {
+    store.SetString("USERSYNC", "USERSYNC");
+    store.SetInt("Budget", 17);
+    store.SetInt("Level", 9);
+    store.SetInt("_currentBet", 3);
+    User& user = User::GetInstance();
+    EXPECT_EQ(user.Budget(), 17);
+    EXPECT_EQ(user.Level(), 9);
+    EXPECT_EQ(user.CurrentBet(), 300);
+    EXPECT_FALSE(store.HasKey("Name"));
+}
+
+TEST_F(UserTest, AnInterruptedFirstRunIsRedoneInFull) {
+    store.SetInt("Budget", 5);  // written before a crash, without the marker
+    User::GetInstance();
+    EXPECT_EQ(store.GetInt("Budget"), 2000);
+}
+
+TEST_F(UserTest, TheBetLadderStopsAtItsEnds) {
+    User& user = User::GetInstance();
+    const int expected[] = {100, 200, 300, 400, 500, 1000, 1000};
+    for (int bet : expected) {
+        user.IncreaseBet();
+        EXPECT_EQ(user.CurrentBet(), bet);
+    }
+    for (int i = 0; i < 8; ++i)
+        user.DecreaseBet();
+    EXPECT_EQ(user.CurrentBet(), 50);
+    EXPECT_EQ(store.GetInt("_currentBet"), 0);
+}
+
+TEST_F(UserTest, ABetIndexOffTheLadderIsMovedToTheNearestStep) {
+    const struct {
+        int stored, bet, repaired;
+    } cases[] = {{7, 1000, 6}, {1000, 1000, 6}, {-1, 50, 0}};
+    for (const auto& c : cases) {
+        store.SetString("USERSYNC", "USERSYNC");
+        store.SetInt("_currentBet", c.stored);
+        User::Install(store, &leaderboard);
+        logged.clear();
+        EXPECT_EQ(User::GetInstance().CurrentBet(), c.bet) << c.stored;
+        EXPECT_EQ(store.GetInt("_currentBet"), c.repaired);
+        EXPECT_TRUE(Logged("profile: bet index " + std::to_string(c.stored) +
+                           " is off the ladder; set to " + std::to_string(c.repaired)));
+    }
+}
+
+TEST_F(UserTest, ADamagedLevelUpTextReadsFalseAndIsRepaired) {
+    User& user = User::GetInstance();
+    store.SetString("LevelUp", "yes");
+    logged.clear();
+    EXPECT_FALSE(user.LevelUp());
+    EXPECT_EQ(store.GetString("LevelUp"), "False");
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_FALSE(user.LevelUp());
+    EXPECT_EQ(logged.size(), 1u);  // repaired once, not logged again
+}
+
+TEST_F(UserTest, ReadingAMissingFlagOrBonusTimeWritesItsDefault) {
+    User& user = User::GetInstance();
+    store.DeleteKey("LevelUp");
+    store.DeleteKey("LastTimeBonus");
+    EXPECT_FALSE(user.LevelUp());
+    EXPECT_EQ(store.GetString("LevelUp"), "False");
+    const std::string bonus = user.LastTimeBonus();
+    EXPECT_EQ(store.GetString("LastTimeBonus"), bonus);
+    EXPECT_TRUE(ParseDateTime(bonus).has_value());
+}
+
+TEST(ExperienceThresholds, MatchTheLevelTable) {
+    const struct {
+        int level, starts, next;
+    } rows[] = {{1, 0, 50},    {2, 50, 150},  {3, 150, 300},
+                {4, 300, 500}, {5, 500, 750}, {10, 2250, 2750}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(User::getOldExpTreshHold(row.level), row.starts) << row.level;
+        EXPECT_EQ(User::getNextExpTreshHold(row.level), row.next) << row.level;
+    }
+    // Far levels stop at the 32-bit limit rather than wrapping negative.
+    EXPECT_EQ(User::getNextExpTreshHold(100000), 2147483647);
+}
+
+TEST_F(UserTest, ExperienceRaisesAtMostOneLevelPerAddition) {
+    const struct {
+        int startLevel, startTotal, add, level, total, reward;
+        bool levelUp;
+    } cases[] = {
+        {1, 40, 10, 2, 50, 100, true},   // exactly the threshold: the test is >=
+        {1, 40, 9, 1, 49, 0, false},     // one short
+        {1, 0, 400, 2, 400, 100, true},  // crosses two thresholds, gains one level
+        {2, 400, 0, 3, 400, 150, true},  // the next addition, even of 0, gains the next
+    };
+    for (const auto& c : cases) {
+        store.SetString("USERSYNC", "USERSYNC");
+        store.SetInt("Level", c.startLevel);
+        store.SetInt("TotalExperience", c.startTotal);
+        store.SetString("LevelUp", "False");
+        User::Install(store, &leaderboard);
+        User& user = User::GetInstance();
+        user.AddTotalExperience(c.add);
+        EXPECT_EQ(user.Level(), c.level);
+        EXPECT_EQ(user.TotalExperience(), c.total);
+        EXPECT_EQ(user.AmountLevel(), c.reward);
+        EXPECT_EQ(user.LevelUp(), c.levelUp);
+        EXPECT_EQ(leaderboard.Boards().at(Constants::LEADERBOARDID).lastScore, c.total);
+    }
+}
+
+TEST_F(UserTest, PendingRewardsAddUpUntilShown) {
+    User& user = User::GetInstance();
+    user.AddTotalExperience(50);   // level 2: +100
+    user.AddTotalExperience(100);  // 150, level 3: +150
+    EXPECT_EQ(user.Level(), 3);
+    EXPECT_EQ(user.AmountLevel(), 250);
+}
+
+TEST_F(UserTest, AddingZeroExperienceStillWritesAndReports) {
+    User& user = User::GetInstance();
+    const auto before = leaderboard.Boards().at(Constants::LEADERBOARDID).reports;
+    store.DeleteKey("TotalExperience");
+    user.AddTotalExperience(0);
+    EXPECT_TRUE(store.HasKey("TotalExperience"));
+    EXPECT_EQ(leaderboard.Boards().at(Constants::LEADERBOARDID).reports, before + 1);
+}
+
+TEST_F(UserTest, ProgressIsAWholePercentOfTheLevel) {
+    const struct {
+        int level, total;
+        double percent;
+    } cases[] = {{2, 100, 50}, {1, 0, 0}, {1, 49, 98}, {2, 150, 0}, {3, 299, 99}, {2, 400, 50}};
+    User& user = User::GetInstance();
+    for (const auto& c : cases) {
+        store.SetInt("Level", c.level);
+        store.SetInt("TotalExperience", c.total);
+        EXPECT_EQ(user.GetProcentExp(), c.percent) << c.level << "/" << c.total;
+    }
+    store.SetInt("Level", 0);  // damaged: no span to divide by
+    EXPECT_EQ(user.GetProcentExp(), 0);
+}
+
+TEST_F(UserTest, BudgetAdditionsSaturateAtTheLimits) {
+    User& user = User::GetInstance();
+    user.SetBudget(2147483000);
+    logged.clear();
+    user.AddBudget(1000);
+    EXPECT_EQ(user.Budget(), 2147483647);
+    EXPECT_EQ(logged.size(), 1u);
+    user.SetBudget(-2147483000);
+    user.AddBudget(-1000);
+    EXPECT_EQ(user.Budget(), -2147483647 - 1);
+    user.SetBudget(10);
+    user.AddBudget(-60);
+    EXPECT_EQ(user.Budget(), -50);  // no clamp below the 32-bit range
+}
+
+TEST_F(UserTest, APendingWinIsCreditedOnceAtTheNextStart) {
+    User& user = User::GetInstance();
+    {
+        platform::PreferencesTransaction spin(store);
+        user.AddBudget(-50);
+        user.SetPendingWin(120);
+    }
+    // ... the process dies here; the next start recovers.
+    User::Install(store, &leaderboard);
+    User& again = User::GetInstance();
+    EXPECT_EQ(again.RecoverPendingWin(), 120);
+    EXPECT_EQ(again.Budget(), 2070);
+    EXPECT_EQ(again.RecoverPendingWin(), 0);
+    EXPECT_EQ(again.Budget(), 2070);
+}
+
+}  // namespace
