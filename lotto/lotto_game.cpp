@@ -1,6 +1,7 @@
 #include "lotto/lotto_game.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -66,9 +67,30 @@ void LottoGame::GenerateRandomBalls() {
                                     " distinct balls: only " + std::to_string(left) + " of " +
                                     std::to_string(n) + " are left");
     }
-    RandomBalls.reserve(RandomBalls.size() + static_cast<std::size_t>(NumberOfAttempts));
-    for (std::int32_t attempt = 1; attempt <= NumberOfAttempts; ++attempt) {
-        // Uniform in 1..N; Range(0, N) + 1 is Range(1, N + 1) without its overflow at the top.
+    const auto k = static_cast<std::size_t>(NumberOfAttempts);
+    RandomBalls.reserve(RandomBalls.size() + k);
+    if (n < 64) {
+        // The same draws without a branch on each: whether a number is new is as random as
+        // the number, so a branch on it is mispredicted about every other redraw.
+        std::uint64_t taken = 0;
+        for (std::int32_t ball = 1; ball <= n; ++ball)
+            taken |= static_cast<std::uint64_t>(drawn[static_cast<std::size_t>(ball)]) << ball;
+        std::array<std::int32_t, 64> fresh;
+        std::size_t count = 0;
+        while (count < k) {
+            // Uniform in 1..N; Range(0, N) + 1 is Range(1, N + 1) without its overflow.
+            const std::int32_t ball = _random.Range(0, n) + 1;
+            const std::uint64_t bit = std::uint64_t{1} << ball;
+            const bool isNew = (taken & bit) == 0;
+            fresh[count] = ball;
+            count += isNew ? 1 : 0;
+            taken |= bit;
+        }
+        RandomBalls.insert(RandomBalls.end(), fresh.begin(),
+                           fresh.begin() + static_cast<std::ptrdiff_t>(k));
+        return;
+    }
+    for (std::size_t attempt = 0; attempt < k; ++attempt) {
         std::int32_t ball = _random.Range(0, n) + 1;
         while (drawn[static_cast<std::size_t>(ball)])
             ball = _random.Range(0, n) + 1;
@@ -93,10 +115,20 @@ std::int32_t LottoGame::Win() const {
     if (PickedBalls.size() != static_cast<std::size_t>(MaxNumberOfChoosenBalls))
         throw std::invalid_argument("Incorrect number of balls");
     const std::vector<std::int32_t>& odds = GetOdds();
+    // Picks of 0..63 as bits, so each drawn number is one test instead of a search.
+    std::uint64_t picked = 0;
+    bool small = true;
+    for (const std::int32_t pick : PickedBalls) {
+        small = small && pick >= 0 && pick < 64;
+        if (small) picked |= std::uint64_t{1} << pick;
+    }
+    const auto isPicked = [&](std::int32_t ball) {
+        if (small) return ball >= 0 && ball < 64 && ((picked >> ball) & 1) != 0;
+        return std::find(PickedBalls.begin(), PickedBalls.end(), ball) != PickedBalls.end();
+    };
     std::int32_t hits = 0;
     for (std::size_t d = 1; d <= RandomBalls.size(); ++d) {
-        const std::int32_t ball = RandomBalls[d - 1];
-        if (std::find(PickedBalls.begin(), PickedBalls.end(), ball) == PickedBalls.end()) continue;
+        if (!isPicked(RandomBalls[d - 1])) continue;
         if (++hits < MaxNumberOfChoosenBalls) continue;
         const std::size_t index = d - static_cast<std::size_t>(MaxNumberOfChoosenBalls);
         // The table ends at draw 35; a play with more draws must not read past it.

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::int32_t kRanks = 13;  // value indices 0 ("2") to 12 ("ace")
+constexpr std::int32_t kSuits = 4;
 
 struct Kind {
     std::int32_t patternID;
@@ -83,11 +84,21 @@ EvaluatedHand HandGenerator::GenerateHandAndEvaluate() {
     GeneratedHand hand = GenerateHand();
     const Kind& kind = KindOf(hand.second);
     EvaluatedHand evaluated;
-    evaluated.first.reserve(hand.first.size());
-    for (std::size_t k = 0; k < hand.first.size(); ++k)
-        evaluated.first.emplace_back(std::move(hand.first[k]), kind.won[k]);
-    Shuffle(evaluated.first);
     evaluated.second = hand.second;
+    evaluated.first.reserve(hand.first.size());
+    if (hand.first.size() != kind.won.size()) {  // not a hand of five: flag none, shuffle as it is
+        for (auto& name : hand.first)
+            evaluated.first.emplace_back(std::move(name), 0);
+        Shuffle(evaluated.first);
+        return evaluated;
+    }
+    // Shuffling the card positions with the same draws and then placing each (name, flag) pair
+    // once gives the list that shuffling the pairs themselves would, without moving names
+    // back and forth.
+    std::array<std::size_t, 5> order = {0, 1, 2, 3, 4};
+    Shuffle(order);
+    for (const std::size_t k : order)
+        evaluated.first.emplace_back(std::move(hand.first[k]), kind.won[k]);
     return evaluated;
 }
 
@@ -129,7 +140,18 @@ std::int32_t HandGenerator::GetMoneyWon(std::int32_t patternID) {
 }
 
 std::string HandGenerator::GetCardName(std::int32_t indexVal, std::int32_t type) {
-    return cards::CardName(indexVal, type);
+    // Every deal names five cards: the 52 names are built once, from the shared vocabulary.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (std::int32_t value = 0; value < kRanks; ++value) {
+            for (std::int32_t suit = 0; suit < kSuits; ++suit)
+                all.push_back(cards::CardName(value, suit));
+        }
+        return all;
+    }();
+    if (indexVal < 0 || indexVal >= kRanks || type < 0 || type >= kSuits)
+        return cards::CardName(indexVal, type);  // throws std::out_of_range
+    return names[static_cast<std::size_t>(indexVal * kSuits + type)];
 }
 
 std::vector<std::int32_t> HandGenerator::randDistinct(std::int32_t n, std::int32_t maxIndex) {

@@ -54,9 +54,9 @@ public:
     GeneratedHand GenerateThreeOfaKind();
     GeneratedHand GenerateLoseHand();
 
-    // Fisher-Yates with the class-wide shuffle generator.
-    template <typename T>
-    static void Shuffle(std::vector<T>& list) {
+    // Fisher-Yates with the class-wide shuffle generator, on any list with indices and size.
+    template <typename List>
+    static void Shuffle(List& list) {
         std::size_t n = list.size();
         while (n > 1) {
             const auto k = static_cast<std::size_t>(rng.Range(0, static_cast<std::int32_t>(n)));

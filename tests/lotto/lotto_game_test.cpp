@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/profile_fixture.h"
@@ -83,6 +85,29 @@ TEST_F(LottoTest, ADrawIsThirtyFiveDifferentNumbersEachEquallyLikely) {
         EXPECT_NEAR(seen[static_cast<std::size_t>(n)] / static_cast<double>(kPlays), p,
                     5 * std::sqrt(p * (1 - p) / kPlays))
             << "ball " << n;
+    }
+}
+
+// The draw as the rule states it: a uniform number in 1..N, drawn again while already drawn.
+TEST_F(LottoTest, DrawsFollowThePlainRedrawRule) {
+    for (const auto& [balls, draws, before] : {std::tuple{48, 35, std::vector<std::int32_t>{}},
+                                               {48, 40, {7, 48, 99, 7}},
+                                               {70, 35, {}},
+                                               {63, 63, {}}}) {
+        platform::SeedSource::Fix(static_cast<std::uint64_t>(balls * 100 + draws));
+        LottoGame game(balls, 6, draws);
+        game.RandomBalls = before;
+        game.GenerateRandomBalls();
+        platform::SeedSource::Fix(static_cast<std::uint64_t>(balls * 100 + draws));
+        platform::Random same;  // the seed the model took
+        std::vector<std::int32_t> expected = before;
+        for (int i = 0; i < draws; ++i) {
+            std::int32_t ball = same.Range(1, balls + 1);
+            while (std::find(expected.begin(), expected.end(), ball) != expected.end())
+                ball = same.Range(1, balls + 1);
+            expected.push_back(ball);
+        }
+        EXPECT_EQ(game.RandomBalls, expected) << balls << " balls, " << draws << " draws";
     }
 }
 

@@ -231,6 +231,30 @@ TEST_F(HandGeneratorTest, TheWinningCardsAreFlaggedWhereverTheShuffleTakesThem) 
     EXPECT_EQ(seen.size(), 7u);
 }
 
+// Evaluating is: generate, pair each card with its flag, shuffle the pairs.
+TEST_F(HandGeneratorTest, AnEvaluatedHandIsTheHandFlaggedAndShuffled) {
+    platform::SeedSource::Fix(77);
+    HandGenerator::rng = platform::Random();
+    HandGenerator evaluating;
+    std::vector<EvaluatedHand> evaluated;
+    for (int i = 0; i < 2000; ++i)
+        evaluated.push_back(evaluating.GenerateHandAndEvaluate());
+
+    platform::SeedSource::Fix(77);
+    HandGenerator::rng = platform::Random();
+    HandGenerator plain;
+    for (int i = 0; i < 2000; ++i) {
+        const GeneratedHand hand = plain.GenerateHand();
+        const auto won = HandGenerator::GetCardsWon(hand.second);
+        EvaluatedHand expected;
+        for (std::size_t k = 0; k < 5; ++k)
+            expected.first.emplace_back(hand.first[k], won[k]);
+        HandGenerator::Shuffle(expected.first);
+        expected.second = hand.second;
+        ASSERT_EQ(evaluated[static_cast<std::size_t>(i)], expected) << "hand " << i;
+    }
+}
+
 TEST_F(HandGeneratorTest, TheShuffleMovesEveryElementToEveryPlaceAlike) {
     constexpr int kShuffles = 50000;
     int at[5][5] = {};  // at[value][position]

@@ -1,0 +1,18 @@
+// The par sheet of a run, as text for people and as one JSON object for programs.
+#pragma once
+
+#include <string>
+
+#include "tools/sim/simulation.h"
+
+namespace sim {
+
+std::string TextSheet(const RunResult& run);
+std::string JsonSheet(const RunResult& run);
+
+// Names and odds the sheets print beside the counts.
+std::string HandKindName(std::int32_t pattern);
+// The share of hands of a pattern id the generator's weights promise.
+double ExpectedHandShare(std::int32_t pattern);
+
+}  // namespace sim
