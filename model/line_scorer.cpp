@@ -165,6 +165,9 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
     }
 
     SlotResult result;
+    const auto lines = static_cast<std::size_t>(winnerCount[0] + winnerCount[1] + winnerCount[2]);
+    result.WinLines.reserve(lines);  // one allocation each, and none when nothing won
+    result.Patterns.reserve(lines);
     for (int group = 0; group < 3; ++group) {
         const int cells = 5 - group;
         for (int k = 0; k < winnerCount[group]; ++k) {
