@@ -1,5 +1,7 @@
 #include "tools/sim/par_sheet.h"
 
+#include "tools/sim/number_text.h"
+
 #include <cstdio>
 #include <string_view>
 
@@ -9,24 +11,6 @@
 
 namespace sim {
 namespace {
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
-
-// 1234567 -> "1,234,567"
-std::string Grouped(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? out.insert(0, 1, '-') : out;
-}
 
 std::string Percent(double share, int decimals = 4) {
     return Format("%.*f %%", decimals, share * 100.0);
@@ -146,6 +130,25 @@ double ExpectedHandShare(std::int32_t pattern) {
     return weight / total;
 }
 
+double ExpectedSixthHitShare(std::int32_t draw) {
+    // The six picks sit at six of the 48 places of the draw order, every set of places alike;
+    // the last of them is at place d in C(d - 1, 5) of the C(48, 6) sets.
+    const auto choose = [](int n, int k) {
+        double result = 1.0;
+        for (int i = 1; i <= k; ++i)
+            result = result * (n - k + i) / i;
+        return n < k ? 0.0 : result;
+    };
+    if (draw < kFirstPrizeDraw) return 0.0;
+    if (draw > 35) {  // never: the last pick comes after the 35th draw
+        double drawn = 0.0;
+        for (int d = kFirstPrizeDraw; d <= 35; ++d)
+            drawn += choose(d - 1, 5);
+        return 1.0 - drawn / choose(48, 6);
+    }
+    return choose(draw - 1, 5) / choose(48, 6);
+}
+
 std::string TextSheet(const RunResult& run) {
     const RoundStats& stats = run.tally.stats;
     const Summary s = Summarize(stats);
@@ -210,7 +213,7 @@ std::string TextSheet(const RunResult& run) {
             break;
         }
         case Game::Lotto: {
-            out += "\n  sixth hit at draw   multiplier          plays      share\n";
+            out += "\n  sixth hit at draw   multiplier          plays      share    expected\n";
             for (std::size_t i = 0; i <= kPrizeDraws; ++i) {
                 const std::uint64_t plays = run.tally.sixthHit[i];
                 const std::string draw =
@@ -218,9 +221,12 @@ std::string TextSheet(const RunResult& run) {
                                     : "never";
                 const std::string multiplier =
                     i < kPrizeDraws ? std::to_string(LottoGame::Odds[i]) : "0";
-                out += Format("  %-18s %11s %14s  %9s\n", draw.c_str(), multiplier.c_str(),
+                const double expected =
+                    ExpectedSixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i));
+                out += Format("  %-18s %11s %14s  %9s  %10s\n", draw.c_str(), multiplier.c_str(),
                               Grouped(static_cast<std::int64_t>(plays)).c_str(),
-                              Percent(Share(plays, stats.Rounds())).c_str());
+                              Percent(Share(plays, stats.Rounds())).c_str(),
+                              Percent(expected).c_str());
             }
             break;
         }
@@ -294,14 +300,17 @@ std::string JsonSheet(const RunResult& run) {
             Json draws('[');
             for (std::size_t i = 0; i <= kPrizeDraws; ++i) {
                 const bool prize = i < kPrizeDraws;
-                draws.Element(Json('{')
-                                  .Member("draw", prize
-                                                      ? std::to_string(kFirstPrizeDraw +
-                                                                       static_cast<std::int32_t>(i))
-                                                      : "null")
-                                  .Member("multiplier", prize ? LottoGame::Odds[i] : 0)
-                                  .Member("plays", run.tally.sixthHit[i])
-                                  .Close());
+                draws.Element(
+                    Json('{')
+                        .Member("draw", prize ? std::to_string(kFirstPrizeDraw +
+                                                               static_cast<std::int32_t>(i))
+                                              : "null")
+                        .Member("multiplier", prize ? LottoGame::Odds[i] : 0)
+                        .Member("plays", run.tally.sixthHit[i])
+                        .Member(
+                            "expected_share",
+                            ExpectedSixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i)))
+                        .Close());
             }
             sheet.Member("picks", Quoted(PicksText(run))).Member("sixth_hit", draws.Close());
             break;

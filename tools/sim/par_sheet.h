@@ -14,5 +14,7 @@ std::string JsonSheet(const RunResult& run);
 std::string HandKindName(std::int32_t pattern);
 // The share of hands of a pattern id the generator's weights promise.
 double ExpectedHandShare(std::int32_t pattern);
+// Lotto: the share of plays whose sixth hit comes at `draw` (6 to 35; above 35: never).
+double ExpectedSixthHitShare(std::int32_t draw);
 
 }  // namespace sim

@@ -1,5 +1,7 @@
 #include "tools/sim/svg_chart.h"
 
+#include "tools/sim/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +12,6 @@ namespace {
 
 constexpr double kWidth = 960;
 constexpr double kLeft = 90, kRight = 930;
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
 
 std::string Text(double x, double y, const std::string& text, const char* anchor = "middle",
                  int size = 13) {
@@ -156,12 +151,12 @@ std::string SvgChart(const RunResult& run) {
         "font-family=\"DejaVu Sans, sans-serif\">\n",
         kWidth, kWidth);
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += Text(kWidth / 2, 28,
-                Format("casino-sim %s: %llu rounds at a bet of %d, seed %llu",
-                       std::string(GameName(run.game)).c_str(),
-                       static_cast<unsigned long long>(run.tally.stats.Rounds()), run.bet,
-                       static_cast<unsigned long long>(run.seed)),
-                "middle", 18);
+    svg += Text(
+        kWidth / 2, 28,
+        Format("casino-sim %s: %s rounds at a bet of %d, seed %llu",
+               std::string(GameName(run.game)).c_str(), Grouped(run.tally.stats.Rounds()).c_str(),
+               run.bet, static_cast<unsigned long long>(run.seed)),
+        "middle", 18);
     svg += Distribution(run, 90, 330);
     svg += Convergence(run, 450, 710);
     return svg + "</svg>\n";
