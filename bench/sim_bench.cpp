@@ -13,7 +13,7 @@ void RunGame(benchmark::State& state, sim::Game game) {
     sim::Options options;
     options.game = game;
     options.threads = static_cast<unsigned>(state.range(0));
-    options.rounds = 400000 * options.threads;  // the same work per thread
+    options.rounds = std::uint64_t{400000} * options.threads;  // the same work per thread
     options.seed = 1;
     const std::atomic<bool> keepGoing{false};
     std::uint64_t rounds = 0;

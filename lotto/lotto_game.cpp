@@ -75,7 +75,7 @@ void LottoGame::GenerateRandomBalls() {
         std::uint64_t taken = 0;
         for (std::int32_t ball = 1; ball <= n; ++ball)
             taken |= static_cast<std::uint64_t>(drawn[static_cast<std::size_t>(ball)]) << ball;
-        std::array<std::int32_t, 64> fresh;
+        std::array<std::int32_t, 64> fresh{};
         std::size_t count = 0;
         while (count < k) {
             // Uniform in 1..N; Range(0, N) + 1 is Range(1, N + 1) without its overflow.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,7 +96,7 @@ public:
 
 private:
     const TableKeys& table_;
-    std::array<const std::string*, 15> names_;  // the first count_ are set
+    std::array<const std::string*, 15> names_{};  // the first count_ are in use
     std::size_t count_ = 0;
 };
 
@@ -121,7 +122,7 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
     // longest active winning entry, ordered 5-cell, then 4-cell, then 3-cell lines.
     const TableKeys& table = Table();
     SymbolKey keys[5][3];
-    OtherKeys others(table);
+    std::optional<OtherKeys> others;  // made only for a matrix with cells outside the table
     const Cell* lastOther = nullptr;
     SymbolKey lastOtherKey{0, false, false};
     for (std::size_t c = 0; c < 5; ++c) {
@@ -133,7 +134,8 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
                 // A forced line repeats one copy on every cell of its entry.
                 if (cell != lastOther) {
                     lastOther = cell;
-                    lastOtherKey = others.KeyOf(*cell);
+                    if (!others) others.emplace(table);
+                    lastOtherKey = others->KeyOf(*cell);
                 }
                 keys[c][r] = lastOtherKey;
             }

@@ -58,7 +58,7 @@ public:
 
 private:
     std::size_t count_;
-    std::array<double, kShortList> sums_;
+    std::array<double, kShortList> sums_{};  // the first count_ are in use
 };
 
 // The walk as it stands: sum in the list's current order, sort, walk the running sums.

@@ -166,7 +166,7 @@ std::vector<std::int32_t> HandGenerator::randDistinct(std::int32_t n, std::int32
 
 void HandGenerator::DrawDistinct(std::int32_t n, std::int32_t maxIndex, std::int32_t* out) {
     CheckDistinctCount(n, maxIndex);
-    std::array<std::int32_t, kRanks> candidates;
+    std::array<std::int32_t, kRanks> candidates{};
     if (maxIndex >= kRanks) throw std::logic_error("DrawDistinct: more candidates than ranks");
     for (std::int32_t i = 0; i <= maxIndex; ++i)
         candidates[static_cast<std::size_t>(i)] = i;
@@ -202,7 +202,7 @@ GeneratedHand HandGenerator::GenerateFullHouse() {
 
 GeneratedHand HandGenerator::GenerateFlush() {
     const std::int32_t suit = rnd.Range(0, 3);
-    std::array<std::int32_t, 5> ranks;
+    std::array<std::int32_t, 5> ranks{};
     for (std::size_t k = 0; k < 5; ++k) {
         bool taken = true;
         while (taken) {
@@ -235,7 +235,7 @@ GeneratedHand HandGenerator::GenerateThreeOfaKind() {
 }
 
 GeneratedHand HandGenerator::GenerateLoseHand() {
-    std::array<std::int32_t, 5> x;
+    std::array<std::int32_t, 5> x{};
     std::int32_t q[3];
     DrawDistinct(5, 12, x.data());
     DrawDistinct(3, 3, q);

@@ -40,6 +40,7 @@ Card Parse(const std::string& name) {
 
 std::vector<Card> Parse(const std::vector<std::string>& names) {
     std::vector<Card> hand;
+    hand.reserve(names.size());
     for (const auto& name : names)
         hand.push_back(Parse(name));
     return hand;
@@ -61,6 +62,7 @@ std::map<int, int> SuitCounts(const std::vector<Card>& hand) {
 
 bool FiveInARow(const std::vector<Card>& hand) {
     std::vector<int> ranks;
+    ranks.reserve(hand.size());
     for (const Card& c : hand)
         ranks.push_back(c.rank);
     std::sort(ranks.begin(), ranks.end());
@@ -237,6 +239,7 @@ TEST_F(HandGeneratorTest, AnEvaluatedHandIsTheHandFlaggedAndShuffled) {
     HandGenerator::rng = platform::Random();
     HandGenerator evaluating;
     std::vector<EvaluatedHand> evaluated;
+    evaluated.reserve(2000);
     for (int i = 0; i < 2000; ++i)
         evaluated.push_back(evaluating.GenerateHandAndEvaluate());
 

@@ -77,7 +77,7 @@ Outcome RunTool(const std::string& arguments) {
     const std::string command = std::string(CASINO_SIM) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
-    std::array<char, 4096> buffer;
+    std::array<char, 4096> buffer{};
     std::size_t read;
     while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
         outcome.output.append(buffer.data(), read);

@@ -20,6 +20,7 @@ std::string Join(const std::vector<std::string>& words, std::string_view last) {
 
 std::string BetLadder() {
     std::vector<std::string> bets;
+    bets.reserve(User::BetLevels.size());
     for (const std::int32_t bet : User::BetLevels)
         bets.push_back(std::to_string(bet));
     return Join(bets, " or ");
@@ -138,7 +139,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--help" || name == "-h") {
             options.help = true;
             return options;
-        } else if (name.rfind("-", 0) == 0) {
+        } else if (name.rfind('-', 0) == 0) {
             throw OptionError("unknown option " + name);
         } else {
             throw OptionError("unknown game \"" + name + "\": choose slot, poker or lotto");

@@ -113,7 +113,7 @@ void PlayPoker(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& 
 
 // Six different numbers from 1 to 48, each set equally likely.
 void RandomPicks(platform::Random& rnd, std::vector<std::int32_t>& picks) {
-    std::array<std::int32_t, 48> balls;
+    std::array<std::int32_t, 48> balls{};
     for (std::int32_t i = 0; i < 48; ++i)
         balls[static_cast<std::size_t>(i)] = i + 1;
     picks.clear();
