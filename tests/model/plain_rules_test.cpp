@@ -77,6 +77,7 @@ TEST(PlainRules, ABatchOfChoicesIsThatManyChoicesInARow) {
     for (int list = 0; list < 500; ++list) {
         const auto cells = RandomCells(rnd);
         std::vector<const Cell*> batched;
+        batched.reserve(cells.size());
         for (const auto& cell : cells)
             batched.push_back(cell.get());
         std::vector<const Cell*> single = batched;
