@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "lotto/lotto_game.h"
@@ -125,6 +126,12 @@ TEST(Simulation, AStopRequestEndsTheRunWithWhatWasPlayed) {
     EXPECT_LT(run.tally.stats.Rounds(), sim::kMaxRounds);
     EXPECT_NE(sim::TextSheet(run).find("STOPPED EARLY"), std::string::npos);
     EXPECT_NE(sim::JsonSheet(run).find("\"interrupted\":true"), std::string::npos);
+}
+
+TEST(Simulation, ABetOffTheLadderIsRefused) {
+    auto options = Plan(sim::Game::Lotto, 10, 1, 1);
+    options.bet = 2000;
+    EXPECT_THROW(Simulate(options), std::invalid_argument);
 }
 
 TEST(Simulation, SheetsAndChartCarryTheFigures) {

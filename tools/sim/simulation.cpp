@@ -1,5 +1,6 @@
 #include "tools/sim/simulation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -10,6 +11,7 @@
 
 #include "platform/log.h"
 #include "platform/seed_source.h"
+#include "profile/user.h"
 #include "tools/sim/rounds.h"
 
 namespace sim {
@@ -35,6 +37,11 @@ std::uint64_t WorkerSeed(std::uint64_t runSeed, unsigned worker) {
 
 RunResult Simulate(const Options& options, const std::atomic<bool>& stop,
                    const std::function<void(std::uint64_t, double)>& progress) {
+    // A bet off the ladder could never be set on a worker's profile.
+    if (std::find(User::BetLevels.begin(), User::BetLevels.end(), options.bet) ==
+        User::BetLevels.end())
+        throw std::invalid_argument("the bet " + std::to_string(options.bet) +
+                                    " is not a step of the bet ladder");
     RunResult run;
     run.game = options.game;
     run.bet = options.bet;
