@@ -119,10 +119,12 @@ void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const 
                  std::max(1, static_cast<int>(std::lround(rect.size.x))),
                  std::max(1, static_cast<int>(std::lround(rect.size.y)))};
     if (OffScreen(SDL_FRect{float(box.x), float(box.y), float(box.w), float(box.h)})) return;
-    TextureCache::Picture picture = textures_.ForSize(sprite.file(), box.w, box.h);
+    const Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    TextureCache::Picture picture = textures_.Get(sprite.file(), box.w, box.h, tint);
     if (!picture.texture) return;
-    SDL_SetTextureColorMod(picture.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(picture.texture, Channel(color.a));
+    const Tint applied = picture.tinted ? Tint{} : tint;
+    SDL_SetTextureColorMod(picture.texture, applied.r, applied.g, applied.b);
+    SDL_SetTextureAlphaMod(picture.texture, applied.a);
     const SDL_RendererFlip flip = pose.flip();
     if (flip == SDL_FLIP_NONE && !pose.turned()) {
         SDL_RenderCopy(renderer_, picture.texture, nullptr, &box);
@@ -152,8 +154,10 @@ void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pos
     // scale stretches the rendered text.
     const float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));
+    const Color& color = text.color;
+    const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     TextCache::Rendered rendered =
-        texts_.Get(text.text, pixelSize, text.bold, ToLineAlign(text.alignment));
+        texts_.Get(text.text, pixelSize, text.bold, ToLineAlign(text.alignment), ink);
     if (!rendered.texture) return;
 
     const float fit = wanted / static_cast<float>(pixelSize);
@@ -165,8 +169,7 @@ void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pos
     SDL_FRect box{left, rect.center.y - height / 2, width, height};
     if (OffScreen(box)) return;
 
-    const Color& color = text.color;
-    SDL_SetTextureColorMod(rendered.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    // The colour is in the rendered pixels; only translucency is applied per draw.
     SDL_SetTextureAlphaMod(rendered.texture, Channel(color.a));
     const SDL_RendererFlip flip = pose.flip();
     const bool exact = flip == SDL_FLIP_NONE && !pose.turned() &&
