@@ -28,7 +28,9 @@ void AnimationPlayer::Show() {
     const float length = static_cast<float>(count) / framesPerSecond;
     time_ = std::fmod(time_, length);
     if (time_ < 0) time_ += length;
-    frame_ = static_cast<int>(time_ * framesPerSecond);
+    // The small allowance lands a time that is a whole number of frames (in exact arithmetic)
+    // on that frame rather than on the one before it.
+    frame_ = static_cast<int>(time_ * framesPerSecond + 1e-3f);
     if (frame_ >= count) frame_ = count - 1;
     if (Image* image = gameObject().GetComponent<Image>()) {
         image->sprite = (*frames_)[static_cast<std::size_t>(frame_)];

@@ -13,7 +13,7 @@
 namespace platform {
 
 Random& EngineRandom() {
-    thread_local Random random;
+    thread_local Random random(0);  // every Scene reseeds it from the seed source
     return random;
 }
 

@@ -12,21 +12,28 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-// Position and scale in design units, the y turns folded into the x scale.
+// An affine map of design units: x' = a x + c y + tx, y' = b x + d y + ty.
 struct WorldTransform {
-    Vec2 position;
-    Vec2 scale{1, 1};
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     float squash = 1;
 };
 
 WorldTransform Child(const WorldTransform& parent, const GameObject& object) {
-    const float turn = std::cos(object.localEulerAngles.y * kDegreesToRadians);
+    const float yTurn = std::cos(object.localEulerAngles.y * kDegreesToRadians);
+    const float zAngle = object.localEulerAngles.z * kDegreesToRadians;
+    const float cosZ = std::cos(zAngle), sinZ = std::sin(zAngle);
+    const float sx = object.localScale.x * yTurn, sy = object.localScale.y;
+    // local = translate * rotate(z) * scale(sx, sy)
+    const float la = cosZ * sx, lb = sinZ * sx, lc = -sinZ * sy, ld = cosZ * sy;
+    const float px = object.localPosition.x, py = object.localPosition.y;
     WorldTransform world;
-    world.position = {parent.position.x + parent.scale.x * object.localPosition.x,
-                      parent.position.y + parent.scale.y * object.localPosition.y};
-    world.scale = {parent.scale.x * object.localScale.x * turn,
-                   parent.scale.y * object.localScale.y};
-    world.squash = parent.squash * turn;
+    world.a = parent.a * la + parent.c * lb;
+    world.b = parent.b * la + parent.d * lb;
+    world.c = parent.a * lc + parent.c * ld;
+    world.d = parent.b * lc + parent.d * ld;
+    world.tx = parent.a * px + parent.c * py + parent.tx;
+    world.ty = parent.b * px + parent.d * py + parent.ty;
+    world.squash = parent.squash * yTurn;
     return world;
 }
 
@@ -38,10 +45,12 @@ WorldTransform WorldOf(const GameObject& object) {
 ScreenRect ToScreen(const WorldTransform& world, const GameObject& object, float scaleFactor,
                     Vec2 screenSize) {
     ScreenRect rect;
-    rect.center = {screenSize.x / 2 + world.position.x * scaleFactor,
-                   screenSize.y / 2 - world.position.y * scaleFactor};
-    rect.size = {std::fabs(object.size.x * world.scale.x) * scaleFactor,
-                 std::fabs(object.size.y * world.scale.y) * scaleFactor};
+    rect.center = {screenSize.x / 2 + world.tx * scaleFactor,
+                   screenSize.y / 2 - world.ty * scaleFactor};
+    rect.size = {std::fabs(object.size.x) * std::hypot(world.a, world.b) * scaleFactor,
+                 std::fabs(object.size.y) * std::hypot(world.c, world.d) * scaleFactor};
+    // Read from the y axis, which a mirroring y turn leaves alone.
+    rect.rotation = std::atan2(-world.c, world.d) / kDegreesToRadians;
     rect.squashX = world.squash;
     return rect;
 }
@@ -70,8 +79,14 @@ bool TakesPresses(const GameObject& object) {
 }  // namespace
 
 bool ScreenRect::Contains(Vec2 point) const {
-    return size.x > 0 && size.y > 0 && 2 * std::fabs(point.x - center.x) <= size.x &&
-           2 * std::fabs(point.y - center.y) <= size.y;
+    if (size.x <= 0 || size.y <= 0) return false;
+    // Into the rectangle's own axes (y up, as in design units).
+    const float dx = point.x - center.x, dy = center.y - point.y;
+    const float angle = rotation * kDegreesToRadians;
+    const float u = dx * std::cos(angle) + dy * std::sin(angle);
+    const float v = -dx * std::sin(angle) + dy * std::cos(angle);
+    const float slack = 1e-3f;  // edges count despite rounding in the turn
+    return 2 * std::fabs(u) <= size.x + slack && 2 * std::fabs(v) <= size.y + slack;
 }
 
 ScreenRect ScreenRectOf(const GameObject& object, const Canvas& canvas) {

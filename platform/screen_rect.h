@@ -1,6 +1,7 @@
 // Where objects land on the screen: the one computation behind both drawing and hit tests.
-// The world transform is the parent chain of position, scale and a turn about y (which
-// squashes x by its cosine); design units become pixels through the scene's canvas.
+// The world transform is the parent chain of position, a turn about z (in the screen plane),
+// a turn about y (which squashes x by its cosine) and scale; design units become pixels
+// through the scene's canvas.
 #pragma once
 
 #include <vector>
@@ -14,11 +15,12 @@ class GameObject;
 class Scene;
 
 struct ScreenRect {
-    Vec2 center;        // pixels from the top-left corner, y down
-    Vec2 size;          // pixels, never negative
-    float squashX = 1;  // product of the cosines of the y turns; below 0 the picture is mirrored
+    Vec2 center;         // pixels from the top-left corner, y down
+    Vec2 size;           // pixels along the object's own axes, never negative
+    float rotation = 0;  // degrees, counter-clockwise as seen (SDL_RenderCopyEx takes -rotation)
+    float squashX = 1;   // product of the cosines of the y turns; below 0 the picture is mirrored
 
-    bool Contains(Vec2 point) const;
+    bool Contains(Vec2 point) const;  // edges included; an empty rectangle holds nothing
 };
 
 struct DrawItem {

@@ -36,21 +36,23 @@ InvokeId Timers::Invoke(const Component& owner, std::function<void()> call, floa
     return id;
 }
 
+// These loop by index: destroying a coroutine runs its locals' destructors, which may start
+// new entries.
 void Timers::Cancel(InvokeId id) {
-    for (auto& entry : entries_) {
-        if (entry->id == id && !entry->sequence) Kill(*entry);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->id == id && !entries_[i]->sequence) Kill(*entries_[i]);
     }
 }
 
 void Timers::StopSequences(const Component& owner) {
-    for (auto& entry : entries_) {
-        if (entry->owner == &owner && entry->sequence) Kill(*entry);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->owner == &owner && entries_[i]->sequence) Kill(*entries_[i]);
     }
 }
 
 void Timers::StopAll(const Component& owner) {
-    for (auto& entry : entries_) {
-        if (entry->owner == &owner) Kill(*entry);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->owner == &owner) Kill(*entries_[i]);
     }
 }
 

@@ -117,8 +117,10 @@ TEST_F(SequenceTest, DestroyStopsSequencesAndInvokesAtOnce) {
     owner.StartSequence(owner.WaitThenNote(0));
     owner.Invoke([&] { ++invoked; }, 0);
     struct Killer : platform::Component {
-        GameObject* victim = nullptr;
-        void Update() override { scene().Destroy(*victim); }
+        platform::Ref<GameObject> victim;
+        void Update() override {
+            if (victim) scene().Destroy(*victim);
+        }
     };
     killer.AddComponent<Killer>().victim = &object;
     Frames(3);

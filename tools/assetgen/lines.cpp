@@ -1,0 +1,118 @@
+#include "tools/assetgen/lines.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/line_scorer.h"
+#include "tools/assetgen/effects.h"
+#include "tools/assetgen/shapes.h"
+
+namespace assetgen {
+namespace {
+
+constexpr double kBadgeRadius = 27;
+constexpr double kBadgeX = kBadgeRadius + 5;
+
+}  // namespace
+
+double CellX(int column) {
+    return kLineWidth / 2.0 + (column - 2) * kReelPitchX;
+}
+double CellY(int row) {
+    return kLineHeight / 2.0 + (row - 1) * kReelPitchY;
+}
+// Hues a golden-ratio step apart, so that any two lines, and neighbours above all, differ.
+Rgba LineColor(int line) {
+    const double hue = std::fmod(line * 0.381966, 1.0);
+    return FromHsv(hue, line % 2 == 0 ? 0.85 : 0.62, 1.0);
+}
+
+namespace {
+
+Image LinePicture(const Fonts& fonts, int line) {
+    const DataModel::PatternEntry& cells =
+        DataModel::LineScorer::pattern[static_cast<std::size_t>(line)];
+    std::vector<std::pair<double, double>> points;
+    const int firstRow = cells.front().first, lastRow = cells.back().first;
+    points.emplace_back(kBadgeX, CellY(firstRow));
+    for (const auto& [row, column] : cells)
+        points.emplace_back(CellX(column), CellY(row));
+    points.emplace_back(kLineWidth - kBadgeX, CellY(lastRow));
+
+    const Rgba color = LineColor(line);
+    auto trace = [&](cairo_t* cr) {
+        cairo_new_path(cr);
+        for (const auto& [x, y] : points)
+            cairo_line_to(cr, x, y);
+    };
+    Image picture(kLineWidth, kLineHeight);
+    {  // the glow: soft anyway, so blurred at half size and scaled up
+        Image glow(kLineWidth / 2, kLineHeight / 2);
+        {
+            Canvas cr(glow);
+            cairo_scale(cr, 0.5, 0.5);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            trace(cr);
+            SetColor(cr, WithAlpha(color, 0.85));
+            cairo_set_line_width(cr, 26);
+            cairo_stroke(cr);
+        }
+        Blur(glow, 4);
+        Canvas cr(picture);
+        cairo_scale(cr, 2, 2);
+        cairo_set_source_surface(cr, glow.Surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+    }
+    Canvas cr(picture);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    trace(cr);
+    SetColor(cr, Darker(color, 0.55));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    trace(cr);
+    SetColor(cr, color);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    trace(cr);
+    SetColor(cr, Hex(0xFFFFFF, 0.75));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+
+    for (double bx : {kBadgeX, kLineWidth - kBadgeX}) {
+        const double by = bx < kLineWidth / 2.0 ? CellY(firstRow) : CellY(lastRow);
+        Circle(cr, bx, by + 3, kBadgeRadius);
+        SetColor(cr, Hex(0x000000, 0.4));
+        cairo_fill(cr);
+        Circle(cr, bx, by, kBadgeRadius);
+        SetGradient(cr,
+                    Linear(0, by - kBadgeRadius, 0, by + kBadgeRadius,
+                           {{0, Lighter(color, 0.35)}, {0.55, color}, {1, Darker(color, 0.45)}}));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(0xFFFFFF));
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+        TextStyle number;
+        number.size = 27;
+        number.outline = Darker(color, 0.7);
+        number.outlineWidth = 2.5;
+        DrawText(cr, fonts, number, std::to_string(line + 1), bx, by);
+    }
+    return picture;
+}
+
+}  // namespace
+
+void AddLineJobs(JobList& jobs) {
+    for (int line = 0; line < DataModel::LineScorer::kLines; ++line) {
+        const std::string path = "Images/Lines/line_" + std::to_string(line);
+        jobs.push_back({path, [line, path](const Fonts& fonts, AssetWriter& out) {
+                            out.Picture(path, LinePicture(fonts, line));
+                        }});
+    }
+}
+
+}  // namespace assetgen

@@ -1,0 +1,21 @@
+// The 20 payline highlights, drawn over the reel window.
+#pragma once
+
+#include "tools/assetgen/output.h"
+
+namespace assetgen {
+
+inline constexpr int kLineWidth = 1400;
+inline constexpr int kLineHeight = 800;
+inline constexpr double kReelPitchX = 270;  // between reel centres
+inline constexpr double kReelPitchY = 250;  // between row centres
+
+// Picture coordinates (y down, origin top-left) of the centre of a cell; row 0 is the top.
+double CellX(int column);
+double CellY(int row);
+
+Rgba LineColor(int line);
+
+void AddLineJobs(JobList& jobs);
+
+}  // namespace assetgen

@@ -1,0 +1,42 @@
+#include "tools/assetgen/output.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "tools/assetgen/wav.h"
+
+namespace assetgen {
+
+std::filesystem::path AssetWriter::Prepare(std::string_view resource, std::string_view extension) {
+    std::string relative(resource);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    relative += extension;
+    const std::filesystem::path file = root_ / relative;
+    {
+        std::lock_guard lock(mutex_);
+        std::filesystem::create_directories(file.parent_path());
+        written_.push_back(relative);
+    }
+    return file;
+}
+
+void AssetWriter::Picture(std::string_view resource, const Image& image) {
+    const std::filesystem::path file = Prepare(resource, ".png");
+    if (!image.SavePng(file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+void AssetWriter::Sound(std::string_view resource, const std::vector<float>& monoSamples) {
+    const std::filesystem::path file = Prepare(resource, ".wav");
+    if (!WriteWav(file, monoSamples, kSampleRate)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+std::vector<std::string> AssetWriter::Written() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> sorted = written_;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,275 @@
+#include "tools/assetgen/ui_buttons.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "tools/assetgen/shapes.h"
+
+namespace assetgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// White strokes with a dark edge: the style of every icon on a button face.
+void StrokeIcon(cairo_t* cr, double width, Rgba edge = Hex(0x000000, 0.45)) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColor(cr, edge);
+    cairo_set_line_width(cr, width + 5);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void FillIcon(cairo_t* cr, Rgba edge = Hex(0x000000, 0.45)) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColor(cr, edge);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+void Label(cairo_t* cr, const Fonts& fonts, const Box& face, std::string_view text, double size,
+           Rgba edge, Rgba fill = Hex(0xFFFFFF)) {
+    TextStyle style;
+    style.size = FitSize(fonts, Face::Bold, size, text, face.w * 0.84);
+    style.fill = fill;
+    style.outline = edge;
+    style.outlineWidth = std::max(2.0, style.size * 0.07);
+    style.shadow = 2;
+    DrawText(cr, fonts, style, text, face.CentreX(), face.CentreY());
+}
+
+using Decorate = std::function<void(cairo_t*, const Fonts&, const Box&)>;
+
+struct ButtonSpec {
+    const char* name;
+    int width, height;
+    Shape shape;
+    ButtonLook look;
+    Decorate decorate;
+};
+
+Decorate Text(std::string text, double size) {
+    return [text, size](cairo_t* cr, const Fonts& fonts, const Box& face) {
+        Label(cr, fonts, face, text, size, Hex(0x000000, 0.55));
+    };
+}
+
+void PlusMinus(cairo_t* cr, const Box& face, bool plus) {
+    const double cx = face.CentreX(), cy = face.CentreY(), arm = face.w * 0.24;
+    cairo_move_to(cr, cx - arm, cy);
+    cairo_line_to(cr, cx + arm, cy);
+    if (plus) {
+        cairo_move_to(cr, cx, cy - arm);
+        cairo_line_to(cr, cx, cy + arm);
+    }
+    StrokeIcon(cr, face.w * 0.13);
+}
+
+void Cross(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY(), arm = face.w * 0.22;
+    cairo_move_to(cr, cx - arm, cy - arm);
+    cairo_line_to(cr, cx + arm, cy + arm);
+    cairo_move_to(cr, cx + arm, cy - arm);
+    cairo_line_to(cr, cx - arm, cy + arm);
+    StrokeIcon(cr, face.w * 0.12);
+}
+
+void Home(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY() + 2, s = face.w * 0.3;
+    cairo_move_to(cr, cx - s * 1.15, cy - s * 0.05);
+    cairo_line_to(cr, cx, cy - s * 1.1);
+    cairo_line_to(cr, cx + s * 1.15, cy - s * 0.05);
+    cairo_line_to(cr, cx + s * 0.8, cy - s * 0.05);
+    cairo_line_to(cr, cx + s * 0.8, cy + s * 0.95);
+    cairo_line_to(cr, cx + s * 0.25, cy + s * 0.95);
+    cairo_line_to(cr, cx + s * 0.25, cy + s * 0.35);
+    cairo_line_to(cr, cx - s * 0.25, cy + s * 0.35);
+    cairo_line_to(cr, cx - s * 0.25, cy + s * 0.95);
+    cairo_line_to(cr, cx - s * 0.8, cy + s * 0.95);
+    cairo_line_to(cr, cx - s * 0.8, cy - s * 0.05);
+    cairo_close_path(cr);
+    FillIcon(cr);
+}
+
+void Speaker(cairo_t* cr, const Box& face, bool on) {
+    const double cx = face.CentreX() - face.w * (on ? 0.12 : 0.1), cy = face.CentreY(),
+                 s = face.w * 0.2;
+    cairo_move_to(cr, cx - s * 1.0, cy - s * 0.45);
+    cairo_line_to(cr, cx - s * 0.35, cy - s * 0.45);
+    cairo_line_to(cr, cx + s * 0.45, cy - s * 1.15);
+    cairo_line_to(cr, cx + s * 0.45, cy + s * 1.15);
+    cairo_line_to(cr, cx - s * 0.35, cy + s * 0.45);
+    cairo_line_to(cr, cx - s * 1.0, cy + s * 0.45);
+    cairo_close_path(cr);
+    FillIcon(cr);
+    if (on) {
+        for (int i = 1; i <= 2; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + s * 0.5, cy, s * (0.55 + 0.5 * i), -0.8, 0.8);
+        }
+        StrokeIcon(cr, face.w * 0.06);
+    } else {
+        const double x = cx + s * 1.45, arm = s * 0.55;
+        cairo_move_to(cr, x - arm, cy - arm);
+        cairo_line_to(cr, x + arm, cy + arm);
+        cairo_move_to(cr, x + arm, cy - arm);
+        cairo_line_to(cr, x - arm, cy + arm);
+        StrokeIcon(cr, face.w * 0.075, Hex(0x8A0010, 0.8));
+    }
+}
+
+void Chevron(cairo_t* cr, const Box& face, bool right) {
+    const double cx = face.CentreX() + (right ? 4 : -4), cy = face.CentreY(), s = face.w * 0.26;
+    const double dir = right ? 1 : -1;
+    cairo_move_to(cr, cx - dir * s * 0.6, cy - s * 1.2);
+    cairo_line_to(cr, cx + dir * s * 0.6, cy);
+    cairo_line_to(cr, cx - dir * s * 0.6, cy + s * 1.2);
+    StrokeIcon(cr, face.w * 0.16);
+}
+
+void Coins(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY(), r = face.w * 0.27;
+    for (int i = 2; i >= 0; --i) {  // a small stack, then the front coin
+        const double y = cy + r * 0.55 - i * r * 0.28;
+        cairo_save(cr);
+        cairo_translate(cr, cx - r * 0.15, y);
+        cairo_scale(cr, 1, 0.42);
+        Circle(cr, 0, 0, r);
+        cairo_restore(cr);
+        SetGold(cr, y - r * 0.42, y + r * 0.42);
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(0x6B4500));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    const double fx = cx + r * 0.25, fy = cy - r * 0.25;
+    Circle(cr, fx, fy, r * 0.8);
+    SetGold(cr, fy - r * 0.8, fy + r * 0.8);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x6B4500));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    StarPath(cr, fx, fy + 1, r * 0.48, r * 0.2, 5);
+    SetColor(cr, Hex(0xFFF6C8));
+    cairo_fill(cr);
+    // The "buy more" plus badge.
+    const double bx = cx - r * 0.9, by = cy - r * 0.75, br = r * 0.42;
+    Circle(cr, bx, by, br);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_move_to(cr, bx - br * 0.55, by);
+    cairo_line_to(cr, bx + br * 0.55, by);
+    cairo_move_to(cr, bx, by - br * 0.55);
+    cairo_line_to(cr, bx, by + br * 0.55);
+    SetColor(cr, Hex(0x1E9E3E));
+    cairo_set_line_width(cr, br * 0.38);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+Decorate ColourCall(std::string text, Suit first, Suit second) {
+    return [text, first, second](cairo_t* cr, const Fonts& fonts, const Box& face) {
+        Box left = face;
+        left.w *= 0.72;
+        left.x += face.w * 0.04;
+        Label(cr, fonts, left, text, 34, Hex(0x000000, 0.6));
+        const double px = face.x + face.w * 0.84, py = face.CentreY();
+        for (int i = 0; i < 2; ++i) {
+            const Suit suit = i == 0 ? first : second;
+            const double y = py + (i == 0 ? -13 : 13), x = px + (i == 0 ? -6 : 6);
+            SuitPath(cr, suit, x, y, 26);
+            SetColor(cr, Hex(0x000000, 0.5));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke_preserve(cr);
+            SetColor(cr, Hex(0xFFFFFF));
+            cairo_fill(cr);
+        }
+    };
+}
+
+std::vector<ButtonSpec> Specs() {
+    const ButtonLook green{Hex(0x1FA84A)}, blue{Hex(0x2F7FE0)}, purple{Hex(0x7440D8)},
+        orange{Hex(0xF2661C)}, red{Hex(0xD9202E)};
+    ButtonLook off{Hex(0x66626E), Rim::Silver};
+    ButtonLook black{Hex(0x2A2A34)};
+    ButtonLook rounded = purple;
+    rounded.cornerRadius = 30;
+    ButtonLook big = green;
+    big.rimWidth = 12;
+    return {
+        {"button_spin", 260, 260, Shape::Circle, big,
+         [](cairo_t* cr, const Fonts& fonts, const Box& face) {
+             // A ring of light inside the rim, then the word.
+             Circle(cr, face.CentreX(), face.CentreY(), face.w * 0.42);
+             SetColor(cr, Hex(0xFFFFFF, 0.25));
+             cairo_set_line_width(cr, 3);
+             cairo_stroke(cr);
+             Label(cr, fonts, face, "SPIN", 62, Hex(0x0B4A1E));
+         }},
+        {"button_bet_up", 120, 120, Shape::Circle, blue,
+         [](cairo_t* cr, const Fonts&, const Box& face) { PlusMinus(cr, face, true); }},
+        {"button_bet_down", 120, 120, Shape::Circle, blue,
+         [](cairo_t* cr, const Fonts&, const Box& face) { PlusMinus(cr, face, false); }},
+        {"gamble_on", 240, 110, Shape::Pill, orange, Text("GAMBLE", 36)},
+        {"gamble_off", 240, 110, Shape::Pill, off,
+         [](cairo_t* cr, const Fonts& fonts, const Box& face) {
+             Label(cr, fonts, face, "GAMBLE", 36, Hex(0x2A2830, 0.7), Hex(0xB9B5C2));
+         }},
+        {"button_collect", 240, 110, Shape::Pill, green, Text("COLLECT", 34)},
+        {"button_double", 240, 110, Shape::Pill, purple, Text("DOUBLE", 34)},
+        {"button_close", 90, 90, Shape::Circle, red,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Cross(cr, face); }},
+        {"button_menu", 120, 120, Shape::Rounded, rounded,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Home(cr, face); }},
+        {"button_info", 100, 100, Shape::Circle, blue,
+         [](cairo_t* cr, const Fonts& fonts, const Box& face) {
+             TextStyle i;
+             i.face = Face::SerifBold;
+             i.size = 54;
+             i.outline = Hex(0x000000, 0.45);
+             i.outlineWidth = 2.5;
+             DrawText(cr, fonts, i, "i", face.CentreX(), face.CentreY());
+         }},
+        {"sound_on", 100, 100, Shape::Circle, ButtonLook{Hex(0x17A39B)},
+         [](cairo_t* cr, const Fonts&, const Box& face) { Speaker(cr, face, true); }},
+        {"sound_off", 100, 100, Shape::Circle, off,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Speaker(cr, face, false); }},
+        {"arrow_left", 120, 160, Shape::Rounded, rounded,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Chevron(cr, face, false); }},
+        {"arrow_right", 120, 160, Shape::Rounded, rounded,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Chevron(cr, face, true); }},
+        {"button_deal", 260, 120, Shape::Pill, green, Text("DEAL", 48)},
+        {"button_draw", 260, 120, Shape::Pill, blue, Text("DRAW", 48)},
+        {"button_red", 240, 110, Shape::Pill, red, ColourCall("RED", Suit::Hearts, Suit::Diamonds)},
+        {"button_black", 240, 110, Shape::Pill, black,
+         ColourCall("BLACK", Suit::Spades, Suit::Clubs)},
+        {"button_store", 100, 100, Shape::Circle, ButtonLook{Hex(0x22A646)},
+         [](cairo_t* cr, const Fonts&, const Box& face) { Coins(cr, face); }},
+    };
+}
+
+}  // namespace
+
+void AddButtonJobs(JobList& jobs) {
+    for (ButtonSpec& spec : Specs()) {
+        const std::string path = std::string("Images/UI/") + spec.name;
+        jobs.push_back({path, [spec, path](const Fonts& fonts, AssetWriter& out) {
+                            Box face;
+                            Image button =
+                                ButtonBase(spec.width, spec.height, spec.shape, spec.look, &face);
+                            {
+                                Canvas cr(button);
+                                spec.decorate(cr, fonts, face);
+                            }
+                            out.Picture(path, button);
+                        }});
+    }
+}
+
+}  // namespace assetgen
