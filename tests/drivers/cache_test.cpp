@@ -18,8 +18,7 @@ protected:
     // A 128 px picture drawn on a box of `size` design units (pixels: the canvas scale stays 1).
     platform::GameObject& OpenWithDisc(float size) {
         EXPECT_TRUE(platform::WriteDiscPng(Scratch("Images/disc.png"), 128, {1, 0.5f, 0, 1}));
-        Open({320, 180},
-             [&](platform::Scene& built) { built.resources().SetAssetRoot(scratch.string()); });
+        Open({320, 180}, [&](platform::Scene& built) { UseScratchAssets(built); });
         platform::GameObject& box = scene().CreateObject("Disc");
         box.size = {size, size};
         box.AddComponent<platform::Image>().sprite = scene().resources().LoadSprite("Images/disc");

@@ -45,8 +45,7 @@ protected:
         platform::HeadlessOptions options;
         options.render = std::move(render);
         Open(
-            {320, 180}, [&](Scene& built) { built.resources().SetAssetRoot(scratch.string()); },
-            options);
+            {320, 180}, [&](Scene& built) { UseScratchAssets(built); }, options);
     }
     // The first and last columns of row y that differ from the black background.
     std::pair<int, int> LitSpan(int y) const {
