@@ -153,7 +153,8 @@ void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pos
     // Rendered at the size it shows (sharp at any canvas scale); only a y turn or an uneven
     // scale stretches the rendered text.
     const float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
     const Color& color = text.color;
     const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     TextCache::Rendered rendered =

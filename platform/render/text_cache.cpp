@@ -13,9 +13,14 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts, std::size_t capaci
 
 TextCache::~TextCache() {
     Clear();
+    CloseFonts();
+}
+
+void TextCache::CloseFonts() {
     for (auto& [key, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
+    fonts_.clear();
 }
 
 void TextCache::Clear() {
@@ -30,6 +35,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
+    if (fonts_.size() >= kMaxFonts) CloseFonts();
     const std::string& file = bold ? files_.bold : files_.regular;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font && !fontFailureLogged_) {

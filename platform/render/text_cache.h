@@ -32,6 +32,9 @@ public:
 
     static constexpr std::size_t kDefaultCapacity = 256;
     static constexpr int kMaxPixelSize = 512;
+    // Open fonts kept; past this all are closed and reopened as needed (a text growing into
+    // place asks for a new size every frame).
+    static constexpr std::size_t kMaxFonts = 48;
 
     // TTF_Init must have succeeded (the drivers do it); fonts open on first use.
     TextCache(SDL_Renderer* renderer, FontFiles fonts, std::size_t capacity = kDefaultCapacity);
@@ -45,6 +48,7 @@ public:
                  SDL_Color ink = {255, 255, 255, 255});
 
     std::size_t size() const { return entries_.size(); }
+    std::size_t openFonts() const { return fonts_.size(); }
     std::size_t capacity() const { return capacity_; }
     void Clear();
 
@@ -54,6 +58,7 @@ private:
         Rendered rendered;
     };
     TTF_Font* Font(int pixelSize, bool bold);
+    void CloseFonts();
     Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align,
                     SDL_Color ink);
 

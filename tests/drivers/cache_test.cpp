@@ -102,3 +102,19 @@ TEST_F(CacheTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
     EXPECT_EQ(fontLines, 1);
     EXPECT_EQ(driver->sceneRenderer()->lastFrame().texts, 0);
 }
+
+TEST_F(CacheTest, ATextGrowingIntoPlaceKeepsFewFontsOpenAndStaysDrawn) {
+    Open({320, 180});
+    auto& object = scene().CreateObject("Popup");
+    auto& label = object.AddComponent<platform::Text>();
+    label.text = "Level up";
+    label.fontSize = 20;
+    platform::TextCache& texts = driver->sceneRenderer()->texts();
+    for (int frame = 0; frame < 80; ++frame) {
+        const float scale = 0.1f + 0.05f * static_cast<float>(frame);  // a new size every frame
+        object.localScale = {scale, scale, 1};
+        Frames(1);
+        ASSERT_LE(texts.openFonts(), platform::TextCache::kMaxFonts);
+        ASSERT_EQ(driver->sceneRenderer()->lastFrame().texts, 1) << "frame " << frame;
+    }
+}
