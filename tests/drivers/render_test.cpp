@@ -135,24 +135,24 @@ TEST_F(RenderTest, ColourAndButtonTintMultiplyIntoThePicture) {
     }
 }
 
-TEST_F(RenderTest, ATurnAboutYSquashesThePictureAndPast90DegreesMirrorsIt) {
+TEST_F(RenderTest, ATurnAboutYSquashesThePictureAndMirrorsItPast90DegreesAsANegativeScaleDoes) {
     WriteHalvesPng(Scratch("Images/halves.png"), 100, 50);
     struct Case {
         float degrees;
+        float scaleX;
         int width;
         Rgb leftColour;
     };
     const Case cases[] = {
-        {0, 100, {255, 0, 0}},
-        {60, 50, {255, 0, 0}},
-        {120, 50, {0, 0, 255}},
-        {180, 100, {0, 0, 255}},
+        {0, 1, 100, {255, 0, 0}},   {60, 1, 50, {255, 0, 0}},  {120, 1, 50, {0, 0, 255}},
+        {180, 1, 100, {0, 0, 255}}, {0, -1, 100, {0, 0, 255}}, {180, -1, 100, {255, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
         OpenSmall();
         GameObject& card = Box(scene(), {100, 50});
         card.localEulerAngles = {0, c.degrees, 0};
+        card.localScale = {c.scaleX, 1, 1};
         card.AddComponent<Image>().sprite = scene().resources().LoadSprite("Images/halves");
         Frames(1);
         const auto [first, last] = LitSpan(90);
