@@ -1,28 +1,14 @@
 // The slot model's hot paths: scoring a matrix and a whole spin with the profile in memory.
 #include <benchmark/benchmark.h>
 
+#include "bench_profile.h"
+
 #include <vector>
 
 #include "model/line_scorer.h"
 #include "model/slot_game_state.h"
-#include "platform/log.h"
-#include "platform/memory_preferences.h"
-#include "platform/seed_source.h"
-#include "profile/user.h"
 
 namespace {
-
-struct Profile {
-    Profile() {
-        platform::LogSink::Off();
-        platform::SeedSource::Fix(2024);
-        User::Install(store, &board);
-        User::GetInstance();
-    }
-    ~Profile() { User::Uninstall(); }
-    platform::MemoryPreferences store;
-    platform::LocalLeaderboard board;
-};
 
 // A fixed set of drawn matrices, so every run scores the same mix of wins and losses.
 std::vector<DataModel::ReelMatrix> FixedMatrices(DataModel::SlotGameState& machine, int count) {
@@ -35,7 +21,7 @@ std::vector<DataModel::ReelMatrix> FixedMatrices(DataModel::SlotGameState& machi
 }
 
 void BM_CalculateScore(benchmark::State& state) {
-    Profile profile;
+    BenchProfile profile;
     DataModel::SlotGameState machine(1);
     const auto matrices = FixedMatrices(machine, 1024);
     DataModel::LineScorer scorer;
@@ -48,7 +34,7 @@ void BM_CalculateScore(benchmark::State& state) {
 BENCHMARK(BM_CalculateScore);
 
 void BM_SpinResult(benchmark::State& state) {
-    Profile profile;
+    BenchProfile profile;
     DataModel::SlotGameState machine(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(machine.SpinResult());

@@ -1,7 +1,10 @@
 #include "model/line_scorer.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/log.h"
@@ -34,6 +37,69 @@ std::vector<PatternEntry> BuildPatterns() {
     return entries;
 }
 
+// Symbols compare by name (ordinal). A spin compares names about eighty times, so the
+// fifteen cells of the scored reels are first turned into small keys, equal exactly when the
+// names are equal; the rows of the symbol table have theirs worked out once.
+struct SymbolKey {
+    std::int32_t key;
+    bool wild;
+    bool freeSpin;
+};
+
+struct TableKeys {
+    const Cell* begin = nullptr;
+    const Cell* end = nullptr;
+    std::vector<SymbolKey> rows;  // per table row; key = index of the first row of that name
+};
+
+const TableKeys& Table() {
+    static const TableKeys table = [] {
+        TableKeys t;
+        const auto& cells = CellDatabase::cellList;
+        t.begin = cells.data();
+        t.end = cells.data() + cells.size();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            std::size_t first = 0;
+            while (cells[first].CollectionID != cells[i].CollectionID)
+                ++first;
+            t.rows.push_back({static_cast<std::int32_t>(first), cells[i].CollectionID == kWild,
+                              cells[i].CollectionID == kFreeSpin});
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool InTable(const TableKeys& table, const Cell* cell) {
+    return std::less_equal<const Cell*>()(table.begin, cell) &&
+           std::less<const Cell*>()(cell, table.end);
+}
+
+// Keys for cells outside the table (forced-line copies, hand-built cells): the key of the table
+// row with the same name, else a key of its own per distinct name within this one matrix.
+class OtherKeys {
+public:
+    explicit OtherKeys(const TableKeys& table) : table_(table) {}
+
+    SymbolKey KeyOf(const Cell& cell) {
+        const auto& cells = CellDatabase::cellList;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i].CollectionID == cell.CollectionID) return table_.rows[i];
+        }
+        std::size_t k = 0;
+        while (k < count_ && *names_[k] != cell.CollectionID)
+            ++k;
+        if (k == count_) names_[count_++] = &cell.CollectionID;
+        return {static_cast<std::int32_t>(cells.size() + k), cell.CollectionID == kWild,
+                cell.CollectionID == kFreeSpin};
+    }
+
+private:
+    const TableKeys& table_;
+    std::array<const std::string*, 15> names_{};  // the first count_ are in use
+    std::size_t count_ = 0;
+};
+
 std::int32_t LinePay(double multiFactor, std::int32_t bet, int cells) {
     const double pay = (multiFactor * bet) * (cells - 2);
     // Truncated toward zero; a pay past the 32-bit range stops at the limit.
@@ -54,43 +120,75 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
     // A shape wins with the longest run from reel 0 (the wild counts after the first cell);
     // entry 40+s, 20+s, s wins when that run covers 3, 4, 5 cells. Each line keeps its
     // longest active winning entry, ordered 5-cell, then 4-cell, then 3-cell lines.
-    int winningEntries = 0;
-    int best[kLines];
-    for (int s = 0; s < kLines; ++s) {
-        const std::string& first = matrix[0][static_cast<std::size_t>(kShapes[s][0])]->CollectionID;
-        int length = 1;
-        while (length < 5) {
-            const std::string& name = matrix[static_cast<std::size_t>(length)]
-                                            [static_cast<std::size_t>(kShapes[s][length])]
-                                                ->CollectionID;
-            if (name != kWild && name != first) break;
-            ++length;
-        }
-        best[s] = 0;
-        for (int cells = 5; cells >= 3; --cells) {
-            if (length < cells ||
-                lineCheckActive[static_cast<std::size_t>((5 - cells) * kLines + s)])
-                continue;
-            ++winningEntries;
-            if (best[s] == 0) best[s] = cells;
+    const TableKeys& table = Table();
+    SymbolKey keys[5][3];
+    std::optional<OtherKeys> others;  // made only for a matrix with cells outside the table
+    const Cell* lastOther = nullptr;
+    SymbolKey lastOtherKey{0, false, false};
+    for (std::size_t c = 0; c < 5; ++c) {
+        for (std::size_t r = 0; r < 3; ++r) {
+            const Cell* cell = matrix[c][r];
+            if (InTable(table, cell)) {
+                keys[c][r] = table.rows[static_cast<std::size_t>(cell - table.begin)];
+            } else {
+                // A forced line repeats one copy on every cell of its entry.
+                if (cell != lastOther) {
+                    lastOther = cell;
+                    if (!others) others.emplace(table);
+                    lastOtherKey = others->KeyOf(*cell);
+                }
+                keys[c][r] = lastOtherKey;
+            }
         }
     }
 
+    // Runs are counted without early exits: which cell breaks a line is random, and a
+    // mispredicted branch per line costs more than the few extra comparisons.
+    int winningEntries = 0;
+    int winners[3][kLines];  // [5 - cells]: the lines whose longest win has that many cells
+    int winnerCount[3] = {0, 0, 0};
+    for (int s = 0; s < kLines; ++s) {
+        const std::int32_t first = keys[0][kShapes[s][0]].key;
+        int length = 1;
+        bool running = true;
+        for (int c = 1; c < 5; ++c) {
+            const SymbolKey& cell = keys[c][kShapes[s][c]];
+            running &= cell.wild | (cell.key == first);
+            length += running ? 1 : 0;
+        }
+        int best = 0;
+        for (int cells = 5; cells >= 3; --cells) {
+            const bool wins = length >= cells &&
+                              !lineCheckActive[static_cast<std::size_t>((5 - cells) * kLines + s)];
+            winningEntries += wins ? 1 : 0;
+            if (wins && best == 0) best = cells;
+        }
+        if (best != 0) winners[5 - best][winnerCount[5 - best]++] = s;
+    }
+
     SlotResult result;
-    for (int cells = 5; cells >= 3; --cells) {
-        for (int s = 0; s < kLines; ++s) {
-            if (best[s] != cells) continue;
+    const auto lines = static_cast<std::size_t>(winnerCount[0] + winnerCount[1] + winnerCount[2]);
+    result.WinLines.reserve(lines);  // one allocation each, and none when nothing won
+    result.Patterns.reserve(lines);
+    for (int group = 0; group < 3; ++group) {
+        const int cells = 5 - group;
+        for (int k = 0; k < winnerCount[group]; ++k) {
+            const int s = winners[group][k];
             const Cell& head = *matrix[0][static_cast<std::size_t>(kShapes[s][0])];
             result.WinLines.emplace_back(s, LinePay(head.MultiFactor, bet, cells));
-            result.Patterns.push_back(&pattern[static_cast<std::size_t>((5 - cells) * kLines + s)]);
+            result.Patterns.push_back(&pattern[static_cast<std::size_t>(group * kLines + s)]);
         }
     }
 
     User& user = User::GetInstance();
     int freeSpinSymbols = 0;
-    for (const auto& column : matrix) {
-        for (const Cell* cell : column)
-            freeSpinSymbols += cell->CollectionID == kFreeSpin ? 1 : 0;
+    for (std::size_t c = 0; c < matrix.size(); ++c) {
+        const auto& column = matrix[c];
+        for (std::size_t r = 0; r < column.size(); ++r) {
+            const bool freeSpin =
+                c < 5 && r < 3 ? keys[c][r].freeSpin : column[r]->CollectionID == kFreeSpin;
+            freeSpinSymbols += freeSpin ? 1 : 0;
+        }
     }
     if (freeSpinSymbols >= 3) {
         const std::int32_t award = freeSpinSymbols == 3 ? 10 : freeSpinSymbols == 4 ? 20 : 50;

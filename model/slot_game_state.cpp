@@ -32,11 +32,19 @@ SlotGameState::SlotGameState(std::int32_t slotId)
 void SlotGameState::GenerateRandomMatrix() {
     platform::Random generator;
     forcedCells_.clear();
+    // Column by column, row by row: one weighted draw per cell, all from `generator`.
+    constexpr std::size_t kBatch = 64;
+    std::int32_t picks[kBatch];
+    const auto cells = static_cast<std::size_t>(N) * static_cast<std::size_t>(M);
+    const bool batched = N > 0 && M > 0 && cells <= kBatch;
+    if (batched) Utils::ChooseRandomItemsWithWeights(cellTypes, generator, picks, cells);
+    std::size_t next = 0;
     for (std::int32_t c = 0; c < N; ++c) {
         auto& column = Matrix[static_cast<std::size_t>(c)];
         for (std::int32_t r = 0; r < M; ++r) {
-            column[static_cast<std::size_t>(r)] = cellTypes[static_cast<std::size_t>(
-                Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
+            const std::int32_t pick =
+                batched ? picks[next++] : Utils::ChooseRandomItemWithWeights(cellTypes, generator);
+            column[static_cast<std::size_t>(r)] = cellTypes[static_cast<std::size_t>(pick)];
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "model/utils.h"
 
+#include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace DataModel {
@@ -19,17 +21,48 @@ void SortByWeight(std::vector<const Cell*>& items) {
     }
 }
 
-}  // namespace
-
-std::int32_t Utils::ChooseRandomItemWithWeights(std::vector<const Cell*>& items,
-                                                platform::Random& rnd) {
-    const double t = rnd.NextDouble();  // drawn first, whatever the list holds
-    return ChooseForDraw(items, t);
+// True exactly when SortByWeight would leave the list as it is.
+bool SortedByWeight(const std::vector<const Cell*>& items) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (items[i]->Probability < items[i - 1]->Probability) return false;
+    }
+    return true;
 }
 
-std::int32_t Utils::ChooseForDraw(std::vector<const Cell*>& items, double t) {
-    if (items.empty())
-        throw std::out_of_range("ChooseRandomItemWithWeights: no items to choose from");
+constexpr std::size_t kShortList = 32;
+
+// The running sums of a short list that is already in weight order. They are added in list
+// order, so the last one is also the total as the plain walk sums it: choosing from them
+// gives the walk's index bit for bit, without its unpredictable early exit.
+class RunningSums {
+public:
+    explicit RunningSums(const std::vector<const Cell*>& items) : count_(items.size()) {
+        double sum = static_cast<double>(items[0]->Probability);
+        sums_[0] = sum;
+        for (std::size_t i = 1; i < count_; ++i) {
+            sum += static_cast<double>(items[i]->Probability);
+            sums_[i] = sum;
+        }
+    }
+
+    // The first index whose running sum passes t x total, else the last index.
+    std::int32_t Choose(double t) const {
+        const double target = t * sums_[count_ - 1];
+        std::uint32_t passed = 0;  // bit i: sums_[i] > target
+        for (std::size_t i = 0; i < count_; ++i) {
+            passed |= static_cast<std::uint32_t>(sums_[i] > target) << i;
+        }
+        if (passed == 0) return static_cast<std::int32_t>(count_) - 1;
+        return static_cast<std::int32_t>(std::countr_zero(passed));
+    }
+
+private:
+    std::size_t count_;
+    std::array<double, kShortList> sums_{};  // the first count_ are in use
+};
+
+// The walk as it stands: sum in the list's current order, sort, walk the running sums.
+std::int32_t SumSortAndWalk(std::vector<const Cell*>& items, double t) {
     double total = 0.0;
     for (const Cell* item : items)
         total += static_cast<double>(item->Probability);
@@ -43,6 +76,38 @@ std::int32_t Utils::ChooseForDraw(std::vector<const Cell*>& items, double t) {
         running += static_cast<double>(items[static_cast<std::size_t>(i)]->Probability);
         if (running > target) return i;
     }
+}
+
+}  // namespace
+
+std::int32_t Utils::ChooseRandomItemWithWeights(std::vector<const Cell*>& items,
+                                                platform::Random& rnd) {
+    const double t = rnd.NextDouble();  // drawn first, whatever the list holds
+    return ChooseForDraw(items, t);
+}
+
+std::int32_t Utils::ChooseForDraw(std::vector<const Cell*>& items, double t) {
+    if (items.empty()) {
+        throw std::out_of_range("ChooseRandomItemWithWeights: no items to choose from");
+    }
+    if (items.size() > kShortList || !SortedByWeight(items)) return SumSortAndWalk(items, t);
+    return RunningSums(items).Choose(t);
+}
+
+void Utils::ChooseRandomItemsWithWeights(std::vector<const Cell*>& items, platform::Random& rnd,
+                                         std::int32_t* out, std::size_t count) {
+    if (count == 0) return;
+    // The first call sorts the list; the list then stays as it is for the calls that follow,
+    // so their running sums are the same each time and are worked out once.
+    out[0] = ChooseRandomItemWithWeights(items, rnd);
+    if (items.size() > kShortList) {
+        for (std::size_t k = 1; k < count; ++k)
+            out[k] = ChooseRandomItemWithWeights(items, rnd);
+        return;
+    }
+    const RunningSums sums(items);
+    for (std::size_t k = 1; k < count; ++k)
+        out[k] = sums.Choose(rnd.NextDouble());
 }
 
 }  // namespace DataModel

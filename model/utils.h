@@ -18,6 +18,10 @@ public:
                                                     platform::Random& rnd);
     // The same choice for a given uniform draw t in [0, 1): the steps after the draw.
     static std::int32_t ChooseForDraw(std::vector<const Cell*>& items, double t);
+    // Exactly `count` calls of ChooseRandomItemWithWeights in a row (same draws, same indices,
+    // in order into `out`), with the weights summed once instead of once per call.
+    static void ChooseRandomItemsWithWeights(std::vector<const Cell*>& items, platform::Random& rnd,
+                                             std::int32_t* out, std::size_t count);
 
     template <typename T>
     static void PrintMatrix(const std::vector<std::vector<T>>& matrix) {

@@ -1,5 +1,7 @@
 #include "platform/memory_preferences.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool MemoryPreferences::HasKey(std::string_view key) const {
@@ -50,6 +52,7 @@ std::vector<std::string> MemoryPreferences::Keys() const {
     keys.reserve(values_.size());
     for (const auto& [key, value] : values_)
         keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <string>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/preferences.h"
@@ -10,7 +11,16 @@
 namespace platform {
 
 using PreferenceValue = std::variant<std::int32_t, std::string>;
-using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+// Hashed: the profile reads and writes a few keys on every spin, and the simulator plays
+// millions of spins; Keys() sorts on demand.
+struct PreferenceKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+        return std::hash<std::string_view>()(key);
+    }
+};
+using PreferenceMap =
+    std::unordered_map<std::string, PreferenceValue, PreferenceKeyHash, std::equal_to<>>;
 
 class MemoryPreferences : public Preferences {
 public:

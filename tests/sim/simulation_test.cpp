@@ -1,0 +1,159 @@
+#include "tools/sim/simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "lotto/lotto_game.h"
+#include "tools/sim/par_sheet.h"
+#include "tools/sim/svg_chart.h"
+
+namespace {
+
+sim::Options Plan(sim::Game game, std::uint64_t rounds, unsigned threads, std::uint64_t seed) {
+    sim::Options options;
+    options.game = game;
+    options.rounds = rounds;
+    options.threads = threads;
+    options.seed = seed;
+    return options;
+}
+
+sim::RunResult Simulate(const sim::Options& options) {
+    const std::atomic<bool> keepGoing{false};
+    return sim::Simulate(options, keepGoing);
+}
+
+// Everything a run counts, without its timing.
+std::string Counted(const sim::RunResult& run) {
+    std::string text = sim::JsonSheet(run);
+    for (const char* timed : {"\"seconds\":", "\"rounds_per_second\":"}) {
+        const auto at = text.find(timed);
+        text.erase(at, text.find(',', at) - at);
+    }
+    for (const auto& c : run.tally.convergence) {
+        text += ' ';
+        text += std::to_string(c.rounds);
+        text += ':';
+        text += std::to_string(c.paid);
+    }
+    return text;
+}
+
+double Binomial(int n, int k) {
+    double result = 1.0;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
+    return result;
+}
+
+TEST(Simulation, TheSameSeedAndThreadsReplayBitForBit) {
+    for (const sim::Game game : {sim::Game::Slot, sim::Game::Poker, sim::Game::Lotto}) {
+        for (const unsigned threads : {1u, 3u}) {
+            const auto options = Plan(game, 20001, threads, 11);
+            const sim::RunResult first = Simulate(options);
+            const sim::RunResult second = Simulate(options);
+            EXPECT_EQ(Counted(first), Counted(second)) << sim::GameName(game) << ", " << threads;
+            EXPECT_EQ(first.tally.stats.Rounds(), 20001u);
+            EXPECT_EQ(first.threads, threads);
+            EXPECT_FALSE(first.interrupted);
+            EXPECT_NE(Counted(first), Counted(Simulate(Plan(game, 20001, threads, 12))))
+                << "another seed, another run";
+        }
+    }
+}
+
+// Poker: each hand pays bet x multiplier, and the multipliers average 23.232 / 9.169.
+TEST(Simulation, PokerReturnsTheMultipliersMean) {
+    const sim::RunResult run = Simulate(Plan(sim::Game::Poker, 300000, 2, 5));
+    const sim::Summary s = sim::Summarize(run.tally.stats);
+    // 2 x the 95 % half-width is about 4 standard errors.
+    EXPECT_NEAR(s.rtp, 23.232 / 9.169, 2 * s.rtpCi95);
+    EXPECT_NEAR(s.sd, 15.89, 0.5);
+    EXPECT_EQ(run.tally.stats.MaxWin(), 300 * 50);
+}
+
+// Lotto: the sixth hit falls on draw d with probability C(d - 1, 5) / C(48, 6).
+TEST(Simulation, LottoReturnsWhatTheOddsPromise) {
+    auto options = Plan(sim::Game::Lotto, 300000, 2, 6);
+    options.bet = 100;
+    const sim::RunResult run = Simulate(options);
+    const double n = static_cast<double>(run.tally.stats.Rounds());
+    double expected = 0.0;
+    for (int d = 6; d <= 35; ++d) {
+        const double p = Binomial(d - 1, 5) / Binomial(48, 6);
+        expected += p * LottoGame::Odds[static_cast<std::size_t>(d - 6)];
+        const double share =
+            static_cast<double>(run.tally.sixthHit[static_cast<std::size_t>(d - 6)]) / n;
+        EXPECT_NEAR(share, p, 5 * std::sqrt(p * (1 - p) / n) + 1e-9) << "draw " << d;
+    }
+    const sim::Summary s = sim::Summarize(run.tally.stats);
+    EXPECT_NEAR(s.rtp, expected, 2 * s.rtpCi95);
+    EXPECT_NEAR(expected, 1.01935, 1e-5);
+}
+
+TEST(Simulation, FixedLottoPicksAreKept) {
+    auto options = Plan(sim::Game::Lotto, 5000, 1, 3);
+    options.picks = std::array<std::int32_t, 6>{1, 2, 3, 4, 5, 6};
+    const sim::RunResult run = Simulate(options);
+    EXPECT_NE(sim::TextSheet(run).find("picks: 1,2,3,4,5,6"), std::string::npos);
+    EXPECT_NE(Counted(run), Counted(Simulate(Plan(sim::Game::Lotto, 5000, 1, 3))));
+}
+
+TEST(Simulation, TheSlotCountsEveryWinningLineBySymbolAndLength) {
+    const sim::RunResult run = Simulate(Plan(sim::Game::Slot, 50000, 2, 8));
+    std::uint64_t lines = 0;
+    for (const auto& wins : run.tally.symbolWins)
+        lines += wins[0] + wins[1] + wins[2];
+    EXPECT_GE(lines, run.tally.stats.Hits());
+    const auto strawberry = run.tally.symbolWins[9];
+    EXPECT_EQ(strawberry[0] + strawberry[1] + strawberry[2], 0u) << "weight 0: never drawn";
+    EXPECT_EQ(run.tally.freeSpins, 0);
+    const sim::Summary s = sim::Summarize(run.tally.stats);
+    EXPECT_GT(s.rtp, 0.5);
+    EXPECT_GT(s.hitRate, 0.2);
+}
+
+TEST(Simulation, AStopRequestEndsTheRunWithWhatWasPlayed) {
+    std::atomic<bool> stop{false};
+    const sim::RunResult run = sim::Simulate(Plan(sim::Game::Slot, sim::kMaxRounds, 2, 1), stop,
+                                             [&](std::uint64_t, double) { stop = true; });
+    EXPECT_TRUE(run.interrupted);
+    EXPECT_GT(run.tally.stats.Rounds(), 0u);
+    EXPECT_LT(run.tally.stats.Rounds(), sim::kMaxRounds);
+    EXPECT_NE(sim::TextSheet(run).find("STOPPED EARLY"), std::string::npos);
+    EXPECT_NE(sim::JsonSheet(run).find("\"interrupted\":true"), std::string::npos);
+}
+
+TEST(Simulation, ABetOffTheLadderIsRefused) {
+    auto options = Plan(sim::Game::Lotto, 10, 1, 1);
+    options.bet = 2000;
+    EXPECT_THROW(Simulate(options), std::invalid_argument);
+}
+
+TEST(Simulation, SheetsAndChartCarryTheFigures) {
+    const sim::RunResult run = Simulate(Plan(sim::Game::Poker, 20000, 2, 4));
+    const std::string json = sim::JsonSheet(run);
+    for (const char* field : {"\"game\":\"poker\"", "\"rounds\":20000", "\"rtp\":", "\"rtp_ci95\":",
+                              "\"hit_rate\":", "\"sd\":", "\"max_win\":", "\"seconds\":",
+                              "\"rounds_per_second\":", "\"threads\":2", "\"hand_kinds\":"}) {
+        EXPECT_NE(json.find(field), std::string::npos) << field;
+    }
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+    const std::string text = sim::TextSheet(run);
+    for (const char* line : {"return to player", "hit rate", "volatility index", "largest win",
+                             "100x+", "Straight Flush"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    const std::string svg = sim::SvgChart(run);
+    EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+    EXPECT_NE(svg.find("<polygon"), std::string::npos) << "the confidence band";
+    EXPECT_NE(svg.find("100x+"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+#include "tools/sim/par_sheet.h"
+
+#include "tools/sim/number_text.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "lotto/lotto_game.h"
+#include "model/cell.h"
+#include "poker/hand_generator.h"
+
+namespace sim {
+namespace {
+
+std::string Percent(double share, int decimals = 4) {
+    return Format("%.*f %%", decimals, share * 100.0);
+}
+
+double Share(std::uint64_t part, std::uint64_t whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
+}
+
+double Share(std::int64_t part, std::int64_t whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
+}
+
+// JSON numbers: finite doubles with enough digits to read back the same value.
+std::string Number(double value) {
+    return Format("%.10g", value);
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string PicksText(const RunResult& run) {
+    if (!run.picks) return "random each draw";
+    std::string text;
+    for (const std::int32_t pick : *run.picks) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(pick);
+    }
+    return text;
+}
+
+// Builds a JSON object or array by appending, one member at a time.
+class Json {
+public:
+    explicit Json(char open) : close_(open == '{' ? '}' : ']') { text_ += open; }
+    Json& Member(std::string_view name, std::string_view value) {
+        Comma();
+        text_ += Quoted(name);
+        text_ += ':';
+        text_ += value;
+        return *this;
+    }
+    Json& Member(std::string_view name, std::uint64_t value) {
+        return Member(name, std::to_string(value));
+    }
+    Json& Member(std::string_view name, std::int64_t value) {
+        return Member(name, std::to_string(value));
+    }
+    Json& Member(std::string_view name, std::int32_t value) {
+        return Member(name, std::to_string(value));
+    }
+    Json& Member(std::string_view name, double value) { return Member(name, Number(value)); }
+    Json& Element(std::string_view value) {
+        Comma();
+        text_ += value;
+        return *this;
+    }
+    std::string Close() {
+        text_ += close_;
+        return text_;
+    }
+
+private:
+    void Comma() {
+        if (text_.size() > 1) text_ += ',';
+    }
+    std::string text_;
+    char close_;
+};
+
+const std::string& SymbolName(std::size_t row) {
+    return DataModel::CellDatabase::cellList[row].CollectionID;
+}
+
+}  // namespace
+
+std::string HandKindName(std::int32_t pattern) {
+    switch (pattern) {
+        case HandGenerator::kStraightFlush:
+            return "Straight Flush";
+        case HandGenerator::kFourOfaKind:
+            return "Four of a Kind";
+        case HandGenerator::kFullHouse:
+            return "Full House";
+        case HandGenerator::kFlush:
+            return "Flush";
+        case HandGenerator::kStraight:
+            return "Straight";
+        case HandGenerator::kThreeOfaKind:
+            return "Three of a Kind";
+        case HandGenerator::kLoseHand:
+            return "losing hand";
+        default:
+            return "pattern " + std::to_string(pattern);
+    }
+}
+
+double ExpectedHandShare(std::int32_t pattern) {
+    // The designed weights of the kinds (they sum to 9.169), kept apart from the generator so
+    // that the sheet checks the generator against them.
+    constexpr struct {
+        std::int32_t pattern;
+        double weight;
+    } kWeights[] = {{100, 0.001}, {99, 0.008}, {98, 0.1}, {97, 0.1},
+                    {96, 0.5},    {95, 1.5},   {94, 6.96}};
+    double total = 0.0, weight = 0.0;
+    for (const auto& kind : kWeights) {
+        total += kind.weight;
+        if (kind.pattern == pattern) weight = kind.weight;
+    }
+    return weight / total;
+}
+
+double ExpectedSixthHitShare(std::int32_t draw) {
+    // The six picks sit at six of the 48 places of the draw order, every set of places alike;
+    // the last of them is at place d in C(d - 1, 5) of the C(48, 6) sets.
+    const auto choose = [](int n, int k) {
+        double result = 1.0;
+        for (int i = 1; i <= k; ++i)
+            result = result * (n - k + i) / i;
+        return n < k ? 0.0 : result;
+    };
+    if (draw < kFirstPrizeDraw) return 0.0;
+    if (draw > 35) {  // never: the last pick comes after the 35th draw
+        double drawn = 0.0;
+        for (int d = kFirstPrizeDraw; d <= 35; ++d)
+            drawn += choose(d - 1, 5);
+        return 1.0 - drawn / choose(48, 6);
+    }
+    return choose(draw - 1, 5) / choose(48, 6);
+}
+
+std::string TextSheet(const RunResult& run) {
+    const RoundStats& stats = run.tally.stats;
+    const Summary s = Summarize(stats);
+    const double rate = run.seconds > 0 ? static_cast<double>(s.rounds) / run.seconds : 0.0;
+    std::string out;
+    out += Format("casino-sim %s: %s rounds at a bet of %d (seed %llu, %u threads)\n",
+                  std::string(GameName(run.game)).c_str(),
+                  Grouped(static_cast<std::int64_t>(s.rounds)).c_str(), run.bet,
+                  static_cast<unsigned long long>(run.seed), run.threads);
+    out += Format("played in %.2f s, %.2f M rounds per second\n", run.seconds, rate / 1e6);
+    if (run.interrupted) {
+        out += "STOPPED EARLY: " + Grouped(static_cast<std::int64_t>(s.rounds)) + " of " +
+               Grouped(static_cast<std::int64_t>(run.requestedRounds)) + " rounds played\n";
+    }
+    if (run.game == Game::Lotto) out += "picks: " + PicksText(run) + "\n";
+    out += "\n";
+    out += Format("  %-20s %s credits\n", "total staked", Grouped(stats.Staked()).c_str());
+    out += Format("  %-20s %s credits\n", "total paid", Grouped(stats.Paid()).c_str());
+    out += Format("  %-20s %s   95 %% CI +/- %s  (%s to %s)\n", "return to player",
+                  Percent(s.rtp).c_str(), Percent(s.rtpCi95).c_str(),
+                  Percent(s.rtp - s.rtpCi95).c_str(), Percent(s.rtp + s.rtpCi95).c_str());
+    out += Format("  %-20s %s of rounds pay anything\n", "hit rate", Percent(s.hitRate).c_str());
+    out += Format("  %-20s %.4f bets\n", "SD per round", s.sd);
+    out += Format("  %-20s %.4f  (1.96 x SD)\n", "volatility index", s.volatility);
+    out +=
+        Format("  %-20s %s credits (%.1f x bet)\n", "largest win", Grouped(stats.MaxWin()).c_str(),
+               Share(stats.MaxWin(), static_cast<std::int64_t>(run.bet)));
+    out += "\n  win distribution        rounds   share of rounds   share of RTP\n";
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        out += Format("  %-10s %19s   %15s   %12s\n", std::string(kBucketLabels[b]).c_str(),
+                      Grouped(static_cast<std::int64_t>(stats.Buckets()[b])).c_str(),
+                      Percent(Share(stats.Buckets()[b], stats.Rounds())).c_str(),
+                      Percent(Share(stats.BucketPaid()[b], stats.Paid()), 2).c_str());
+    }
+    switch (run.game) {
+        case Game::Slot: {
+            out += "\n  winning lines   3 reels         4 reels         5 reels\n";
+            for (std::size_t row = 0; row < run.tally.symbolWins.size(); ++row) {
+                const auto& wins = run.tally.symbolWins[row];
+                if (wins[0] + wins[1] + wins[2] == 0 &&
+                    DataModel::CellDatabase::cellList[row].Probability <= 0)
+                    continue;
+                out += Format("  %-12s %14s  %14s  %14s\n", SymbolName(row).c_str(),
+                              Grouped(static_cast<std::int64_t>(wins[0])).c_str(),
+                              Grouped(static_cast<std::int64_t>(wins[1])).c_str(),
+                              Grouped(static_cast<std::int64_t>(wins[2])).c_str());
+            }
+            out += "\n  free spins awarded: " + Grouped(run.tally.freeSpins) + "\n";
+            break;
+        }
+        case Game::Poker: {
+            out += "\n  hand kind          multiplier          hands    share       expected\n";
+            for (std::int32_t pattern = 100; pattern >= kLowestPattern; --pattern) {
+                const std::uint64_t hands =
+                    run.tally.handKinds[static_cast<std::size_t>(pattern - kLowestPattern)];
+                out += Format("  %-18s %10d %14s  %10s  %10s\n", HandKindName(pattern).c_str(),
+                              HandGenerator::GetMoneyWon(pattern),
+                              Grouped(static_cast<std::int64_t>(hands)).c_str(),
+                              Percent(Share(hands, stats.Rounds())).c_str(),
+                              Percent(ExpectedHandShare(pattern)).c_str());
+            }
+            break;
+        }
+        case Game::Lotto: {
+            out += "\n  sixth hit at draw   multiplier          plays      share    expected\n";
+            for (std::size_t i = 0; i <= kPrizeDraws; ++i) {
+                const std::uint64_t plays = run.tally.sixthHit[i];
+                const std::string draw =
+                    i < kPrizeDraws ? std::to_string(kFirstPrizeDraw + static_cast<std::int32_t>(i))
+                                    : "never";
+                const std::string multiplier =
+                    i < kPrizeDraws ? std::to_string(LottoGame::Odds[i]) : "0";
+                const double expected =
+                    ExpectedSixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i));
+                out += Format("  %-18s %11s %14s  %9s  %10s\n", draw.c_str(), multiplier.c_str(),
+                              Grouped(static_cast<std::int64_t>(plays)).c_str(),
+                              Percent(Share(plays, stats.Rounds())).c_str(),
+                              Percent(expected).c_str());
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+std::string JsonSheet(const RunResult& run) {
+    const RoundStats& stats = run.tally.stats;
+    const Summary s = Summarize(stats);
+    const double rate = run.seconds > 0 ? static_cast<double>(s.rounds) / run.seconds : 0.0;
+    Json sheet('{');
+    sheet.Member("game", Quoted(GameName(run.game)))
+        .Member("rounds", s.rounds)
+        .Member("requested_rounds", run.requestedRounds)
+        .Member("interrupted", run.interrupted ? "true" : "false")
+        .Member("bet", run.bet)
+        .Member("seed", run.seed)
+        .Member("threads", static_cast<std::uint64_t>(run.threads))
+        .Member("total_staked", stats.Staked())
+        .Member("total_paid", stats.Paid())
+        .Member("rtp", s.rtp)
+        .Member("rtp_ci95", s.rtpCi95)
+        .Member("hit_rate", s.hitRate)
+        .Member("sd", s.sd)
+        .Member("volatility", s.volatility)
+        .Member("max_win", stats.MaxWin())
+        .Member("seconds", run.seconds)
+        .Member("rounds_per_second", rate);
+    Json buckets('[');
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        buckets.Element(Json('{')
+                            .Member("bucket", Quoted(kBucketLabels[b]))
+                            .Member("rounds", stats.Buckets()[b])
+                            .Member("paid", stats.BucketPaid()[b])
+                            .Close());
+    }
+    sheet.Member("distribution", buckets.Close());
+    switch (run.game) {
+        case Game::Slot: {
+            Json wins('{');
+            for (std::size_t row = 0; row < run.tally.symbolWins.size(); ++row) {
+                const auto& w = run.tally.symbolWins[row];
+                wins.Member(SymbolName(row), Json('[')
+                                                 .Element(std::to_string(w[0]))
+                                                 .Element(std::to_string(w[1]))
+                                                 .Element(std::to_string(w[2]))
+                                                 .Close());
+            }
+            sheet.Member("symbol_wins", wins.Close()).Member("free_spins", run.tally.freeSpins);
+            break;
+        }
+        case Game::Poker: {
+            Json kinds('[');
+            for (std::int32_t pattern = 100; pattern >= kLowestPattern; --pattern) {
+                kinds.Element(
+                    Json('{')
+                        .Member("pattern", pattern)
+                        .Member("kind", Quoted(HandKindName(pattern)))
+                        .Member("multiplier", HandGenerator::GetMoneyWon(pattern))
+                        .Member(
+                            "hands",
+                            run.tally.handKinds[static_cast<std::size_t>(pattern - kLowestPattern)])
+                        .Member("expected_share", ExpectedHandShare(pattern))
+                        .Close());
+            }
+            sheet.Member("hand_kinds", kinds.Close());
+            break;
+        }
+        case Game::Lotto: {
+            Json draws('[');
+            for (std::size_t i = 0; i <= kPrizeDraws; ++i) {
+                const bool prize = i < kPrizeDraws;
+                draws.Element(
+                    Json('{')
+                        .Member("draw", prize ? std::to_string(kFirstPrizeDraw +
+                                                               static_cast<std::int32_t>(i))
+                                              : "null")
+                        .Member("multiplier", prize ? LottoGame::Odds[i] : 0)
+                        .Member("plays", run.tally.sixthHit[i])
+                        .Member(
+                            "expected_share",
+                            ExpectedSixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i)))
+                        .Close());
+            }
+            sheet.Member("picks", Quoted(PicksText(run))).Member("sixth_hit", draws.Close());
+            break;
+        }
+    }
+    std::string text = sheet.Close();
+    text += '\n';
+    return text;
+}
+
+}  // namespace sim
