@@ -36,29 +36,42 @@ LineAlign ToLineAlign(Text::Align align) {
 
 }  // namespace
 
-// What the screen rectangle leaves out: the signed world scale (a negative one mirrors) with
-// the y turns folded into x, and the sum of the z turns.
+// What the screen rectangle leaves out: the world scale along the object's two axes (the y
+// turns folded into x), for sizing text, and whether the chain mirrors the picture (a y turn
+// past 90 degrees or a negative scale; two mirrorings cancel).
 struct SceneRenderer::Pose {
     Vec2 scale{1, 1};
-    float turnZ = 0;  // degrees, clockwise on screen as z turns are counter-clockwise in y-up
+    bool mirrored = false;
 
     static Pose Of(const GameObject& object) {
         Pose pose;
         for (const GameObject* at = &object; at; at = at->parent()) {
-            pose.scale.x *= at->localScale.x * std::cos(at->localEulerAngles.y * kDegreesToRadians);
-            pose.scale.y *= at->localScale.y;
-            pose.turnZ += at->localEulerAngles.z;
+            const float x = at->localScale.x * std::cos(at->localEulerAngles.y * kDegreesToRadians);
+            const float y = at->localScale.y;
+            pose.scale.x *= std::fabs(x);
+            pose.scale.y *= std::fabs(y);
+            if (x * y < 0) pose.mirrored = !pose.mirrored;
         }
         return pose;
     }
-    SDL_RendererFlip flip() const {
-        int flip = SDL_FLIP_NONE;
-        if (scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
-        if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-        return static_cast<SDL_RendererFlip>(flip);
-    }
-    bool turned() const { return std::fabs(std::remainder(turnZ, 360.0f)) > 0.01f; }
+    // A negative y scale reads as a half turn in the rectangle's rotation plus this mirroring.
+    SDL_RendererFlip flip() const { return mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE; }
 };
+
+namespace {
+
+bool Turned(float rotation) {
+    return std::fabs(std::remainder(rotation, 360.0f)) > 0.01f;
+}
+
+// `offset` (pixels, y down) turned counter-clockwise as seen by `rotation` degrees.
+Vec2 TurnOffset(Vec2 offset, float rotation) {
+    const float angle = rotation * kDegreesToRadians;
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
+}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, RenderOptions options)
     : renderer_(renderer),
@@ -94,9 +107,16 @@ void SceneRenderer::Draw(const Scene& scene) {
     textures_.EndFrame();
 }
 
-bool SceneRenderer::OffScreen(const SDL_FRect& box) const {
-    return box.x >= outputWidth_ || box.y >= outputHeight_ || box.x + box.w <= 0 ||
-           box.y + box.h <= 0;
+bool SceneRenderer::OffScreen(Vec2 center, Vec2 size, float rotation) const {
+    Vec2 half{size.x / 2, size.y / 2};
+    if (Turned(rotation)) {
+        const float angle = rotation * kDegreesToRadians;
+        const float c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
+        half = {half.x * c + half.y * s, half.x * s + half.y * c};
+    }
+    return center.x - half.x >= static_cast<float>(outputWidth_) ||
+           center.y - half.y >= static_cast<float>(outputHeight_) || center.x + half.x <= 0 ||
+           center.y + half.y <= 0;
 }
 
 void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose) {
@@ -113,71 +133,97 @@ void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const 
         if (fill) Fill(rect, color);
         return;
     }
-    // Whole pixels, so that a picture pre-scaled to this size is copied 1:1.
+    if (OffScreen(rect.center, rect.size, rect.rotation)) return;
+    // Whole pixels, so that a picture copied for this size is drawn 1:1.
     SDL_Rect box{static_cast<int>(std::lround(rect.center.x - rect.size.x / 2)),
                  static_cast<int>(std::lround(rect.center.y - rect.size.y / 2)),
                  std::max(1, static_cast<int>(std::lround(rect.size.x))),
                  std::max(1, static_cast<int>(std::lround(rect.size.y)))};
-    if (OffScreen(SDL_FRect{float(box.x), float(box.y), float(box.w), float(box.h)})) return;
-    TextureCache::Picture picture = textures_.ForSize(sprite.file(), box.w, box.h);
+    const Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    TextureCache::Picture picture = textures_.Get(sprite.file(), box.w, box.h, tint);
     if (!picture.texture) return;
-    SDL_SetTextureColorMod(picture.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(picture.texture, Channel(color.a));
+    const Tint applied = picture.tinted ? Tint{} : tint;
+    SDL_SetTextureColorMod(picture.texture, applied.r, applied.g, applied.b);
+    SDL_SetTextureAlphaMod(picture.texture, applied.a);
     const SDL_RendererFlip flip = pose.flip();
-    if (flip == SDL_FLIP_NONE && !pose.turned()) {
+    if (flip == SDL_FLIP_NONE && !Turned(rect.rotation)) {
         SDL_RenderCopy(renderer_, picture.texture, nullptr, &box);
     } else {
-        SDL_RenderCopyEx(renderer_, picture.texture, nullptr, &box, -pose.turnZ, nullptr, flip);
+        SDL_RenderCopyEx(renderer_, picture.texture, nullptr, &box, -rect.rotation, nullptr, flip);
     }
     ++stats_.images;
 }
 
 void SceneRenderer::Fill(const ScreenRect& rect, Color color) {
-    SDL_FRect box{rect.center.x - rect.size.x / 2, rect.center.y - rect.size.y / 2, rect.size.x,
-                  rect.size.y};
-    if (OffScreen(box)) return;
-    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                           Channel(color.a));
-    SDL_RenderFillRectF(renderer_, &box);
+    if (OffScreen(rect.center, rect.size, rect.rotation)) return;
+    const SDL_Color fill{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (!Turned(rect.rotation)) {
+        SDL_FRect box{rect.center.x - rect.size.x / 2, rect.center.y - rect.size.y / 2, rect.size.x,
+                      rect.size.y};
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRectF(renderer_, &box);
+    } else {
+        // A turned rectangle as two triangles.
+        const Vec2 half{rect.size.x / 2, rect.size.y / 2};
+        const Vec2 corners[4] = {
+            {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 at = TurnOffset(corners[i], rect.rotation);
+            vertices[i] = {{rect.center.x + at.x, rect.center.y + at.y}, fill, {0, 0}};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+    }
     ++stats_.fills;
 }
 
 void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pose& pose,
                              float scaleFactor) {
     if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) return;
-    const float scaleX = std::fabs(pose.scale.x), scaleY = std::fabs(pose.scale.y);
+    const float scaleX = pose.scale.x, scaleY = pose.scale.y;
     if (scaleX < 1e-3f || scaleY < 1e-3f) return;
     // Rendered at the size it shows (sharp at any canvas scale); only a y turn or an uneven
     // scale stretches the rendered text.
     const float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
+    const Color& color = text.color;
+    const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     TextCache::Rendered rendered =
-        texts_.Get(text.text, pixelSize, text.bold, ToLineAlign(text.alignment));
+        texts_.Get(text.text, pixelSize, text.bold, ToLineAlign(text.alignment), ink);
     if (!rendered.texture) return;
 
     const float fit = wanted / static_cast<float>(pixelSize);
-    const float width = static_cast<float>(rendered.width) * fit * scaleX / scaleY;
-    const float height = static_cast<float>(rendered.height) * fit;
-    float left = rect.center.x - width / 2;
-    if (text.alignment == Text::Align::Left) left = rect.center.x - rect.size.x / 2;
-    if (text.alignment == Text::Align::Right) left = rect.center.x + rect.size.x / 2 - width;
-    SDL_FRect box{left, rect.center.y - height / 2, width, height};
-    if (OffScreen(box)) return;
+    const Vec2 size{static_cast<float>(rendered.width) * fit * scaleX / scaleY,
+                    static_cast<float>(rendered.height) * fit};
+    // Aligned along the rectangle's own x axis, which a mirroring reverses.
+    float along = 0;
+    if (text.alignment == Text::Align::Left) along = (size.x - rect.size.x) / 2;
+    if (text.alignment == Text::Align::Right) along = (rect.size.x - size.x) / 2;
+    if (pose.mirrored) along = -along;
+    const Vec2 offset = TurnOffset({along, 0}, rect.rotation);
+    const Vec2 center{rect.center.x + offset.x, rect.center.y + offset.y};
+    if (OffScreen(center, size, rect.rotation)) return;
 
-    const Color& color = text.color;
-    SDL_SetTextureColorMod(rendered.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    // The colour is in the rendered pixels; only translucency is applied per draw.
     SDL_SetTextureAlphaMod(rendered.texture, Channel(color.a));
     const SDL_RendererFlip flip = pose.flip();
-    const bool exact = flip == SDL_FLIP_NONE && !pose.turned() &&
-                       std::fabs(width - static_cast<float>(rendered.width)) < 0.5f &&
-                       std::fabs(height - static_cast<float>(rendered.height)) < 0.5f;
+    const bool turned = Turned(rect.rotation);
+    const bool exact = flip == SDL_FLIP_NONE && !turned &&
+                       std::fabs(size.x - static_cast<float>(rendered.width)) < 0.5f &&
+                       std::fabs(size.y - static_cast<float>(rendered.height)) < 0.5f;
     if (exact) {
-        SDL_Rect whole{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                       rendered.width, rendered.height};
+        SDL_Rect whole{static_cast<int>(std::lround(center.x - size.x / 2)),
+                       static_cast<int>(std::lround(center.y - size.y / 2)), rendered.width,
+                       rendered.height};
         SDL_RenderCopy(renderer_, rendered.texture, nullptr, &whole);
     } else {
-        SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &box, -pose.turnZ, nullptr, flip);
+        SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+        SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &box, -rect.rotation, nullptr,
+                          flip);
     }
     ++stats_.texts;
 }

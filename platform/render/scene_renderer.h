@@ -2,14 +2,16 @@
 // children, earlier siblings under later ones) and draws each enabled Image and Text on an
 // SDL_Renderer, through the same screen rectangles that hit tests use.
 //
-// Images: the sprite stretched over the object's rectangle, times the Image colour (and the
-// tint of a Button on the same object); a turn about y squashes it horizontally, past 90
-// degrees it shows mirrored; a turn about z spins the picture about its own centre (hit tests
-// keep the upright rectangle). An Image without a sprite fills its rectangle with its colour
-// (a plain panel); an Image whose sprite names a missing file draws nothing (Resources has
-// logged it), unless RenderOptions::fillMissingSprites asks for a placeholder.
+// Images: the sprite stretched over the object's rectangle (size 0 shows nothing), times the
+// Image colour and the tint of a Button on the same object; a turn about y squashes it
+// horizontally and past 90 degrees shows it mirrored, as a negative scale does; turns about z
+// turn it in the screen plane, as they turn hit tests. An Image without a sprite fills its
+// rectangle with its colour (a plain panel); an Image whose sprite names a missing file draws
+// nothing (Resources has logged it), unless RenderOptions::fillMissingSprites asks for a
+// placeholder.
 // Texts: DejaVu at fontSize x canvas scale x object scale pixels, lines split at "\n",
-// aligned inside the rectangle's width and centred on its height.
+// aligned inside the rectangle's width and centred on its height. The components of one
+// object draw in the order they were added.
 #pragma once
 
 #include <SDL.h>
@@ -55,12 +57,14 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    struct Pose;  // world scale signs, scale and z turn of one object
+    struct Pose;  // what the screen rectangle leaves out: scale per axis, mirroring
 
     void DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose);
     void DrawText(const Text& text, const ScreenRect& rect, const Pose& pose, float scaleFactor);
     void Fill(const ScreenRect& rect, Color color);
-    bool OffScreen(const SDL_FRect& box) const;
+    // Whether a box of `size` centred on `center`, turned by `rotation` degrees, misses the
+    // screen entirely.
+    bool OffScreen(Vec2 center, Vec2 size, float rotation) const;
 
     SDL_Renderer* renderer_;
     RenderOptions options_;

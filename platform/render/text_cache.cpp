@@ -13,9 +13,14 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts, std::size_t capaci
 
 TextCache::~TextCache() {
     Clear();
+    CloseFonts();
+}
+
+void TextCache::CloseFonts() {
     for (auto& [key, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
+    fonts_.clear();
 }
 
 void TextCache::Clear() {
@@ -30,6 +35,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
+    if (fonts_.size() >= kMaxFonts) CloseFonts();
     const std::string& file = bold ? files_.bold : files_.regular;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font && !fontFailureLogged_) {
@@ -40,8 +46,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     return font;
 }
 
-TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bold,
-                                   LineAlign align) {
+TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
+                                   SDL_Color ink) {
     if (text.empty() || pixelSize <= 0) return {};
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     std::string key;
@@ -49,6 +55,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
     key += std::to_string(pixelSize);
     key += bold ? 'b' : 'r';
     key += static_cast<char>('0' + static_cast<int>(align));
+    key += std::to_string(ink.r << 16 | ink.g << 8 | ink.b);
     key += '|';
     key += text;
     auto found = index_.find(key);
@@ -56,7 +63,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->rendered;
     }
-    Rendered rendered = Render(text, pixelSize, bold, align);
+    Rendered rendered = Render(text, pixelSize, bold, align, ink);
     if (entries_.size() >= capacity_) {
         Entry& oldest = entries_.back();
         if (oldest.rendered.texture) SDL_DestroyTexture(oldest.rendered.texture);
@@ -69,7 +76,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
 }
 
 TextCache::Rendered TextCache::Render(std::string_view text, int pixelSize, bool bold,
-                                      LineAlign align) {
+                                      LineAlign align, SDL_Color ink) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {};
     std::string line(text);
@@ -79,7 +86,7 @@ TextCache::Rendered TextCache::Render(std::string_view text, int pixelSize, bool
     TTF_SetFontWrappedAlign(font, ttfAlign);
     // A wrap length of 0 breaks lines only at "\n".
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255}, 0);
     if (!surface) return {};  // e.g. text of only line breaks
     Rendered rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

@@ -1,6 +1,7 @@
 // Text drawn through SDL_ttf: fonts opened once per (weight, pixel size) and rendered text kept
-// as textures in a bounded cache, least recently drawn dropped first. Text is rendered white
-// and tinted when drawn, so a label that only changes colour (a blink, a fade) costs nothing.
+// as textures in a bounded cache, least recently drawn dropped first. Text is rendered in its
+// colour (the software renderer draws a texture several times faster untinted); translucency
+// is left to the caller.
 #pragma once
 
 #include <SDL.h>
@@ -31,6 +32,9 @@ public:
 
     static constexpr std::size_t kDefaultCapacity = 256;
     static constexpr int kMaxPixelSize = 512;
+    // Open fonts kept; past this all are closed and reopened as needed (a text growing into
+    // place asks for a new size every frame).
+    static constexpr std::size_t kMaxFonts = 48;
 
     // TTF_Init must have succeeded (the drivers do it); fonts open on first use.
     TextCache(SDL_Renderer* renderer, FontFiles fonts, std::size_t capacity = kDefaultCapacity);
@@ -38,10 +42,13 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // White text of `pixelSize` pixels; lines split at "\n" and aligned to each other.
-    Rendered Get(std::string_view text, int pixelSize, bool bold, LineAlign align);
+    // Opaque text of `ink` colour and `pixelSize` pixels; lines split at "\n" and aligned to
+    // each other.
+    Rendered Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
+                 SDL_Color ink = {255, 255, 255, 255});
 
     std::size_t size() const { return entries_.size(); }
+    std::size_t openFonts() const { return fonts_.size(); }
     std::size_t capacity() const { return capacity_; }
     void Clear();
 
@@ -51,7 +58,9 @@ private:
         Rendered rendered;
     };
     TTF_Font* Font(int pixelSize, bool bold);
-    Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align);
+    void CloseFonts();
+    Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align,
+                    SDL_Color ink);
 
     SDL_Renderer* renderer_;
     FontFiles files_;

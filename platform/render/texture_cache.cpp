@@ -46,6 +46,24 @@ SDL_Surface* ScaleSurface(SDL_Surface* source, int width, int height) {
     return scaled;
 }
 
+void TintSurface(SDL_Surface* surface, Tint tint) {
+    if (tint.none() || SDL_LockSurface(surface) != 0) return;
+    // Rounded as (x * m + 127) / 255, close to what the blitters do.
+    auto times = [](std::uint32_t value, std::uint32_t factor) {
+        return (value * factor + 127) / 255;
+    };
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = times(p >> 24, tint.a) << 24 | times((p >> 16) & 0xFF, tint.r) << 16 |
+                     times((p >> 8) & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b);
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
 namespace {
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -69,10 +87,11 @@ void TextureCache::Clear() {
     for (auto& [file, entry] : entries_) {
         if (entry.original.texture) SDL_DestroyTexture(entry.original.texture);
     }
-    for (auto& [key, copy] : prescaled_)
+    for (auto& [key, copy] : copies_)
         SDL_DestroyTexture(copy.picture.texture);
     entries_.clear();
-    prescaled_.clear();
+    copies_.clear();
+    candidates_.clear();
 }
 
 TextureCache::Entry& TextureCache::Load(const std::string& file) {
@@ -95,70 +114,91 @@ TextureCache::Picture TextureCache::Original(const std::string& file) {
     return Load(file).original;
 }
 
-std::string TextureCache::SizedKey(const std::string& file, int width, int height) {
-    return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
-}
-
-TextureCache::Picture TextureCache::ForSize(const std::string& file, int drawWidth,
-                                            int drawHeight) {
+TextureCache::Picture TextureCache::Get(const std::string& file, int drawWidth, int drawHeight,
+                                        Tint tint) {
     Entry& entry = Load(file);
     if (entry.failed || drawWidth <= 0 || drawHeight <= 0) return entry.original;
-    if (drawWidth == entry.original.width && drawHeight == entry.original.height) {
-        return entry.original;
+    const bool sized = drawWidth != entry.original.width || drawHeight != entry.original.height;
+    const bool tinted = !tint.none();
+    if (!sized && !tinted) return entry.original;
+    if (tinted) {
+        Picture copy = Steady(file, drawWidth, drawHeight, tint);
+        if (copy.texture) return copy;
     }
-    std::string key = SizedKey(file, drawWidth, drawHeight);
-    auto found = prescaled_.find(key);
-    if (found != prescaled_.end()) {
+    // A tint that changes every frame (a fade) still gets the size right from a copy.
+    if (sized) {
+        Picture copy = Steady(file, drawWidth, drawHeight, Tint{});
+        if (copy.texture) return copy;
+    }
+    return entry.original;
+}
+
+TextureCache::Picture TextureCache::Steady(const std::string& file, int width, int height,
+                                           Tint tint) {
+    std::string key = file;
+    key += '@';
+    key += std::to_string(width);
+    key += 'x';
+    key += std::to_string(height);
+    key += '#';
+    key += std::to_string(tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a);
+    auto found = copies_.find(key);
+    if (found != copies_.end()) {
         found->second.lastFrame = frame_;
         return found->second.picture;
     }
-    // Count the frames in a row that asked for this size; a size that changes every frame
-    // (a pulse, a card turn) is stretched per draw instead of copied each time.
+    // Count the frames in a row that asked for this copy; a size or tint that changes every
+    // frame (a pulse, a card turn, a fade) is stretched and tinted per draw instead.
     Candidate& candidate = candidates_[key];
     if (candidate.lastFrame != frame_) {
         candidate.frames = candidate.lastFrame + 1 == frame_ ? candidate.frames + 1 : 1;
         candidate.lastFrame = frame_;
     }
-    if (candidate.frames < kFramesBeforePrescale) return entry.original;
+    if (candidate.frames < kFramesBeforeCopy) return {};
     candidates_.erase(key);
-    Picture copy = MakePrescaled(file, drawWidth, drawHeight);
-    if (!copy.texture) return entry.original;
-    if (prescaled_.size() >= kMaxPrescaled) DropOldestPrescaled();
-    prescaled_[key] = {copy, frame_};
+    Picture copy = MakeCopy(file, width, height, tint);
+    if (!copy.texture) return {};
+    if (copies_.size() >= kMaxCopies) DropOldestCopy();
+    copies_[key] = {copy, frame_};
     return copy;
 }
 
-TextureCache::Picture TextureCache::MakePrescaled(const std::string& file, int width, int height) {
+TextureCache::Picture TextureCache::MakeCopy(const std::string& file, int width, int height,
+                                             Tint tint) {
     // The file is read again rather than kept in memory beside its texture: copies are made
     // rarely, and keeping every source surface would double the memory of all pictures.
-    SDL_Surface* source = LoadArgbSurface(file);
-    if (!source) return {};
-    SDL_Surface* scaled = ScaleSurface(source, width, height);
-    SDL_FreeSurface(source);
-    if (!scaled) return {};
-    Picture picture{MakeTexture(renderer_, scaled), width, height};
-    SDL_FreeSurface(scaled);
+    SDL_Surface* surface = LoadArgbSurface(file);
+    if (!surface) return {};
+    if (surface->w != width || surface->h != height) {
+        SDL_Surface* scaled = ScaleSurface(surface, width, height);
+        SDL_FreeSurface(surface);
+        surface = scaled;
+        if (!surface) return {};
+    }
+    if (!tint.none()) TintSurface(surface, tint);
+    Picture picture{MakeTexture(renderer_, surface), width, height, !tint.none()};
+    SDL_FreeSurface(surface);
     return picture;
 }
 
 void TextureCache::EndFrame() {
     ++frame_;
-    // Sizes that stopped repeating are forgotten now and then, so a pulsing picture (a new
-    // size every frame) cannot grow the table without bound.
+    // Copies that stopped being asked for are forgotten now and then, so a pulsing picture (a
+    // new size every frame) cannot grow the table without bound.
     if (frame_ % 64 != 0) return;
     for (auto it = candidates_.begin(); it != candidates_.end();) {
         it = it->second.lastFrame + 1 < frame_ ? candidates_.erase(it) : std::next(it);
     }
 }
 
-void TextureCache::DropOldestPrescaled() {
-    auto oldest = prescaled_.begin();
-    for (auto it = prescaled_.begin(); it != prescaled_.end(); ++it) {
+void TextureCache::DropOldestCopy() {
+    auto oldest = copies_.begin();
+    for (auto it = copies_.begin(); it != copies_.end(); ++it) {
         if (it->second.lastFrame < oldest->second.lastFrame) oldest = it;
     }
-    if (oldest == prescaled_.end()) return;
+    if (oldest == copies_.end()) return;
     SDL_DestroyTexture(oldest->second.picture.texture);
-    prescaled_.erase(oldest);
+    copies_.erase(oldest);
 }
 
 }  // namespace platform

@@ -52,7 +52,7 @@ bool SdlDriver::Open(Scene& scene) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    vsync_ = options_.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (TTF_Init() == 0) {
         ttfStarted_ = true;
     } else {

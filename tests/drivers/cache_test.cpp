@@ -18,8 +18,7 @@ protected:
     // A 128 px picture drawn on a box of `size` design units (pixels: the canvas scale stays 1).
     platform::GameObject& OpenWithDisc(float size) {
         EXPECT_TRUE(platform::WriteDiscPng(Scratch("Images/disc.png"), 128, {1, 0.5f, 0, 1}));
-        Open({320, 180},
-             [&](platform::Scene& built) { built.resources().SetAssetRoot(scratch.string()); });
+        Open({320, 180}, [&](platform::Scene& built) { UseScratchAssets(built); });
         platform::GameObject& box = scene().CreateObject("Disc");
         box.size = {size, size};
         box.AddComponent<platform::Image>().sprite = scene().resources().LoadSprite("Images/disc");
@@ -28,17 +27,40 @@ protected:
     TextureCache& textures() { return driver->sceneRenderer()->textures(); }
 };
 
-TEST_F(CacheTest, APictureDrawnAtASteadySizeGetsAPrescaledCopyThatLooksTheSame) {
-    OpenWithDisc(64);
-    Frames(1);
-    const Rgb stretched = Pixel(160 + 20, 90);
-    Frames(TextureCache::kFramesBeforePrescale - 2);
-    EXPECT_EQ(textures().prescaledCount(), 0u);
-    Frames(1);
-    EXPECT_EQ(textures().prescaledCount(), 1u);
-    Frames(5);
-    EXPECT_EQ(textures().prescaledCount(), 1u);  // made once, then reused
-    EXPECT_TRUE(Near(Pixel(160 + 20, 90), stretched, 16)) << Pixel(180, 90) << stretched;
+TEST_F(CacheTest, ASteadySizeOrTintGetsACopyMadeOnceThatLooksLikeTheStretchedTintedDraw) {
+    struct Case {
+        const char* name;
+        float size;  // the picture is 128 px
+        platform::Color color;
+        bool fading;  // alpha changes every frame: only the size can be copied
+    };
+    const Case cases[] = {
+        {"smaller", 64, {1, 1, 1, 1}, false},
+        {"tinted at its own size", 128, {0.5f, 1, 0.2f, 0.6f}, false},
+        {"smaller and tinted", 64, {0.3f, 0.3f, 1, 1}, false},
+        {"smaller and fading", 64, {1, 1, 1, 0.5f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& image = *OpenWithDisc(c.size).GetComponent<platform::Image>();
+        image.color = c.color;
+        Frames(1);
+        const Rgb perDraw = Pixel(160 + 20, 90);
+        for (int frame = 1; frame < TextureCache::kFramesBeforeCopy; ++frame) {
+            EXPECT_EQ(textures().copyCount(), 0u);
+            if (c.fading) image.color.a += 0.01f;
+            Frames(1);
+        }
+        EXPECT_EQ(textures().copyCount(), 1u);
+        for (int frame = 0; frame < 5; ++frame) {
+            if (c.fading) image.color.a += 0.01f;
+            Frames(1);
+        }
+        EXPECT_EQ(textures().copyCount(), 1u);  // made once, then reused
+        // 8 frames of fading brighten the disc by up to 8 %.
+        EXPECT_TRUE(Near(Pixel(160 + 20, 90), perDraw, c.fading ? 24 : 8))
+            << Pixel(160 + 20, 90) << perDraw;
+    }
 }
 
 TEST_F(CacheTest, APictureWhoseSizeChangesEveryFrameIsNeverCopied) {
@@ -48,7 +70,7 @@ TEST_F(CacheTest, APictureWhoseSizeChangesEveryFrameIsNeverCopied) {
                           1 + 0.05f * static_cast<float>(frame), 1};
         Frames(1);
     }
-    EXPECT_EQ(textures().prescaledCount(), 0u);
+    EXPECT_EQ(textures().copyCount(), 0u);
 }
 
 TEST_F(CacheTest, TheTextCacheKeepsOnlyItsCapacityAndReusesWhatItHolds) {
@@ -79,4 +101,20 @@ TEST_F(CacheTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
         fontLines += line.find("Cannot open font") != std::string::npos;
     EXPECT_EQ(fontLines, 1);
     EXPECT_EQ(driver->sceneRenderer()->lastFrame().texts, 0);
+}
+
+TEST_F(CacheTest, ATextGrowingIntoPlaceKeepsFewFontsOpenAndStaysDrawn) {
+    Open({320, 180});
+    auto& object = scene().CreateObject("Popup");
+    auto& label = object.AddComponent<platform::Text>();
+    label.text = "Level up";
+    label.fontSize = 20;
+    platform::TextCache& texts = driver->sceneRenderer()->texts();
+    for (int frame = 0; frame < 80; ++frame) {
+        const float scale = 0.1f + 0.05f * static_cast<float>(frame);  // a new size every frame
+        object.localScale = {scale, scale, 1};
+        Frames(1);
+        ASSERT_LE(texts.openFonts(), platform::TextCache::kMaxFonts);
+        ASSERT_EQ(driver->sceneRenderer()->lastFrame().texts, 1) << "frame " << frame;
+    }
 }

@@ -16,6 +16,7 @@
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/seed_source.h"
 
@@ -107,6 +108,11 @@ protected:
             ASSERT_TRUE(loop->RunFrame());
     }
     platform::Scene& scene() { return loop->scene(); }
+    // Resources come from the scratch folder only, never from the build's generated assets.
+    void UseScratchAssets(platform::Scene& built) const {
+        built.resources().SetAssetRoot(scratch.string());
+        built.resources().SetOverrideRoot(scratch.string());
+    }
     Rgb Pixel(int x, int y) const { return PixelOf(driver->frame(), x, y); }
     std::string Scratch(const std::string& name) const { return (scratch / name).string(); }
 

@@ -21,6 +21,15 @@ namespace {
 const Rgb kGold{255, 214, 51};       // the demo's title colour
 const Rgb kButtonBlue{41, 97, 230};  // the demo's button without its picture
 
+// The demo on plain colours: the generated assets of the build are left out.
+platform::SceneBuilder DemoFrom(const std::filesystem::path& assets) {
+    return [assets](platform::Scene& scene) {
+        scene.resources().SetAssetRoot(assets.string());
+        scene.resources().SetOverrideRoot(assets.string());
+        demo::BuildEngineDemo(scene);
+    };
+}
+
 std::string LabelText(platform::Scene& scene) {
     return scene.Find(demo::kClickLabel)->GetComponent<platform::Text>()->text;
 }
@@ -28,7 +37,7 @@ std::string LabelText(platform::Scene& scene) {
 }  // namespace
 
 TEST_F(DriverTest, TheDemoScreenshotIsAFullHdPictureWithShapesAndText) {
-    Open({1920, 1080}, demo::BuildEngineDemo);
+    Open({1920, 1080}, DemoFrom(scratch));
     Frames(30);
     const std::string png = Scratch("demo.png");
     ASSERT_TRUE(driver->SavePng(png));
@@ -64,7 +73,7 @@ TEST_F(DriverTest, TheDemoScreenshotIsAFullHdPictureWithShapesAndText) {
 }
 
 TEST_F(DriverTest, DrawingLogsNothingFrameAfterFrame) {
-    Open({1920, 1080}, demo::BuildEngineDemo);
+    Open({1920, 1080}, DemoFrom(scratch));
     Frames(3);
     const auto afterStart = logged.size();  // the missing demo assets, once each
     Frames(30);
@@ -72,11 +81,11 @@ TEST_F(DriverTest, DrawingLogsNothingFrameAfterFrame) {
 }
 
 TEST_F(DriverTest, ATapClicksTheButtonExactlyWhereItIsDrawnOnAScaledCanvas) {
-    Open({1280, 720}, demo::BuildEngineDemo);
+    Open({1280, 720}, DemoFrom(scratch));
     Frames(2);
     ASSERT_FLOAT_EQ(scene().canvas().scaleFactor, 720.0f / 1080.0f);
     const ScreenRect rect = ScreenRectOf(*scene().Find(demo::kButton));
-    EXPECT_NEAR(rect.size.x, 260 * 720.0f / 1080.0f, 0.01f);
+    EXPECT_NEAR(rect.size.x, 300 * 720.0f / 1080.0f, 0.01f);
 
     const int y = static_cast<int>(rect.center.y);
     const float left = rect.center.x - rect.size.x / 2;
@@ -95,10 +104,7 @@ TEST_F(DriverTest, ATapClicksTheButtonExactlyWhereItIsDrawnOnAScaledCanvas) {
 
 TEST_F(DriverTest, TheRecorderKeepsWhichClipPlayedOnWhichPlayerAndWhen) {
     WriteSilentWav(Scratch("Sounds/click.wav"), 0.25f);
-    Open({1920, 1080}, [&](platform::Scene& built) {
-        built.resources().SetAssetRoot(scratch.string());
-        demo::BuildEngineDemo(built);
-    });
+    Open({1920, 1080}, DemoFrom(scratch));
     Frames(5);
     const ScreenRect rect = ScreenRectOf(*scene().Find(demo::kButton));
     driver->Tap(rect.center);
@@ -121,7 +127,7 @@ TEST_F(DriverTest, TheRecorderKeepsWhichClipPlayedOnWhichPlayerAndWhen) {
 TEST_F(DriverTest, AFrameIsDrawnOnDemandWhenFramesAreNotDrawn) {
     platform::HeadlessOptions options;
     options.drawEveryFrame = false;
-    Open({640, 360}, demo::BuildEngineDemo, options);
+    Open({640, 360}, DemoFrom(scratch), options);
     Frames(3);
     EXPECT_EQ(Pixel(320, 180), (Rgb{0, 0, 0}));  // nothing drawn yet
     ASSERT_TRUE(driver->SavePng(Scratch("late.png")));

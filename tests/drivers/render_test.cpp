@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/render/picture_file.h"
 #include "platform/resources.h"
+#include "platform/screen_rect.h"
 #include "platform/ui.h"
 
 using platform::Color;
@@ -45,8 +46,7 @@ protected:
         platform::HeadlessOptions options;
         options.render = std::move(render);
         Open(
-            {320, 180}, [&](Scene& built) { built.resources().SetAssetRoot(scratch.string()); },
-            options);
+            {320, 180}, [&](Scene& built) { UseScratchAssets(built); }, options);
     }
     // The first and last columns of row y that differ from the black background.
     std::pair<int, int> LitSpan(int y) const {
@@ -136,29 +136,65 @@ TEST_F(RenderTest, ColourAndButtonTintMultiplyIntoThePicture) {
     }
 }
 
-TEST_F(RenderTest, ATurnAboutYSquashesThePictureAndPast90DegreesMirrorsIt) {
+TEST_F(RenderTest, ATurnAboutYSquashesThePictureAndMirrorsItPast90DegreesAsANegativeScaleDoes) {
     WriteHalvesPng(Scratch("Images/halves.png"), 100, 50);
     struct Case {
         float degrees;
+        platform::Vec2 scale;
         int width;
         Rgb leftColour;
     };
     const Case cases[] = {
-        {0, 100, {255, 0, 0}},
-        {60, 50, {255, 0, 0}},
-        {120, 50, {0, 0, 255}},
-        {180, 100, {0, 0, 255}},
+        {0, {1, 1}, 100, {255, 0, 0}},  {60, {1, 1}, 50, {255, 0, 0}},
+        {120, {1, 1}, 50, {0, 0, 255}}, {180, {1, 1}, 100, {0, 0, 255}},
+        {0, {-1, 1}, 100, {0, 0, 255}}, {180, {-1, 1}, 100, {255, 0, 0}},
+        {0, {1, -1}, 100, {255, 0, 0}},  // upside down keeps its left side
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
         OpenSmall();
         GameObject& card = Box(scene(), {100, 50});
         card.localEulerAngles = {0, c.degrees, 0};
+        card.localScale = {c.scale.x, c.scale.y, 1};
         card.AddComponent<Image>().sprite = scene().resources().LoadSprite("Images/halves");
         Frames(1);
         const auto [first, last] = LitSpan(90);
         EXPECT_NEAR(last - first + 1, c.width, 1);
         EXPECT_TRUE(Near(Pixel(first + 2, 90), c.leftColour, 40)) << Pixel(first + 2, 90);
+    }
+}
+
+TEST_F(RenderTest, ATurnAboutZTurnsThePictureAsItTurnsHitTests) {
+    WriteHalvesPng(Scratch("Images/halves.png"), 100, 40);
+    struct Case {
+        const char* name;
+        bool sprite;
+        float scaleX;
+        Rgb below, above;  // 30 px under and over the centre
+    };
+    const Case cases[] = {
+        {"picture", true, 1, {255, 0, 0}, {0, 0, 255}},
+        {"picture mirrored", true, -1, {0, 0, 255}, {255, 0, 0}},
+        {"plain colour", false, 1, {0, 255, 0}, {0, 255, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSmall();
+        GameObject& bar = Box(scene(), {100, 40});
+        bar.localEulerAngles = {0, 0, 90};  // counter-clockwise: its left end points down
+        bar.localScale = {c.scaleX, 1, 1};
+        Image& image = bar.AddComponent<Image>();
+        if (c.sprite) {
+            image.sprite = scene().resources().LoadSprite("Images/halves");
+        } else {
+            image.color = {0, 1, 0, 1};
+        }
+        Frames(1);
+        EXPECT_TRUE(Near(Pixel(160, 90 + 30), c.below, 40)) << Pixel(160, 120);
+        EXPECT_TRUE(Near(Pixel(160, 90 - 30), c.above, 40)) << Pixel(160, 60);
+        EXPECT_EQ(Pixel(160 + 30, 90), Rgb{});  // where the upright bar would be
+        EXPECT_EQ(platform::HitTest(scene(), {160, 90 - 45}), &bar);
+        EXPECT_EQ(platform::HitTest(scene(), {160 + 45, 90}), nullptr);
     }
 }
 

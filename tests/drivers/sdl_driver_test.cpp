@@ -19,8 +19,7 @@ using platform::Scene;
 namespace {
 
 // A still scene: a picture, a filled panel, a turned card and text.
-void BuildStill(Scene& scene, const std::string& assets) {
-    scene.resources().SetAssetRoot(assets);
+void BuildStill(Scene& scene) {
     GameObject& panel = scene.CreateObject("Panel");
     panel.size = {400, 200};
     panel.AddComponent<platform::Image>().color = {0.2f, 0.3f, 0.6f, 0.8f};
@@ -167,7 +166,7 @@ TEST_F(SdlDriverTest, AQuitEventEndsTheLoop) {
 }
 
 TEST_F(SdlDriverTest, ClipsPlayThroughTheMixerWhenThereIsSound) {
-    OPEN_WINDOW_OR_SKIP([&](Scene& built) { built.resources().SetAssetRoot(scratch.string()); });
+    OPEN_WINDOW_OR_SKIP([&](Scene& built) { UseScratchAssets(built); });
     if (!window->soundOn()) GTEST_SKIP() << "no sound device, not even the dummy one";
     GameObject& speaker = windowScene().CreateObject("Speaker");
     auto& player = speaker.AddComponent<platform::AudioPlayer>();
@@ -185,11 +184,17 @@ TEST_F(SdlDriverTest, ClipsPlayThroughTheMixerWhenThereIsSound) {
 }
 
 TEST_F(SdlDriverTest, TheWindowDrawsTheSamePixelsAsTheHeadlessDriver) {
-    OPEN_WINDOW_OR_SKIP([&](Scene& built) { BuildStill(built, scratch.string()); });
+    OPEN_WINDOW_OR_SKIP([&](Scene& built) {
+        UseScratchAssets(built);
+        BuildStill(built);
+    });
     const std::string windowPng = Scratch("window.png");
     window->RequestScreenshot(windowPng);
     WindowFrames(1);
-    Open({640, 360}, [&](Scene& built) { BuildStill(built, scratch.string()); });
+    Open({640, 360}, [&](Scene& built) {
+        UseScratchAssets(built);
+        BuildStill(built);
+    });
     Frames(1);
 
     SDL_Surface* loaded = IMG_Load(windowPng.c_str());

@@ -155,10 +155,10 @@ void BuildEngineDemo(Scene& scene) {
           true);
 
     // A button whose clicks show on a label.
-    GameObject& button = Place(scene, std::string(kButton), &root, {420, 230}, {260, 120});
-    Picture(button, "Images/UI/button_deal", {0.16f, 0.38f, 0.9f, 1});
+    GameObject& button = Place(scene, std::string(kButton), &root, {420, 230}, {300, 90});
+    Picture(button, "Images/UI/label_box", {0.16f, 0.38f, 0.9f, 1});
     auto& buttonComponent = button.AddComponent<platform::Button>();
-    GameObject& caption = Place(scene, "Caption", &button, {0, 0}, {260, 120});
+    GameObject& caption = Place(scene, "Caption", &button, {0, 0}, {300, 90});
     Label(caption, "CLICK", 44, kWhite, Text::Align::Center, true);
     GameObject& clickLabel = Place(scene, std::string(kClickLabel), &root, {420, 100}, {600, 60});
     Text& clickText = Label(clickLabel, "Not clicked yet", 40, kGold);

@@ -25,8 +25,10 @@ void BuildSpriteField(platform::Scene& scene, const SpriteFieldOptions& options)
         object.size = {options.spriteSize, options.spriteSize};
         auto& image = object.AddComponent<platform::Image>();
         image.sprite = sprite;
-        image.color = {0.6f + 0.4f * static_cast<float>(i % 3) / 2, 0.7f,
-                       1.0f - 0.1f * static_cast<float>(i % 5), 0.9f};
+        if (options.tinted) {
+            image.color = {0.6f + 0.2f * static_cast<float>(i % 3), 0.7f,
+                           1.0f - 0.1f * static_cast<float>(i % 5), 0.9f};
+        }
     }
     for (int i = 0; i < options.labels; ++i) {
         auto& object = scene.CreateObject("Label" + std::to_string(i), &root);

@@ -16,6 +16,7 @@ struct SpriteFieldOptions {
     int labels = 30;
     float spriteSize = 128;  // design units
     bool turning = false;    // every sprite half turned about y (a stretch on every draw)
+    bool tinted = false;     // every sprite tinted and translucent (colour modulation)
 };
 
 // Builds the field under the canvas; positions come from a fixed pattern, not the generator.
