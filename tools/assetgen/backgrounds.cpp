@@ -32,8 +32,8 @@ void Rays(cairo_t* cr, double cx, double cy, int rays, double alpha) {
         cairo_arc(cr, cx, cy, W * 1.2, a0, a1);
         cairo_close_path(cr);
     }
-    SetGradient(cr, Radial(cx, cy, 0, cx, cy, W * 0.7,
-                           {{0, Hex(0xFFFFFF, alpha)}, {1, Hex(0xFFFFFF, 0)}}));
+    SetGradient(
+        cr, Radial(cx, cy, 0, cx, cy, W * 0.7, {{0, Hex(0xFFFFFF, alpha)}, {1, Hex(0xFFFFFF, 0)}}));
     cairo_fill(cr);
 }
 
@@ -46,7 +46,9 @@ void Bokeh(cairo_t* cr, std::uint64_t seed, int count, Rgba a, Rgba b) {
         const Rgba c = Mix(a, b, random.NextDouble());
         const double alpha = 0.04 + random.NextDouble() * 0.1;
         SetGradient(cr, Radial(x, y, 0, x, y, r,
-                               {{0, WithAlpha(c, alpha)}, {0.7, WithAlpha(c, alpha * 0.7)}, {1, WithAlpha(c, 0)}}));
+                               {{0, WithAlpha(c, alpha)},
+                                {0.7, WithAlpha(c, alpha * 0.7)},
+                                {1, WithAlpha(c, 0)}}));
         Circle(cr, x, y, r);
         cairo_fill(cr);
     }
@@ -99,7 +101,9 @@ Image Slot() {
         const double y = H - 46 + i * 12;
         cairo_rectangle(cr, 0, y, W, 2.5 - i * 0.5);
         SetGradient(cr, Linear(0, 0, W, 0,
-                               {{0, Hex(0xFFD36B, 0)}, {0.5, Hex(0xFFD36B, 0.55 - i * 0.15)}, {1, Hex(0xFFD36B, 0)}}));
+                               {{0, Hex(0xFFD36B, 0)},
+                                {0.5, Hex(0xFFD36B, 0.55 - i * 0.15)},
+                                {1, Hex(0xFFD36B, 0)}}));
         cairo_fill(cr);
     }
     Vignette(cr, 0.7);
@@ -112,17 +116,55 @@ Image Poker() {
         Canvas cr(bg);
         Base(cr, W / 2, H * 0.48, Hex(0x2FA35A), Hex(0x146B35), Hex(0x05301A));
     }
-    AddNoise(bg, 0.05, 31);
-    Blur(bg, 1, 1);
+    AddNoise(bg, 0.025, 31);  // the grain of the cloth
     Canvas cr(bg);
-    // The table: a padded rail around the felt and a gold line on the playing area.
-    const double rx = 70, ry = 140, rw = W - 140, rh = H - 200;
-    RoundedRect(cr, rx, ry, rw, rh, rh / 2);
-    SetColor(cr, Hex(0x000000, 0.25));
-    cairo_set_line_width(cr, 26);
+    // The table: felt inside a padded leather rail, the room dark beyond it.
+    const double rx = 80, ry = 150, rw = W - 160, rh = H - 190;
+    auto table = [&](double inset) {
+        RoundedRect(cr, rx + inset, ry + inset, rw - 2 * inset, rh - 2 * inset,
+                    (rh - 2 * inset) / 2);
+    };
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, W, H);
+    table(-30);
+    SetGradient(cr, Linear(0, 0, 0, H, {{0, Hex(0x1A0E08)}, {1, Hex(0x0A0503)}}));
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    table(0);
+    SetGradient(cr, Linear(0, ry - 30, 0, ry + rh + 30,
+                           {{0, Hex(0x7A4522)},
+                            {0.08, Hex(0x4A2510)},
+                            {0.92, Hex(0x3A1C0C)},
+                            {1, Hex(0x1E0E06)}}));
+    cairo_set_line_width(cr, 60);
     cairo_stroke(cr);
-    RoundedRect(cr, rx + 60, ry + 60, rw - 120, rh - 120, (rh - 120) / 2);
-    SetColor(cr, Hex(0xFFE08A, 0.35));
+    table(-28);
+    SetColor(cr, Hex(0x000000, 0.6));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    table(-18);
+    SetColor(cr, Hex(0xC08050, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    {  // shadow the rail casts on the cloth
+        SavedState clip(cr);
+        table(30);
+        cairo_clip(cr);
+        table(30);
+        SetColor(cr, Hex(0x000000, 0.35));
+        cairo_set_line_width(cr, 24);
+        cairo_stroke(cr);
+        table(38);
+        SetColor(cr, Hex(0x000000, 0.2));
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
+    }
+    table(29);
+    SetColor(cr, Hex(0xD9A066, 0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    table(90);
+    SetColor(cr, Hex(0xFFE08A, 0.3));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // A faint suit emblem printed on the cloth.
@@ -160,11 +202,13 @@ void AddBackgroundJobs(JobList& jobs) {
         const char* name;
         Image (*draw)();
     };
-    constexpr Entry kEntries[] = {{"menu", Menu}, {"slot", Slot}, {"poker", Poker}, {"lotto", Lotto}};
+    constexpr Entry kEntries[] = {
+        {"menu", Menu}, {"slot", Slot}, {"poker", Poker}, {"lotto", Lotto}};
     for (const Entry& entry : kEntries) {
         const std::string path = std::string("Images/Backgrounds/") + entry.name;
         auto draw = entry.draw;
-        jobs.push_back({path, [draw, path](const Fonts&, AssetWriter& out) { out.Picture(path, draw()); }});
+        jobs.push_back(
+            {path, [draw, path](const Fonts&, AssetWriter& out) { out.Picture(path, draw()); }});
     }
 }
 

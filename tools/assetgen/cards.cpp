@@ -10,7 +10,7 @@ namespace assetgen {
 namespace {
 
 constexpr double kW = kCardWidth, kH = kCardHeight, kCorner = 16;
-constexpr const char* kIndexText[13] = {"2", "3", "4",  "5", "6", "7", "8",
+constexpr const char* kIndexText[13] = {"2", "3",  "4", "5", "6", "7", "8",
                                         "9", "10", "J", "Q", "K", "A"};
 
 void CardBlank(cairo_t* cr) {
@@ -46,12 +46,18 @@ struct PipSpot {
 std::vector<PipSpot> PipLayout(int count) {
     constexpr double L = 0, M = 0.5, R = 1;
     switch (count) {
-        case 2: return {{M, 0}, {M, 1}};
-        case 3: return {{M, 0}, {M, 0.5}, {M, 1}};
-        case 4: return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
-        case 5: return {{L, 0}, {R, 0}, {M, 0.5}, {L, 1}, {R, 1}};
-        case 6: return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
-        case 7: return {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+        case 2:
+            return {{M, 0}, {M, 1}};
+        case 3:
+            return {{M, 0}, {M, 0.5}, {M, 1}};
+        case 4:
+            return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
+        case 5:
+            return {{L, 0}, {R, 0}, {M, 0.5}, {L, 1}, {R, 1}};
+        case 6:
+            return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+        case 7:
+            return {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
         case 8:
             return {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {M, 0.75}, {L, 1}, {R, 1}};
         case 9:
@@ -75,8 +81,9 @@ void NumberPips(cairo_t* cr, int count, Suit suit) {
 
 void AcePip(cairo_t* cr, Suit suit) {
     const double cx = kW / 2, cy = kH / 2;
-    SetGradient(cr, Radial(cx, cy, 10, cx, cy, 78,
-                           {{0, WithAlpha(SuitColor(suit), 0.14)}, {1, WithAlpha(SuitColor(suit), 0)}}));
+    SetGradient(
+        cr, Radial(cx, cy, 10, cx, cy, 78,
+                   {{0, WithAlpha(SuitColor(suit), 0.14)}, {1, WithAlpha(SuitColor(suit), 0)}}));
     Circle(cr, cx, cy, 78);
     cairo_fill(cr);
     DrawPip(cr, suit, cx, cy, suit == Suit::Spades ? 120 : 108);
@@ -126,8 +133,8 @@ void Crown(cairo_t* cr, double cx, double cy, double width, int points, Suit sui
 void CourtPanel(cairo_t* cr, const Fonts& fonts, int value, Suit suit) {
     constexpr double x = 46, y = 44, w = 108, h = 202;
     RoundedRect(cr, x, y, w, h, 9);
-    SetGradient(cr, Linear(0, y, 0, y + h,
-                           {{0, Hex(0xFFF8E1)}, {0.5, Hex(0xF6E3A6)}, {1, Hex(0xE9C96A)}}));
+    SetGradient(
+        cr, Linear(0, y, 0, y + h, {{0, Hex(0xFFF8E1)}, {0.5, Hex(0xF6E3A6)}, {1, Hex(0xE9C96A)}}));
     cairo_fill(cr);
     {  // faint diamond lattice in the suit's colour
         SavedState keep(cr);

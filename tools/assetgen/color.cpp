@@ -10,9 +10,15 @@ Rgba Mix(Rgba a, Rgba b, double t) {
             a.a + (b.a - a.a) * t};
 }
 
-Rgba Lighter(Rgba c, double amount) { return Mix(c, {1, 1, 1, c.a}, amount); }
-Rgba Darker(Rgba c, double amount) { return Mix(c, {0, 0, 0, c.a}, amount); }
-Rgba WithAlpha(Rgba c, double alpha) { return {c.r, c.g, c.b, alpha}; }
+Rgba Lighter(Rgba c, double amount) {
+    return Mix(c, {1, 1, 1, c.a}, amount);
+}
+Rgba Darker(Rgba c, double amount) {
+    return Mix(c, {0, 0, 0, c.a}, amount);
+}
+Rgba WithAlpha(Rgba c, double alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 Rgba FromHsv(double hue, double sat, double val) {
     const double h = (hue - std::floor(hue)) * 6.0;
@@ -20,16 +26,24 @@ Rgba FromHsv(double hue, double sat, double val) {
     const double f = h - std::floor(h);
     const double p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
     switch (sector) {
-        case 0: return {val, t, p, 1};
-        case 1: return {q, val, p, 1};
-        case 2: return {p, val, t, 1};
-        case 3: return {p, q, val, 1};
-        case 4: return {t, p, val, 1};
-        default: return {val, p, q, 1};
+        case 0:
+            return {val, t, p, 1};
+        case 1:
+            return {q, val, p, 1};
+        case 2:
+            return {p, val, t, 1};
+        case 3:
+            return {p, q, val, 1};
+        case 4:
+            return {t, p, val, 1};
+        default:
+            return {val, p, q, 1};
     }
 }
 
-void SetColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void SetColor(cairo_t* cr, Rgba c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 namespace {
 cairo_pattern_t* WithStops(cairo_pattern_t* pattern, Stops stops) {

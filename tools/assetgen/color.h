@@ -15,13 +15,12 @@ struct Rgba {
 
 // 0xRRGGBB
 constexpr Rgba Hex(std::uint32_t rgb, double alpha = 1.0) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
-Rgba Mix(Rgba a, Rgba b, double t);           // t = 0 gives a
-Rgba Lighter(Rgba c, double amount);           // towards white
-Rgba Darker(Rgba c, double amount);            // towards black
+Rgba Mix(Rgba a, Rgba b, double t);   // t = 0 gives a
+Rgba Lighter(Rgba c, double amount);  // towards white
+Rgba Darker(Rgba c, double amount);   // towards black
 Rgba WithAlpha(Rgba c, double alpha);
 Rgba FromHsv(double hue, double sat, double val);  // hue in [0, 1)
 

@@ -12,8 +12,8 @@ namespace assetgen {
 namespace {
 
 constexpr int kSheetWidth = 2400;
-const char* const kSymbols[] = {"1_orange", "2_lemon",  "3_plum",       "4_banana",
-                                "5_cherry", "6_grapes", "7_watermelon", "8_bar",
+const char* const kSymbols[] = {"1_orange", "2_lemon",       "3_plum",       "4_banana",
+                                "5_cherry", "6_grapes",      "7_watermelon", "8_bar",
                                 "9_seven",  "10_strawberry", "11_bell"};
 
 // Reads pictures from the asset folder; a missing one shows as a magenta box.
@@ -108,7 +108,8 @@ Image PokerScreen(const Library& lib) {
     const char* hand[5] = {"ace_of_spades", "king_of_hearts", "queen_of_diamonds", "jack_of_clubs",
                            "10_of_spades"};
     for (int i = 0; i < 5; ++i) {
-        PlaceCentred(cr, lib.Get(std::string("Images/Cards/") + hand[i]), 960 + (i - 2) * 240, 520, 1.05);
+        PlaceCentred(cr, lib.Get(std::string("Images/Cards/") + hand[i]), 960 + (i - 2) * 240, 520,
+                     1.05);
     }
     PlaceCentred(cr, lib.Get("Images/Cards/back"), 240, 520, 1.05);
     PlaceCentred(cr, lib.Get("Images/UI/button_deal"), 800, 880);
@@ -131,7 +132,8 @@ Image LottoScreen(const Library& lib) {
     }
     for (int i = 0; i < 6; ++i) {
         PlaceCentred(cr, lib.Get("Images/UI/label_box"), 1650, 260 + i * 110, 0.8);
-        PlaceCentred(cr, lib.Get("Images/Lotto/ball_" + std::to_string(i * 7 + 3)), 1560, 260 + i * 110, 0.7);
+        PlaceCentred(cr, lib.Get("Images/Lotto/ball_" + std::to_string(i * 7 + 3)), 1560,
+                     260 + i * 110, 0.7);
     }
     return screen;
 }
@@ -156,22 +158,28 @@ bool WriteContactSheet(const Fonts& fonts, const std::filesystem::path& assetDir
     y += 648 + 30;
 
     Caption(cr, fonts, "symbols", 32, y);
-    for (int i = 0; i < 11; ++i) Place(cr, lib.Get(std::string("Images/Symbols/") + kSymbols[i]), 32 + i * 214, y + 20);
+    for (int i = 0; i < 11; ++i)
+        Place(cr, lib.Get(std::string("Images/Symbols/") + kSymbols[i]), 32 + i * 214, y + 20);
     y += 250;
     Caption(cr, fonts, "9_seven line frames, then blur frames", 32, y);
-    for (int f = 0; f < 10; ++f) Place(cr, lib.Get("Animations/9_seven/" + std::to_string(f)), 32 + f * 165, y + 20, 0.75);
+    for (int f = 0; f < 10; ++f)
+        Place(cr, lib.Get("Animations/9_seven/" + std::to_string(f)), 32 + f * 165, y + 20, 0.75);
     for (int f = 0; f < 4; ++f) {
-        Place(cr, lib.Get("Animations/11_bell_blur/" + std::to_string(f)), 32 + (10 + f) * 165, y + 20, 0.75);
+        Place(cr, lib.Get("Animations/11_bell_blur/" + std::to_string(f)), 32 + (10 + f) * 165,
+              y + 20, 0.75);
     }
     y += 200;
     int i = 0;
     for (std::size_t s = 0; s < cards::kSuits.size(); ++s) {
         for (std::size_t v = 0; v < cards::kValues.size(); ++v, ++i) {
-            Place(cr, lib.Get(cards::PicturePath(cards::CardName(static_cast<int>(v), static_cast<int>(s)))),
+            Place(cr,
+                  lib.Get(cards::PicturePath(
+                      cards::CardName(static_cast<int>(v), static_cast<int>(s)))),
                   32 + (i % 27) * 86, y + (i / 27) * 160, 0.42);
         }
     }
-    Place(cr, lib.Get(std::string(cards::kBackPicture)), 32 + (i % 27) * 86, y + (i / 27) * 160, 0.42);
+    Place(cr, lib.Get(std::string(cards::kBackPicture)), 32 + (i % 27) * 86, y + (i / 27) * 160,
+          0.42);
     y += 2 * 160 + 10;
     for (int line = 0; line < 20; ++line) {
         const double lx = 32 + (line % 10) * 236, ly = y + (line / 10) * 150;
@@ -181,11 +189,11 @@ bool WriteContactSheet(const Fonts& fonts, const std::filesystem::path& assetDir
         Place(cr, lib.Get("Images/Lines/line_" + std::to_string(line)), lx, ly, 0.16);
     }
     y += 2 * 150 + 10;
-    const char* buttons[] = {"button_spin", "button_bet_up", "button_bet_down", "gamble_on",
-                             "gamble_off",  "button_collect", "button_double", "button_close",
-                             "button_menu", "button_info",   "sound_on",       "sound_off",
-                             "arrow_left",  "arrow_right",   "button_deal",    "button_draw",
-                             "button_red",  "button_black",  "button_store",   "label_box"};
+    const char* buttons[] = {"button_spin", "button_bet_up",  "button_bet_down", "gamble_on",
+                             "gamble_off",  "button_collect", "button_double",   "button_close",
+                             "button_menu", "button_info",    "sound_on",        "sound_off",
+                             "arrow_left",  "arrow_right",    "button_deal",     "button_draw",
+                             "button_red",  "button_black",   "button_store",    "label_box"};
     double bx = 32;
     for (const char* b : buttons) {
         Image button = lib.Get(std::string("Images/UI/") + b);

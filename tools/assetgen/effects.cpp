@@ -14,21 +14,27 @@ constexpr std::uint32_t Pack(int a, int r, int g, int b) {
            (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
 }
 
-int Channel(std::uint32_t px, int shift) { return static_cast<int>((px >> shift) & 0xFF); }
+int Channel(std::uint32_t px, int shift) {
+    return static_cast<int>((px >> shift) & 0xFF);
+}
 
 // One box pass over n pixels spaced `stride` apart; pixels beyond the ends count as clear.
 void BoxLine(std::uint32_t* line, int n, int stride, int radius, std::vector<std::uint32_t>& tmp) {
     tmp.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) tmp[static_cast<std::size_t>(i)] = line[i * stride];
+    for (int i = 0; i < n; ++i)
+        tmp[static_cast<std::size_t>(i)] = line[i * stride];
     const int window = 2 * radius + 1;
     int sum[4] = {0, 0, 0, 0};
     auto add = [&](std::uint32_t px, int sign) {
-        for (int c = 0; c < 4; ++c) sum[c] += sign * Channel(px, 24 - 8 * c);
+        for (int c = 0; c < 4; ++c)
+            sum[c] += sign * Channel(px, 24 - 8 * c);
     };
-    for (int i = 0; i <= radius && i < n; ++i) add(tmp[static_cast<std::size_t>(i)], 1);
+    for (int i = 0; i <= radius && i < n; ++i)
+        add(tmp[static_cast<std::size_t>(i)], 1);
     for (int i = 0; i < n; ++i) {
         int v[4];
-        for (int c = 0; c < 4; ++c) v[c] = (sum[c] + window / 2) / window;
+        for (int c = 0; c < 4; ++c)
+            v[c] = (sum[c] + window / 2) / window;
         line[i * stride] = Pack(v[0], v[1], v[2], v[3]);
         if (i + radius + 1 < n) add(tmp[static_cast<std::size_t>(i + radius + 1)], 1);
         if (i - radius >= 0) add(tmp[static_cast<std::size_t>(i - radius)], -1);
@@ -56,7 +62,9 @@ void BlurAxis(Image& image, int radius, int passes, bool horizontal) {
 
 std::uint32_t Tinted(Rgba color, double alpha) {
     const double a = std::clamp(alpha * color.a, 0.0, 1.0);
-    auto ch = [a](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255)); };
+    auto ch = [a](double v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255));
+    };
     return Pack(static_cast<int>(std::lround(a * 255)), ch(color.r), ch(color.g), ch(color.b));
 }
 
@@ -76,7 +84,8 @@ Image Silhouette(const Image& source, Rgba color) {
     for (int y = 0; y < source.Height(); ++y) {
         const std::uint32_t* in = source.Row(y);
         std::uint32_t* o = out.Row(y);
-        for (int x = 0; x < source.Width(); ++x) o[x] = Tinted(color, Channel(in[x], 24) / 255.0);
+        for (int x = 0; x < source.Width(); ++x)
+            o[x] = Tinted(color, Channel(in[x], 24) / 255.0);
     }
     out.Edited();
     return out;
@@ -87,7 +96,8 @@ Image Dilated(const Image& source, double radius, Rgba color) {
     std::vector<float> alpha(static_cast<std::size_t>(w * h));
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* in = source.Row(y);
-        for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y * w + x)] = Channel(in[x], 24) / 255.0f;
+        for (int x = 0; x < w; ++x)
+            alpha[static_cast<std::size_t>(y * w + x)] = Channel(in[x], 24) / 255.0f;
     }
     struct Offset {
         int dx, dy;
@@ -150,7 +160,8 @@ void AddNoise(Image& image, double strength, std::uint64_t seed) {
         std::uint32_t* row = image.Row(y);
         for (int x = 0; x < image.Width(); ++x) {
             const int a = Channel(row[x], 24);
-            const int delta = static_cast<int>(std::lround((random.NextDouble() - 0.5) * 2 * strength * a));
+            const int delta =
+                static_cast<int>(std::lround((random.NextDouble() - 0.5) * 2 * strength * a));
             auto ch = [&](int shift) { return std::clamp(Channel(row[x], shift) + delta, 0, a); };
             row[x] = Pack(a, ch(16), ch(8), ch(0));
         }

@@ -1,5 +1,7 @@
 #include "tools/assetgen/image.h"
 
+#include "tools/assetgen/png_writer.h"
+
 #include <utility>
 
 namespace assetgen {
@@ -76,10 +78,13 @@ int Image::StridePixels() const {
     return cairo_image_surface_get_stride(surface_) / static_cast<int>(sizeof(std::uint32_t));
 }
 
-void Image::Edited() { cairo_surface_mark_dirty(surface_); }
+void Image::Edited() {
+    cairo_surface_mark_dirty(surface_);
+}
 
 bool Image::SavePng(const std::filesystem::path& file) const {
-    return cairo_surface_write_to_png(surface_, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    constexpr int kZlibLevel = 3;  // half the default's time for a few per cent more bytes
+    return WritePng(*this, file, kZlibLevel);
 }
 
 void Paint(cairo_t* cr, const Image& source, double x, double y, double opacity) {

@@ -1,5 +1,6 @@
 #include "tools/assetgen/lines.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,40 +11,47 @@
 namespace assetgen {
 namespace {
 
-constexpr std::uint32_t kPalette[20] = {
-    0xFF3B3B, 0x3BA7FF, 0x4CE35A, 0xFFD23B, 0xD65BFF, 0xFF8A2B, 0x2BE3D2, 0xFF4FA8, 0xA8FF3B,
-    0x6B7BFF, 0xFFB3B3, 0x7FFFD4, 0xFFA6FF, 0xC9A0FF, 0xFFE9A0, 0x3BFF9B, 0xFF6B6B, 0x9BD7FF,
-    0xF0FF6B, 0xFF9F6B,
-};
 constexpr double kBadgeRadius = 27;
 constexpr double kBadgeX = kBadgeRadius + 5;
 
 }  // namespace
 
-double CellX(int column) { return kLineWidth / 2.0 + (column - 2) * kReelPitchX; }
-double CellY(int row) { return kLineHeight / 2.0 + (row - 1) * kReelPitchY; }
-Rgba LineColor(int line) { return Hex(kPalette[line % 20]); }
+double CellX(int column) {
+    return kLineWidth / 2.0 + (column - 2) * kReelPitchX;
+}
+double CellY(int row) {
+    return kLineHeight / 2.0 + (row - 1) * kReelPitchY;
+}
+// Hues a golden-ratio step apart, so that any two lines, and neighbours above all, differ.
+Rgba LineColor(int line) {
+    const double hue = std::fmod(line * 0.381966, 1.0);
+    return FromHsv(hue, line % 2 == 0 ? 0.85 : 0.62, 1.0);
+}
 
 namespace {
 
 Image LinePicture(const Fonts& fonts, int line) {
-    const DataModel::PatternEntry& cells = DataModel::LineScorer::pattern[static_cast<std::size_t>(line)];
+    const DataModel::PatternEntry& cells =
+        DataModel::LineScorer::pattern[static_cast<std::size_t>(line)];
     std::vector<std::pair<double, double>> points;
     const int firstRow = cells.front().first, lastRow = cells.back().first;
     points.emplace_back(kBadgeX, CellY(firstRow));
-    for (const auto& [row, column] : cells) points.emplace_back(CellX(column), CellY(row));
+    for (const auto& [row, column] : cells)
+        points.emplace_back(CellX(column), CellY(row));
     points.emplace_back(kLineWidth - kBadgeX, CellY(lastRow));
 
     const Rgba color = LineColor(line);
     auto trace = [&](cairo_t* cr) {
         cairo_new_path(cr);
-        for (const auto& [x, y] : points) cairo_line_to(cr, x, y);
+        for (const auto& [x, y] : points)
+            cairo_line_to(cr, x, y);
     };
     Image picture(kLineWidth, kLineHeight);
-    {  // the glow, blurred on its own layer
-        Image glow(kLineWidth, kLineHeight);
+    {  // the glow: soft anyway, so blurred at half size and scaled up
+        Image glow(kLineWidth / 2, kLineHeight / 2);
         {
             Canvas cr(glow);
+            cairo_scale(cr, 0.5, 0.5);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             trace(cr);
@@ -51,9 +59,12 @@ Image LinePicture(const Fonts& fonts, int line) {
             cairo_set_line_width(cr, 26);
             cairo_stroke(cr);
         }
-        Blur(glow, 7);
+        Blur(glow, 4);
         Canvas cr(picture);
-        Paint(cr, glow, 0, 0);
+        cairo_scale(cr, 2, 2);
+        cairo_set_source_surface(cr, glow.Surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
     }
     Canvas cr(picture);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -77,8 +88,9 @@ Image LinePicture(const Fonts& fonts, int line) {
         SetColor(cr, Hex(0x000000, 0.4));
         cairo_fill(cr);
         Circle(cr, bx, by, kBadgeRadius);
-        SetGradient(cr, Linear(0, by - kBadgeRadius, 0, by + kBadgeRadius,
-                               {{0, Lighter(color, 0.35)}, {0.55, color}, {1, Darker(color, 0.45)}}));
+        SetGradient(cr,
+                    Linear(0, by - kBadgeRadius, 0, by + kBadgeRadius,
+                           {{0, Lighter(color, 0.35)}, {0.55, color}, {1, Darker(color, 0.45)}}));
         cairo_fill_preserve(cr);
         SetColor(cr, Hex(0xFFFFFF));
         cairo_set_line_width(cr, 3.5);

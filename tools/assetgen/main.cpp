@@ -91,9 +91,11 @@ int main(int argc, char** argv) {
         unsigned threads = options.jobs != 0 ? options.jobs : std::thread::hardware_concurrency();
         threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(jobs.size())));
         std::vector<std::thread> pool;
-        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+        for (unsigned t = 1; t < threads; ++t)
+            pool.emplace_back(work);
         work();
-        for (std::thread& t : pool) t.join();
+        for (std::thread& t : pool)
+            t.join();
 
         for (const std::string& failure : failures) {
             std::fprintf(stderr, "casino-assetgen: %s\n", failure.c_str());
@@ -101,7 +103,8 @@ int main(int argc, char** argv) {
         if (!failures.empty()) return 1;
         if (!options.contactSheet.empty() &&
             !assetgen::WriteContactSheet(fonts, options.out, options.contactSheet)) {
-            std::fprintf(stderr, "casino-assetgen: cannot write %s\n", options.contactSheet.c_str());
+            std::fprintf(stderr, "casino-assetgen: cannot write %s\n",
+                         options.contactSheet.c_str());
             return 1;
         }
         const double seconds =

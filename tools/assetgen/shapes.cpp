@@ -50,8 +50,12 @@ void Sparkle(cairo_t* cr, double cx, double cy, double size, double opacity) {
     cairo_fill(cr);
 }
 
-bool IsRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
-Rgba SuitColor(Suit suit) { return IsRed(suit) ? Hex(0xD0182B) : Hex(0x1C1C26); }
+bool IsRed(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
+Rgba SuitColor(Suit suit) {
+    return IsRed(suit) ? Hex(0xD0182B) : Hex(0x1C1C26);
+}
 
 void SuitPath(cairo_t* cr, Suit suit, double cx, double cy, double height) {
     SavedState keep(cr);
@@ -135,7 +139,9 @@ void ShapePath(cairo_t* cr, Shape shape, double x, double y, double w, double h,
             Circle(cr, 0, 0, 1);
             break;
         }
-        case Shape::Pill: RoundedRect(cr, x, y, w, h, h / 2); break;
+        case Shape::Pill:
+            RoundedRect(cr, x, y, w, h, h / 2);
+            break;
         case Shape::Rounded:
             RoundedRect(cr, x, y, w, h, std::max(2.0, cornerRadius - inset));
             break;
@@ -190,15 +196,14 @@ Image ButtonBase(int width, int height, Shape shape, const ButtonLook& look, Box
     const Box faceBox{outer.x + faceInset, outer.y + faceInset, outer.w - 2 * faceInset,
                       outer.h - 2 * faceInset};
     path(faceInset);
-    SetGradient(cr, Linear(0, faceBox.y, 0, faceBox.y + faceBox.h,
-                           {{0, Lighter(look.face, 0.3)},
-                            {0.5, look.face},
-                            {1, Darker(look.face, 0.4)}}));
+    SetGradient(
+        cr, Linear(0, faceBox.y, 0, faceBox.y + faceBox.h,
+                   {{0, Lighter(look.face, 0.3)}, {0.5, look.face}, {1, Darker(look.face, 0.4)}}));
     cairo_fill_preserve(cr);
-    SetGradient(cr, Radial(faceBox.CentreX(), faceBox.y + faceBox.h * 1.15, 0, faceBox.CentreX(),
-                           faceBox.y + faceBox.h * 1.15, faceBox.h * 0.75,
-                           {{0, WithAlpha(Lighter(look.face, 0.5), 0.55)},
-                            {1, WithAlpha(look.face, 0)}}));
+    SetGradient(
+        cr, Radial(faceBox.CentreX(), faceBox.y + faceBox.h * 1.15, 0, faceBox.CentreX(),
+                   faceBox.y + faceBox.h * 1.15, faceBox.h * 0.75,
+                   {{0, WithAlpha(Lighter(look.face, 0.5), 0.55)}, {1, WithAlpha(look.face, 0)}}));
     cairo_fill(cr);
 
     // Gloss: a soft white lens over the upper half.

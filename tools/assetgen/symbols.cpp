@@ -23,11 +23,16 @@ struct SymbolLook {
 };
 
 constexpr SymbolLook kLooks[] = {
-    {"orange", 0x1F34A, Hex(0xFFA21F)},    {"lemon", 0x1F34B, Hex(0xFFEA4A)},
-    {"plum", 0, Hex(0xD48CFF)},            {"banana", 0x1F34C, Hex(0xFFE15C)},
-    {"cherry", 0x1F352, Hex(0xFF4D5E)},    {"grapes", 0x1F347, Hex(0xC17BFF)},
-    {"watermelon", 0x1F349, Hex(0x6BFF8A)}, {"bar", 0, Hex(0xFFD34A)},
-    {"seven", 0, Hex(0xFF3B30)},           {"strawberry", 0x1F353, Hex(0xFF5C7A)},
+    {"orange", 0x1F34A, Hex(0xFFA21F)},
+    {"lemon", 0x1F34B, Hex(0xFFEA4A)},
+    {"plum", 0, Hex(0xD48CFF)},
+    {"banana", 0x1F34C, Hex(0xFFE15C)},
+    {"cherry", 0x1F352, Hex(0xFF4D5E)},
+    {"grapes", 0x1F347, Hex(0xC17BFF)},
+    {"watermelon", 0x1F349, Hex(0x6BFF8A)},
+    {"bar", 0, Hex(0xFFD34A)},
+    {"seven", 0, Hex(0xFF3B30)},
+    {"strawberry", 0x1F353, Hex(0xFF5C7A)},
     {"bell", 0x1F514, Hex(0xFFD84A)},
 };
 
@@ -116,8 +121,8 @@ void DrawBar(cairo_t* cr, const Fonts& fonts) {
     SetGold(cr, y, y + h);
     cairo_fill(cr);
     RoundedRect(cr, x + 6, y + 6, w - 12, h - 12, 17);
-    SetGradient(cr, Linear(0, y, 0, y + h,
-                           {{0, Hex(0xE8313C)}, {0.5, Hex(0xB3101C)}, {1, Hex(0x6E0610)}}));
+    SetGradient(
+        cr, Linear(0, y, 0, y + h, {{0, Hex(0xE8313C)}, {0.5, Hex(0xB3101C)}, {1, Hex(0x6E0610)}}));
     cairo_fill(cr);
     RoundedRect(cr, x + 14, y + 20, w - 28, h - 40, 10);
     SetGradient(cr, Linear(0, y + 20, 0, y + h - 20,
@@ -165,11 +170,11 @@ void DrawSeven(cairo_t* cr, const Fonts& fonts) {
     SetColor(cr, Hex(0x5C0008));
     cairo_set_line_width(cr, 3.5);
     cairo_stroke_preserve(cr);
-    SetGradient(cr, Linear(0, -65, 0, 65,
-                           {{0, Hex(0xFF7A6E)},
-                            {0.3, Hex(0xF0202C)},
-                            {0.7, Hex(0xB5000F)},
-                            {1, Hex(0x6E0008)}}));
+    SetGradient(
+        cr,
+        Linear(
+            0, -65, 0, 65,
+            {{0, Hex(0xFF7A6E)}, {0.3, Hex(0xF0202C)}, {0.7, Hex(0xB5000F)}, {1, Hex(0x6E0008)}}));
     cairo_fill(cr);
     // Glossy upper half.
     cairo_append_path(cr, glyph);
@@ -217,8 +222,9 @@ Image Finish(const Image& art, Rgba outline) {
     Image picture(art.Width(), art.Height());
     Canvas cr(picture);
     const double unit = art.Width() / 220.0;
-    Paint(cr, SoftShape(art, Hex(0x000000, 0.55), 2 * unit, static_cast<int>(std::lround(4 * unit))),
-          0, 5 * unit);
+    Paint(cr,
+          SoftShape(art, Hex(0x000000, 0.55), 2 * unit, static_cast<int>(std::lround(4 * unit))), 0,
+          5 * unit);
     Paint(cr, Dilated(art, 4 * unit, outline), 0, 0);
     Paint(cr, art, 0, 0);
     return picture;

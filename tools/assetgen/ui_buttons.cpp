@@ -261,7 +261,8 @@ void AddButtonJobs(JobList& jobs) {
         const std::string path = std::string("Images/UI/") + spec.name;
         jobs.push_back({path, [spec, path](const Fonts& fonts, AssetWriter& out) {
                             Box face;
-                            Image button = ButtonBase(spec.width, spec.height, spec.shape, spec.look, &face);
+                            Image button =
+                                ButtonBase(spec.width, spec.height, spec.shape, spec.look, &face);
                             {
                                 Canvas cr(button);
                                 spec.decorate(cr, fonts, face);

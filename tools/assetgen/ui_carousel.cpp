@@ -33,8 +33,11 @@ void SlotArt(cairo_t* cr, const Fonts& fonts) {
     SetGold(cr, y - 6, y + h + 6);
     cairo_fill(cr);
     RoundedRect(cr, x, y, w, h, 16);
-    SetGradient(cr, Linear(0, y, 0, y + h,
-                           {{0, Hex(0xB9B2C8)}, {0.2, Hex(0xFFFFFF)}, {0.8, Hex(0xFFFFFF)}, {1, Hex(0xB9B2C8)}}));
+    SetGradient(
+        cr,
+        Linear(
+            0, y, 0, y + h,
+            {{0, Hex(0xB9B2C8)}, {0.2, Hex(0xFFFFFF)}, {0.8, Hex(0xFFFFFF)}, {1, Hex(0xB9B2C8)}}));
     cairo_fill(cr);
     for (int i = 1; i < 3; ++i) {
         cairo_rectangle(cr, x + w * i / 3 - 1.5, y, 3, h);
@@ -42,7 +45,8 @@ void SlotArt(cairo_t* cr, const Fonts& fonts) {
         cairo_fill(cr);
     }
     const Image seven = SymbolPicture(fonts, "seven", 150);
-    for (int i = 0; i < 3; ++i) PaintCentred(cr, seven, x + w * (i + 0.5) / 3, y + h / 2, 1.0);
+    for (int i = 0; i < 3; ++i)
+        PaintCentred(cr, seven, x + w * (i + 0.5) / 3, y + h / 2, 1.0);
 }
 
 void PokerArt(cairo_t* cr, const Fonts& fonts) {
@@ -94,8 +98,8 @@ Image Carousel(const Fonts& fonts, const GameCard& card) {
     SetGold(cr, y, y + h);
     cairo_fill(cr);
     RoundedRect(cr, x + 7, y + 7, w - 14, h - 14, 28);
-    SetGradient(cr, Radial(kW / 2.0, 150, 20, kW / 2.0, 200, 360,
-                           {{0, card.top}, {1, card.bottom}}));
+    SetGradient(cr,
+                Radial(kW / 2.0, 150, 20, kW / 2.0, 200, 360, {{0, card.top}, {1, card.bottom}}));
     cairo_fill(cr);
     {
         SavedState clip(cr);

@@ -114,8 +114,8 @@ Image Board(int width, int height, const PanelLook& look, bool header) {
         cairo_paint(cr);
         if (header) {
             cairo_rectangle(cr, x, y, w, 96);
-            SetGradient(cr, Linear(0, y, 0, y + 96,
-                                   {{0, Hex(0xFFFFFF, 0.16)}, {1, Hex(0xFFFFFF, 0.03)}}));
+            SetGradient(
+                cr, Linear(0, y, 0, y + 96, {{0, Hex(0xFFFFFF, 0.16)}, {1, Hex(0xFFFFFF, 0.03)}}));
             cairo_fill(cr);
             cairo_rectangle(cr, x + 40, y + 94, w - 80, 3);
             SetGold(cr, y + 94, y + 97);
@@ -142,8 +142,8 @@ Image TopBar() {
     Image bar(W, H);
     Canvas cr(bar);
     cairo_rectangle(cr, 0, 0, W, body);
-    SetGradient(cr, Linear(0, 0, 0, body,
-                           {{0, Hex(0x3A1868)}, {0.55, Hex(0x24104A)}, {1, Hex(0x14072B)}}));
+    SetGradient(
+        cr, Linear(0, 0, 0, body, {{0, Hex(0x3A1868)}, {0.55, Hex(0x24104A)}, {1, Hex(0x14072B)}}));
     cairo_fill(cr);
     {
         SavedState clip(cr);
@@ -151,8 +151,8 @@ Image TopBar() {
         cairo_clip(cr);
         Lattice(cr, 0, 0, W, body, 26, Hex(0xFFFFFF, 0.03));
         cairo_rectangle(cr, 0, 0, W, body * 0.45);
-        SetGradient(cr, Linear(0, 0, 0, body * 0.45,
-                               {{0, Hex(0xFFFFFF, 0.14)}, {1, Hex(0xFFFFFF, 0.02)}}));
+        SetGradient(
+            cr, Linear(0, 0, 0, body * 0.45, {{0, Hex(0xFFFFFF, 0.14)}, {1, Hex(0xFFFFFF, 0.02)}}));
         cairo_fill(cr);
     }
     cairo_rectangle(cr, 0, body - 3, W, 6);
@@ -187,8 +187,8 @@ Image LabelBox() {
 }
 
 void Bulb(cairo_t* cr, double cx, double cy, double r) {
-    SetGradient(cr, Radial(cx, cy, 0, cx, cy, r * 2.2,
-                           {{0, Hex(0xFFF6C0, 0.55)}, {1, Hex(0xFFB000, 0)}}));
+    SetGradient(
+        cr, Radial(cx, cy, 0, cx, cy, r * 2.2, {{0, Hex(0xFFF6C0, 0.55)}, {1, Hex(0xFFB000, 0)}}));
     Circle(cr, cx, cy, r * 2.2);
     cairo_fill(cr);
     Circle(cr, cx, cy, r);
@@ -210,7 +210,8 @@ Image ReelFrame() {
         RoundedRect(cr, ox, oy, ow, oh, 20);
         cairo_clip(cr);
         cairo_rectangle(cr, ox, oy, ow, 80);
-        SetGradient(cr, Linear(0, oy, 0, oy + 80, {{0, Hex(0x000000, 0.6)}, {1, Hex(0x000000, 0)}}));
+        SetGradient(cr,
+                    Linear(0, oy, 0, oy + 80, {{0, Hex(0x000000, 0.6)}, {1, Hex(0x000000, 0)}}));
         cairo_fill(cr);
         cairo_rectangle(cr, ox, oy + oh - 80, ow, 80);
         SetGradient(cr, Linear(0, oy + oh - 80, 0, oy + oh,
@@ -220,12 +221,16 @@ Image ReelFrame() {
         for (int gap = 0; gap < 4; ++gap) {
             const double gx = W / 2 + (gap - 1.5) * 270;
             cairo_rectangle(cr, gx - 4, oy, 8, oh);
-            SetGradient(cr, Linear(gx - 4, 0, gx + 4, 0,
-                                   {{0, Hex(0x000000, 0)}, {0.5, Hex(0x000000, 0.45)}, {1, Hex(0x000000, 0)}}));
+            SetGradient(
+                cr,
+                Linear(gx - 4, 0, gx + 4, 0,
+                       {{0, Hex(0x000000, 0)}, {0.5, Hex(0x000000, 0.45)}, {1, Hex(0x000000, 0)}}));
             cairo_fill(cr);
             cairo_rectangle(cr, gx - 1, oy, 2, oh);
-            SetGradient(cr, Linear(0, oy, 0, oy + oh,
-                                   {{0, Hex(0xFFD36B, 0)}, {0.5, Hex(0xFFD36B, 0.55)}, {1, Hex(0xFFD36B, 0)}}));
+            SetGradient(
+                cr,
+                Linear(0, oy, 0, oy + oh,
+                       {{0, Hex(0xFFD36B, 0)}, {0.5, Hex(0xFFD36B, 0.55)}, {1, Hex(0xFFD36B, 0)}}));
             cairo_fill(cr);
         }
     }
@@ -273,15 +278,18 @@ void AddPanelJobs(JobList& jobs) {
                         }
                     }});
     jobs.push_back({"Images/UI/panel", [](const Fonts&, AssetWriter& out) {
-                        out.Picture("Images/UI/panel",
-                                    Board(900, 700, {Hex(0x3C1D72, 0.97), Hex(0x190935, 0.97), 40}, false));
+                        out.Picture(
+                            "Images/UI/panel",
+                            Board(900, 700, {Hex(0x3C1D72, 0.97), Hex(0x190935, 0.97), 40}, false));
                     }});
     jobs.push_back({"Images/UI/popup", [](const Fonts&, AssetWriter& out) {
-                        out.Picture("Images/UI/popup",
-                                    Board(800, 500, {Hex(0x1D4A9A, 0.97), Hex(0x0A1A45, 0.97), 36}, true));
+                        out.Picture(
+                            "Images/UI/popup",
+                            Board(800, 500, {Hex(0x1D4A9A, 0.97), Hex(0x0A1A45, 0.97), 36}, true));
                     }});
-    jobs.push_back({"Images/UI/top_bar",
-                    [](const Fonts&, AssetWriter& out) { out.Picture("Images/UI/top_bar", TopBar()); }});
+    jobs.push_back({"Images/UI/top_bar", [](const Fonts&, AssetWriter& out) {
+                        out.Picture("Images/UI/top_bar", TopBar());
+                    }});
     jobs.push_back({"Images/UI/label_box", [](const Fonts&, AssetWriter& out) {
                         out.Picture("Images/UI/label_box", LabelBox());
                     }});

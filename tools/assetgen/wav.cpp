@@ -16,7 +16,8 @@ public:
         at_ += 4;
     }
     void Value(std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out_[at_++] = static_cast<std::uint8_t>(value >> (8 * i));
+        for (int i = 0; i < bytes; ++i)
+            out_[at_++] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 
 private:
@@ -45,7 +46,9 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<float>& monoSamples, int s
     w.Value(dataBytes, 4);
     for (float s : monoSamples) {
         const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-        w.Value(static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))), 2);
+        w.Value(
+            static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))),
+            2);
     }
     return out;
 }
@@ -54,7 +57,8 @@ bool WriteWav(const std::filesystem::path& file, const std::vector<float>& monoS
               int sampleRate) {
     const std::vector<std::uint8_t> bytes = EncodeWav(monoSamples, sampleRate);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
