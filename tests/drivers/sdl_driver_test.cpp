@@ -1,0 +1,212 @@
+// The SDL driver on SDL's dummy video and audio drivers: it opens, runs frames, turns SDL
+// events into pointer events and keys, follows window resizes, plays sound through the mixer,
+// and draws exactly what the headless driver draws. Skipped where SDL cannot start.
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "driver_fixture.h"
+#include "platform/audio.h"
+#include "platform/game_object.h"
+#include "platform/render/picture_file.h"
+#include "platform/resources.h"
+#include "platform/sdl/sdl_driver.h"
+#include "platform/ui.h"
+
+using platform::GameObject;
+using platform::Scene;
+
+namespace {
+
+// A still scene: a picture, a filled panel, a turned card and text.
+void BuildStill(Scene& scene, const std::string& assets) {
+    scene.resources().SetAssetRoot(assets);
+    GameObject& panel = scene.CreateObject("Panel");
+    panel.size = {400, 200};
+    panel.AddComponent<platform::Image>().color = {0.2f, 0.3f, 0.6f, 0.8f};
+    GameObject& disc = scene.CreateObject("Disc", &panel);
+    disc.size = {96, 96};
+    disc.localPosition = {-100, 0, 0};
+    disc.AddComponent<platform::Image>().sprite = scene.resources().LoadSprite("Images/disc");
+    GameObject& card = scene.CreateObject("Card", &panel);
+    card.size = {80, 120};
+    card.localPosition = {100, 0, 0};
+    card.localEulerAngles = {0, 45, 0};
+    card.AddComponent<platform::Image>().color = {1, 1, 0.8f, 1};
+    GameObject& label = scene.CreateObject("Label", &panel);
+    label.size = {300, 50};
+    label.localPosition = {0, 70, 0};
+    auto& text = label.AddComponent<platform::Text>();
+    text.text = "Same pixels";
+    text.fontSize = 32;
+    text.bold = true;
+}
+
+}  // namespace
+
+class SdlDriverTest : public DriverTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(platform::WriteDiscPng(Scratch("Images/disc.png"), 96, {0.9f, 0.4f, 0.1f, 1}));
+        WriteSilentWav(Scratch("Sounds/beep.wav"), 2);
+    }
+    void TearDown() override {
+        windowLoop.reset();
+        window.reset();
+    }
+    // Opens a software-rendered window of 640 x 360; false when SDL cannot start here.
+    bool OpenWindow(const platform::SceneBuilder& build = nullptr) {
+        platform::WindowOptions options;
+        options.width = 640;
+        options.height = 360;
+        options.software = true;
+        options.vsync = false;
+        window = std::make_unique<platform::SdlDriver>(options);
+        windowLoop = std::make_unique<platform::GameLoop>(*window, build);
+        return windowLoop->open();
+    }
+    Scene& windowScene() { return windowLoop->scene(); }
+    void WindowFrames(int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(windowLoop->RunFrame());
+    }
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    std::unique_ptr<platform::SdlDriver> window;
+    std::unique_ptr<platform::GameLoop> windowLoop;
+};
+
+#define OPEN_WINDOW_OR_SKIP(...) \
+    if (!OpenWindow(__VA_ARGS__)) GTEST_SKIP() << "SDL cannot start here"
+
+TEST_F(SdlDriverTest, OpensAWindowAndRunsFramesWithSoundOrOneLineSayingWhyNot) {
+    OPEN_WINDOW_OR_SKIP();
+    EXPECT_EQ(window->screenSize().x, 640);
+    EXPECT_EQ(window->screenSize().y, 360);
+    EXPECT_EQ(windowScene().screenSize.x, 640);
+    WindowFrames(5);
+    EXPECT_EQ(windowScene().time().frameCount, 5);
+    int noSound = 0;
+    for (const auto& line : logged)
+        noSound += line.rfind("No sound", 0) == 0;
+    EXPECT_EQ(noSound, window->soundOn() ? 0 : 1);
+}
+
+TEST_F(SdlDriverTest, MouseAndTouchReachAButtonAndKeysReachTheApp) {
+    OPEN_WINDOW_OR_SKIP();
+    GameObject& object = windowScene().CreateObject("Button");
+    object.size = {100, 100};
+    object.AddComponent<platform::Image>();
+    int clicks = 0;
+    object.AddComponent<platform::Button>().AddListener([&] { ++clicks; });
+    std::vector<platform::KeyEvent> keys;
+    window->SetKeyHandler([&](const platform::KeyEvent& key) { keys.push_back(key); });
+
+    SDL_Event mouse{};
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 320;
+    mouse.button.y = 180;
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    Push(mouse);
+    mouse.type = SDL_MOUSEBUTTONUP;
+    Push(mouse);
+    WindowFrames(1);
+    EXPECT_EQ(clicks, 1);
+
+    mouse.button.x = 20;  // outside the button
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    Push(mouse);
+    mouse.type = SDL_MOUSEBUTTONUP;
+    Push(mouse);
+    WindowFrames(1);
+    EXPECT_EQ(clicks, 1);
+
+    SDL_Event finger{};
+    finger.tfinger.fingerId = 77;
+    finger.tfinger.x = 0.5f;  // the screen's centre
+    finger.tfinger.y = 0.5f;
+    finger.type = SDL_FINGERDOWN;
+    Push(finger);
+    finger.type = SDL_FINGERUP;
+    Push(finger);
+    WindowFrames(1);
+    EXPECT_EQ(clicks, 2);
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    Push(key);
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_F11;
+    Push(key);
+    WindowFrames(1);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].key, "Space");
+    EXPECT_TRUE(keys[0].down);
+    EXPECT_EQ(keys[1].key, "F11");
+    EXPECT_FALSE(keys[1].down);
+}
+
+TEST_F(SdlDriverTest, AResizedWindowSetsTheScreenSize) {
+    OPEN_WINDOW_OR_SKIP();
+    WindowFrames(1);
+    SDL_SetWindowSize(window->window(), 800, 600);
+    WindowFrames(2);
+    EXPECT_EQ(windowScene().screenSize.x, 800);
+    EXPECT_EQ(windowScene().screenSize.y, 600);
+}
+
+TEST_F(SdlDriverTest, AQuitEventEndsTheLoop) {
+    OPEN_WINDOW_OR_SKIP();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_FALSE(windowLoop->RunFrame());
+}
+
+TEST_F(SdlDriverTest, ClipsPlayThroughTheMixerWhenThereIsSound) {
+    OPEN_WINDOW_OR_SKIP([&](Scene& built) { built.resources().SetAssetRoot(scratch.string()); });
+    if (!window->soundOn()) GTEST_SKIP() << "no sound device, not even the dummy one";
+    GameObject& speaker = windowScene().CreateObject("Speaker");
+    auto& player = speaker.AddComponent<platform::AudioPlayer>();
+    player.clip = windowScene().resources().LoadClip("Sounds/beep");
+    ASSERT_TRUE(player.clip.valid());
+    player.Play();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(windowScene().audio().recorder().plays().empty());  // the mixer took it
+    player.Stop();
+    EXPECT_FALSE(player.isPlaying());
+    player.loop = true;
+    player.Play();
+    WindowFrames(2);
+    EXPECT_TRUE(player.isPlaying());
+}
+
+TEST_F(SdlDriverTest, TheWindowDrawsTheSamePixelsAsTheHeadlessDriver) {
+    OPEN_WINDOW_OR_SKIP([&](Scene& built) { BuildStill(built, scratch.string()); });
+    const std::string windowPng = Scratch("window.png");
+    window->RequestScreenshot(windowPng);
+    WindowFrames(1);
+    Open({640, 360}, [&](Scene& built) { BuildStill(built, scratch.string()); });
+    Frames(1);
+
+    SDL_Surface* loaded = IMG_Load(windowPng.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* windowFrame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(windowFrame->w, 640);
+    ASSERT_EQ(windowFrame->h, 360);
+    int different = 0, lit = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const Rgb headless = Pixel(x, y);
+            different += !Near(PixelOf(windowFrame, x, y), headless, 2);
+            lit += headless != Rgb{};
+        }
+    }
+    SDL_FreeSurface(windowFrame);
+    EXPECT_GT(lit, 400 * 200 / 2);
+    EXPECT_EQ(different, 0);
+}
