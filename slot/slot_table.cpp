@@ -307,15 +307,20 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
     Ref<GameObject> screenRef(&screen);
     Scene* scenePtr = &scene;
     GameObject* row = screen.FindChild("BottomRow");
-    PictureButton(scene, row != nullptr ? *row : screen, "PaytableButton", "Images/UI/button_info",
-                  {-850, -10}, {100, 100}, [scenePtr, screenRef] {
-                      if (!screenRef) return;
-                      // The close button destroys the page; a fresh one is made on the next open.
-                      GameObject* page = screenRef->FindChild(kPaytablePageName);
-                      if (page == nullptr)
-                          page = &scenePtr->Instantiate(kPaytablePageName, screenRef.get());
-                      page->SetActive(true);
-                  });
+    platform::Button& button =
+        PictureButton(scene, row != nullptr ? *row : screen, "PaytableButton",
+                      "Images/UI/button_info", {-850, -10}, {100, 100}, [scenePtr, screenRef] {
+                          if (!screenRef) return;
+                          // The close button destroys the page; a fresh one is made on the next
+                          // open.
+                          GameObject* page = screenRef->FindChild(kPaytablePageName);
+                          if (page == nullptr)
+                              page = &scenePtr->Instantiate(kPaytablePageName, screenRef.get());
+                          page->SetActive(true);
+                      });
+    // The shell's help button looks the same: the caption says which page this one opens.
+    Label(scene, button.gameObject(), "Caption", "PAYS", {0, -72}, {160, 36}, 26,
+          slot_ui::kCaption);
 }
 
 }  // namespace
