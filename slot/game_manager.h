@@ -1,13 +1,117 @@
-// The slot table's controller. For now only its shared debug log, which the model and the
-// profile write through as well (they call the same sink directly, so the plain rules do
-// not depend on the screen).
+// The slot table's controller: takes the stake, lets the slot model draw and score the
+// matrix, starts the reels 0.32 s apart, stops them all on a second press, and at the end of
+// a spin credits the win, highlights the winning lines one by one and offers the gamble.
+// Its static Log is the debug log the model and the profile write through as well.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "doubleup/gamble_table.h"
+#include "model/cell.h"
+#include "model/slot_game_state.h"
+#include "model/slot_result.h"
+#include "platform/audio.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "platform/ref.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/sequence.h"
+#include "platform/ui.h"
 
-class GameManager {
+class CardGame;
+class Column;
+
+class GameManager : public GambleTable {
 public:
     static void Log(std::string_view message) { platform::Log(message); }
+
+    // Symbol name -> its two animation state names (line mode, blur mode).
+    using AnimationClips = std::map<std::string, std::vector<std::string>, std::less<>>;
+    static const AnimationClips& DefaultAnimationClips();
+
+    static constexpr int LINE_MODE_ANIMATION = 0;
+    static constexpr int BLUR_MODE_ANIMATION = 1;
+    static constexpr float TIME_BETWEEN_SUCCESIVE_COLUMN_SPIN = 0.32f;
+    static constexpr float SPEED = 7.0f;
+    static constexpr int kReels = 5;
+
+    // Shared with the reels and the autospin button; the model lives for the process.
+    static inline bool isSpinning = false;
+    static inline std::unique_ptr<DataModel::SlotGameState> slotGameState;
+
+    GameManager();
+
+    void OnEnable() override;   // the table is shown
+    void Start() override;      // first activation, before the first frame
+    void Update() override;     // draws an idle face on the first frame after activation
+    void OnDisable() override;  // the table is hidden: stop, clean up, forfeit a gamble
+
+    // Starts a spin, or stops the running one early on the same result.
+    void Spin();
+    // True when a press would start a new spin now.
+    bool AcceptsSpin() const;
+    void StopSpin();
+    void ShowFinalMatrix();
+    void UICleanUP(bool shrink);
+    static void InitialiseSlotGameState();
+    void InitialiseCanvas();
+    void GenerateRandomSteady();
+    // A symbol of the machine in play, each equally likely; the table row itself.
+    static const DataModel::Cell& RandomCell(platform::Random& random);
+    void UpdateInterfaceData() override;
+    void UpdateTopBar();
+    void UpdateLevelInfo();
+    void IncreaseBet();
+    void DecreaseBet();
+    void AddCreditsWonFromLine(std::int32_t ammount) override;
+    void SetGambleButton(bool mode) override;
+    void SetLastWonCredits(std::int32_t credits) override { lastWonCredits = credits; }
+    void ShowWonCredits(std::int32_t credits) override;
+    void StartCardGame();
+    void ClosePopUp();
+    platform::Sequence AnimateLine(float time, int i, int indexOfSprite, int count);
+    std::int32_t RandomPercent();
+
+    // The end of a spin, run by the reel that ends it; the highlights belong to that reel.
+    void EndSpin(Column& reel, float timeOffset);
+
+    AnimationClips animationClipHash;
+    bool generatedRandomSteady = false;
+    DataModel::SlotResult lastSlotResult;
+    std::int32_t lastWonCredits = 0;
+    std::int32_t waitLinesToShow = 0;
+
+    // scene data
+    std::vector<platform::Sprite> lineSprite;
+    std::vector<platform::Ref<platform::Image>> lineImage;
+    std::vector<platform::Ref<Column>> column;
+    platform::Ref<platform::AudioPlayer> spinSoundSource;
+    platform::Ref<platform::AudioPlayer> winSoundSource;
+    platform::Ref<platform::Text> currentBet;
+    platform::Ref<platform::Text> budget;
+    platform::Ref<platform::Text> totalWon;
+    platform::Ref<platform::Text> currentLevel;
+    platform::Ref<platform::Image> levelBar;
+    platform::Ref<platform::GameObject> level_up_popup;
+    platform::Ref<platform::Text> reward;
+    platform::Sprite gambleON;
+    platform::Sprite gambleOff;
+    platform::Ref<platform::Button> gamble;
+    platform::Ref<CardGame> cardGame;
+    platform::Ref<platform::Button> spinButton;  // where the app injects its presses
+
+private:
+    platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
+    void Roll(const platform::Ref<platform::Text>& label, std::int32_t from, std::int32_t to);
+    void RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to);
+    void CreditUnfinishedSpin();
+
+    bool gambleOffered_ = false;
 };

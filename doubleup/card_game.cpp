@@ -1,0 +1,187 @@
+#include "doubleup/card_game.h"
+
+#include <limits>
+
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "profile/user.h"
+#include "slot/flip.h"
+
+CardGame::Card CardGame::GenerateCard(platform::Random& random) {
+    Card card;
+    card.typeID = random.Range(0, 4);
+    card.valueID = random.Range(0, 13);
+    return card;
+}
+
+bool CardGame::CanDouble(std::int32_t amount) {
+    return amount >= 0 && amount <= std::numeric_limits<std::int32_t>::max() / 2;
+}
+
+void CardGame::Start() {
+    if (gameManager) return;
+    if (platform::GameObject* table = scene().Find("GameManager")) {
+        gameManager = table->GetComponent<GambleTable>();
+    }
+    if (!gameManager) platform::Log("card game: GameManager not found");
+}
+
+void CardGame::StartGame(std::int32_t stake) {
+    CancelPendingCollect();
+    if (gameManager) gameManager->UpdateInterfaceData();
+    if (game) game->SetActive(true);
+    open_ = true;
+    bank = stake;
+    Double();
+    UpdateUI();
+    hideButtons(true, true);
+}
+
+void CardGame::Double() {
+    if (gameActive || bank <= 0) return;
+    if (!CanDouble(bank)) {
+        platform::Log("card game: a bank of ", bank, " cannot be doubled within 32-bit credits");
+        return;
+    }
+    // The last pick's reveal must not turn over the cards of this one.
+    StopAllSequences();
+    gameActive = true;
+    bet = bank;
+    doubleTo = 2 * bank;
+    bank = 0;
+    doubleRefused_ = false;
+    hideButtons(true, false);
+    leftCard = GenerateCard(scene().random());
+    AssignImageToCard(0, &leftCard, false);
+    for (int k = 1; k <= 4; ++k)
+        AssignImageToCard(k, nullptr, false);
+    UpdateUI();
+}
+
+void CardGame::SelectCard(int id) {
+    if (!gameActive || id < 1 || id > 4) return;
+    gameActive = false;
+    hideButtons(false, false);
+    const Card card = GenerateCard(scene().random());
+    AssignImageToCard(id, &card, true);
+    StartSequence(flipAllCardsExceptOne(id, 0.4f));
+    if (card > leftCard) {
+        const std::int32_t stake = bet;  // Double kept it below half the limit
+        bet = 2 * stake;
+        bank = 2 * stake;
+        doubleRefused_ = !CanDouble(bank);
+        doubleTo = doubleRefused_ ? bank : 2 * bank;
+        if (doubleRefused_) {
+            platform::Log("card game: a bank of ", bank,
+                          " cannot be doubled within 32-bit credits");
+            if (doubleButton) doubleButton->interactable = false;
+        }
+        SetPendingWin(bank);
+        PlaySound(winSound);
+    } else {
+        bank = 0;
+        hideButtons(true, false);
+        SetPendingWin(0);
+        PlaySound(loseSound);
+        pendingCollect_ = Invoke(
+            [this] {
+                collectPending_ = false;
+                Collect();
+            },
+            WAIT_TIME);
+        collectPending_ = true;
+    }
+    UpdateUI();
+}
+
+void CardGame::Collect() {
+    // A lost pick's automatic collect belongs to that gamble only.
+    CancelPendingCollect();
+    const bool wasOpen = open_;
+    const std::int32_t paid = wasOpen ? bank : 0;
+    open_ = false;
+    gameActive = false;
+    if (game) game->SetActive(false);
+    if (gameManager) {
+        gameManager->SetLastWonCredits(paid);
+        gameManager->ShowWonCredits(paid);
+        gameManager->SetGambleButton(false);
+    }
+    if (wasOpen) {
+        // The bank reaches the budget as the pending record of the gamble goes.
+        User& user = User::GetInstance();
+        platform::PreferencesTransaction transaction(user.Store());
+        if (gameManager) {
+            gameManager->AddCreditsWonFromLine(paid);
+        } else {
+            user.AddBudget(paid);
+        }
+        user.SetPendingWin(0);
+    }
+    if (gameManager) gameManager->UpdateInterfaceData();
+    if (paid > 0) PlaySound(collectSound);
+}
+
+void CardGame::PlaySound(const platform::AudioClip& clip) {
+    if (!audioSource) return;
+    audioSource->clip = clip;
+    audioSource->Play();
+}
+
+void CardGame::UpdateUI() {
+    if (betUI) betUI->text = "BET\n" + std::to_string(bet);
+    if (doubleToUI) {
+        doubleToUI->text =
+            "DOUBLE TO\n" + (doubleRefused_ ? std::string("-") : std::to_string(doubleTo));
+    }
+    if (bankUI) bankUI->text = "BANK\n" + std::to_string(bank);
+}
+
+void CardGame::hideButtons(bool mode, bool hideCards) {
+    if (doubleButton) doubleButton->interactable = !mode;
+    if (collectButton) collectButton->interactable = !mode;
+    if (!hideCards) return;
+    for (auto& button : cardButtons) {
+        if (!button) continue;
+        button->gameObject().SetActive(mode);
+        if (platform::GameObject* holder = button->gameObject().parent()) holder->SetActive(mode);
+    }
+}
+
+void CardGame::AssignImageToCard(int id, const Card* card, bool spin) {
+    if (id < 0 || id >= static_cast<int>(cardButtons.size())) return;
+    auto& button = cardButtons[static_cast<std::size_t>(id)];
+    if (!button) return;
+    platform::GameObject* holder = button->gameObject().parent();
+    Flip* flip = holder != nullptr ? holder->GetComponent<Flip>() : nullptr;
+    const std::string path = card != nullptr ? cards::PicturePath(card->GenerateCardName())
+                                             : std::string(cards::kBackPicture);
+    if (spin && flip != nullptr) {
+        flip->FlipVertical(path);
+        return;
+    }
+    if (flip != nullptr) flip->Cancel();
+    if (holder != nullptr) holder->localEulerAngles = {0, 0, 0};
+    if (auto* image = button->gameObject().GetComponent<platform::Image>()) {
+        image->sprite = scene().resources().LoadSprite(path);
+    }
+}
+
+platform::Sequence CardGame::flipAllCardsExceptOne(int pickedID, float secondsToWait) {
+    co_await platform::Wait(secondsToWait);
+    for (int k = 1; k <= 4; ++k) {
+        if (k == pickedID) continue;
+        const Card card = GenerateCard(scene().random());
+        AssignImageToCard(k, &card, true);
+    }
+}
+
+void CardGame::CancelPendingCollect() {
+    if (!collectPending_) return;
+    CancelInvoke(pendingCollect_);
+    collectPending_ = false;
+}
+
+void CardGame::SetPendingWin(std::int32_t credits) {
+    User::GetInstance().SetPendingWin(credits);
+}

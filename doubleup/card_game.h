@@ -1,0 +1,86 @@
+// The card double-up after a slot win: a dealer card face up and four face down; a picked
+// card strictly higher than the dealer's doubles the stake, anything else loses it. After a
+// won pick the player doubles again with the whole bank or collects it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "doubleup/gamble_table.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "platform/ref.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/sequence.h"
+#include "platform/ui.h"
+#include "poker/card_vocabulary.h"
+
+class CardGame : public platform::Component {
+public:
+    // A card as two indices into the shared tables; compared by value only.
+    struct Card {
+        static constexpr const std::array<std::string_view, 4>& type = cards::kSuits;
+        static constexpr const std::array<std::string_view, 13>& value = cards::kValues;
+
+        std::string GenerateCardName() const { return cards::CardName(valueID, typeID); }
+        friend bool operator>(const Card& a, const Card& b) { return a.valueID > b.valueID; }
+
+        std::int32_t typeID = 0;
+        std::int32_t valueID = 0;
+    };
+
+    // Any of the 52 cards, each equally likely; every draw independent (no deck).
+    static Card GenerateCard(platform::Random& random);
+    // Whether a stake of `amount` can be doubled without leaving 32-bit credits.
+    static bool CanDouble(std::int32_t amount);
+
+    static constexpr float WAIT_TIME = 2.5f;
+
+    void Start() override;
+
+    void StartGame(std::int32_t stake);
+    void Double();
+    void SelectCard(int id);
+    void Collect();
+    void PlaySound(const platform::AudioClip& clip);
+    void UpdateUI();
+    void hideButtons(bool mode, bool hideCards);
+    // Shows `card` (or the back, when null) in slot `id`, turning it over when `spin` is set.
+    void AssignImageToCard(int id, const Card* card, bool spin);
+
+    // True from StartGame until Collect: a stake is in play or can be collected.
+    bool IsOpen() const { return open_; }
+
+    // scene data
+    platform::Ref<platform::Text> betUI;
+    platform::Ref<platform::Text> doubleToUI;
+    platform::Ref<platform::Text> bankUI;
+    platform::Ref<platform::GameObject> game;
+    platform::Ref<GambleTable> gameManager;
+    platform::Ref<platform::Button> doubleButton;
+    platform::Ref<platform::Button> collectButton;
+    std::array<platform::Ref<platform::Button>, 5> cardButtons;
+    platform::Ref<platform::AudioPlayer> audioSource;
+    platform::AudioClip winSound;
+    platform::AudioClip loseSound;
+    platform::AudioClip collectSound;
+
+    Card leftCard;
+    std::int32_t bet = 0;
+    std::int32_t doubleTo = 0;
+    std::int32_t bank = 0;  // what Collect pays; the table zeroes it to forfeit
+    bool gameActive = false;
+
+private:
+    platform::Sequence flipAllCardsExceptOne(int pickedID, float secondsToWait);
+    void CancelPendingCollect();
+    void SetPendingWin(std::int32_t credits);
+
+    bool open_ = false;
+    bool doubleRefused_ = false;  // the bank no longer doubles within 32-bit credits
+    platform::InvokeId pendingCollect_{};
+    bool collectPending_ = false;
+};

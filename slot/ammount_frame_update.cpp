@@ -1,0 +1,34 @@
+#include "slot/ammount_frame_update.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/ui.h"
+
+void AmmountFrameUpdate::StartNewAnimation(std::int32_t from, std::int32_t to) {
+    frameCount = 0;
+    oldValue = from;
+    newValue = to;
+}
+
+std::int32_t AmmountFrameUpdate::ValueAt(std::int32_t frame, std::int32_t totalFrames,
+                                         std::int32_t from, std::int32_t to) {
+    if (totalFrames <= 0 || frame >= totalFrames) return to;
+    // The step is figured in single precision, as the display always did; the difference is
+    // taken in 64 bits so opposite extremes cannot overflow, and the rounded result is kept
+    // between the two ends so the conversion back to 32 bits is always defined.
+    const std::int64_t difference = static_cast<std::int64_t>(to) - from;
+    const float value = static_cast<float>(frame) / static_cast<float>(totalFrames) *
+                            static_cast<float>(difference) +
+                        static_cast<float>(from);
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    return static_cast<std::int32_t>(std::clamp(static_cast<double>(value), low, high));
+}
+
+void AmmountFrameUpdate::Update() {
+    if (frameCount < animationTotalFrames) ++frameCount;
+    auto* label = gameObject().GetComponent<platform::Text>();
+    if (label == nullptr) return;
+    label->text = std::to_string(ValueAt(frameCount, animationTotalFrames, oldValue, newValue));
+}

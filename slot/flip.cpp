@@ -1,0 +1,38 @@
+#include "slot/flip.h"
+
+#include "platform/log.h"
+#include "platform/ui.h"
+
+void Flip::FlipVertical(std::string_view name) {
+    spinning = true;
+    imageName = std::string(name);
+    timePassed = 0;
+    pictureSwapped_ = false;
+    platform::Log(imageName);
+}
+
+void Flip::Cancel() {
+    spinning = false;
+    gameObject().localEulerAngles = {0, 0, 0};
+}
+
+void Flip::Update() {
+    if (!spinning) return;
+    timePassed += time().deltaTime;
+    const float a = duration > 0 ? timePassed / duration : 1.0f;
+    float angle = a * 180.0f;
+    if (a > 0.5f) {
+        if (!pictureSwapped_ && gameObject().childCount() > 1) {
+            if (auto* image = gameObject().GetChild(1)->GetComponent<platform::Image>()) {
+                image->sprite = scene().resources().LoadSprite(imageName);
+            }
+            pictureSwapped_ = true;
+        }
+        angle = duration > 0 ? (timePassed - 0.5f * duration) / duration * -180.0f + 90.0f : 0.0f;
+    }
+    gameObject().localEulerAngles = {0, angle, 0};
+    if (timePassed > duration) {
+        gameObject().localEulerAngles = {0, 0, 0};
+        spinning = false;
+    }
+}

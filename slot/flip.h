@@ -1,0 +1,25 @@
+// Card turn: rotates the object about its vertical axis, edge-on at half time, and shows the
+// new picture on its second child from then on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene.h"
+
+class Flip : public platform::Component {
+public:
+    // Starts a turn (or restarts a running one from flat) towards the picture `imageName`.
+    void FlipVertical(std::string_view imageName);
+    // Leaves a running turn where the caller put the card (it shows its picture itself).
+    void Cancel();
+    void Update() override;
+
+    std::string imageName;
+    bool spinning = false;
+    float duration = 0.75f;
+    float timePassed = 0;
+
+private:
+    bool pictureSwapped_ = false;
+};

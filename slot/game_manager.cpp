@@ -1,0 +1,392 @@
+#include "slot/game_manager.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "doubleup/card_game.h"
+#include "model/line_scorer.h"
+#include "platform/preferences.h"
+#include "profile/credits.h"
+#include "profile/user.h"
+#include "slot/ammount_frame_update.h"
+#include "slot/column.h"
+#include "slot/level_display.h"
+#include "slot/shrink.h"
+
+namespace {
+
+constexpr std::int32_t kSlotMachine = 1;
+
+bool HasSymbols(std::int32_t slotId) {
+    for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
+        if (cell.SlotId == slotId) return true;
+    }
+    return false;
+}
+
+// The profile's CurrentSlotId names the game opened last; after another game it names a
+// machine without symbols. The slot table is machine 1 then.
+std::int32_t MachineToPlay() {
+    const std::int32_t stored = User::GetInstance().CurrentSlotId();
+    if (HasSymbols(stored)) return stored;
+    platform::Log("slot table: CurrentSlotId ", stored, " has no symbols; playing machine ",
+                  kSlotMachine);
+    return kSlotMachine;
+}
+
+std::int32_t DisplayedNumber(const platform::Text& label) {
+    std::int32_t value = 0;
+    const char* first = label.text.data();
+    const char* last = first + label.text.size();
+    if (std::from_chars(first, last, value).ec != std::errc{}) return 0;
+    return value;
+}
+
+std::int32_t WinOf(const DataModel::SlotResult& result) {
+    return SaturatingAdd(0, result.LineCredits(), "spin win");
+}
+
+}  // namespace
+
+const GameManager::AnimationClips& GameManager::DefaultAnimationClips() {
+    static const AnimationClips clips = [] {
+        AnimationClips table;
+        for (const char* name : {"orange", "lemon", "plum", "banana", "cherry", "grapes",
+                                 "watermelon", "bar", "seven", "strawberry", "bell"}) {
+            for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
+                if (cell.CollectionID != name || table.count(cell.CollectionID) != 0) continue;
+                const std::string state = std::to_string(cell.CellId) + "_" + cell.CollectionID;
+                table[cell.CollectionID] = {state, state + "_blur"};
+            }
+        }
+        return table;
+    }();
+    return clips;
+}
+
+GameManager::GameManager() : animationClipHash(DefaultAnimationClips()) {}
+
+void GameManager::OnEnable() {
+    generatedRandomSteady = false;
+    Log("Enabled");
+}
+
+void GameManager::Start() {
+    InitialiseSlotGameState();
+    UpdateInterfaceData();
+    InitialiseCanvas();
+}
+
+void GameManager::Update() {
+    if (generatedRandomSteady) return;
+    generatedRandomSteady = true;
+    GenerateRandomSteady();
+}
+
+void GameManager::OnDisable() {
+    const bool spinRunning = isSpinning;
+    StopSpin();
+    if (spinRunning) CreditUnfinishedSpin();
+    UICleanUP(true);
+    if (cardGame) {
+        cardGame->bank = 0;
+        cardGame->Collect();
+    }
+    Log("Disabled");
+}
+
+// The stake is already paid and the outcome drawn: leaving the table mid-spin must not
+// lose the win, so it is credited as if the reels had landed.
+void GameManager::CreditUnfinishedSpin() {
+    const std::int32_t win = WinOf(lastSlotResult);
+    User& user = User::GetInstance();
+    {
+        platform::PreferencesTransaction transaction(user.Store());
+        AddCreditsWonFromLine(win);
+        user.SetPendingWin(0);
+    }
+    lastWonCredits = win;
+    platform::Log("slot table: hidden mid-spin; credited its win of ", win);
+}
+
+bool GameManager::AcceptsSpin() const {
+    // Cheap tests first: the bet read logs a line.
+    if (waitLinesToShow != 0 || isSpinning) return false;
+    if (cardGame && cardGame->IsOpen()) return false;
+    User& user = User::GetInstance();
+    return user.CurrentBet() <= user.Budget();
+}
+
+void GameManager::Spin() {
+    if (AcceptsSpin()) {
+        InitialiseSlotGameState();
+        UICleanUP(false);
+        RollFromDisplayed(totalWon, 0);
+        isSpinning = true;
+        User& user = User::GetInstance();
+        {
+            // Stake and outcome land together: a crash before the reels stop pays the win
+            // at the next start (User::RecoverPendingWin), once.
+            platform::PreferencesTransaction transaction(user.Store());
+            user.AddBudget(-static_cast<std::int64_t>(user.CurrentBet()));
+            UpdateInterfaceData();
+            lastSlotResult = slotGameState->SpinResult();
+            user.SetPendingWin(WinOf(lastSlotResult));
+        }
+        const DataModel::ReelMatrix& matrix = slotGameState->Matrix;
+        for (int c = 0; c < kReels && c < static_cast<int>(matrix.size()); ++c) {
+            const auto& rows = matrix[static_cast<std::size_t>(c)];
+            std::vector<DataModel::Cell> desired;
+            for (const DataModel::Cell* cell : rows)
+                desired.push_back(*cell);
+            desired.push_back(slotGameState->GenerateRandomCell());
+            StartSequence(StartReel(c, std::move(desired)));
+        }
+        if (spinSoundSource) spinSoundSource->Play();
+    } else if (isSpinning) {
+        StopAllSequences();
+        StopSpin();
+        if (!column.empty() && column[0]) column[0]->ShowWinningLines(0.2f);
+        for (auto& reel : column) {
+            if (reel) reel->AnimateBottom();
+        }
+    }
+}
+
+platform::Sequence GameManager::StartReel(int c, std::vector<DataModel::Cell> desiredPattern) {
+    co_await platform::Wait(TIME_BETWEEN_SUCCESIVE_COLUMN_SPIN * static_cast<float>(c));
+    if (c < static_cast<int>(column.size()) && column[static_cast<std::size_t>(c)]) {
+        column[static_cast<std::size_t>(c)]->Spin(desiredPattern);
+    }
+}
+
+void GameManager::StopSpin() {
+    isSpinning = false;
+    for (auto& reel : column) {
+        if (reel) reel->ResetState();
+    }
+    ShowFinalMatrix();
+    if (spinSoundSource) spinSoundSource->Stop();
+}
+
+void GameManager::ShowFinalMatrix() {
+    if (!slotGameState) return;
+    const DataModel::ReelMatrix& matrix = slotGameState->Matrix;
+    for (std::size_t c = 0; c < column.size() && c < matrix.size(); ++c) {
+        if (!column[c]) continue;
+        auto& views = column[c]->element;
+        for (std::size_t i = 1; i < views.size() && i - 1 < matrix[c].size(); ++i) {
+            if (views[i]) views[i]->UpdateCell(*matrix[c][i - 1], true);
+        }
+    }
+}
+
+void GameManager::UICleanUP(bool shrink) {
+    for (auto& reel : column) {
+        if (reel) reel->StopAnimateBottom();
+    }
+    StopAllSequences();
+    if (totalWon)
+        totalWon->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
+    SetGambleButton(false);
+    for (auto& slot : lineImage) {
+        if (slot) slot->SetEnabled(false);
+    }
+    if (shrink) {
+        for (auto& reel : column) {
+            if (!reel) continue;
+            for (auto& view : reel->element) {
+                if (!view) continue;
+                view->gameObject().localScale = {0.1f, 0.1f, 0.1f};
+                if (auto* pulse = view->gameObject().GetComponent<Shrink>()) pulse->speed = 3.0f;
+            }
+        }
+    }
+    waitLinesToShow = 0;
+}
+
+void GameManager::InitialiseSlotGameState() {
+    if (slotGameState) return;
+    slotGameState = std::make_unique<DataModel::SlotGameState>(MachineToPlay());
+}
+
+void GameManager::InitialiseCanvas() {
+    // Narrower than 16:9 fits by width, otherwise by height.
+    scene().canvas().scaleFactor = platform::Canvas::ScaleFactorFor(scene().screenSize);
+}
+
+void GameManager::GenerateRandomSteady() {
+    for (auto& reel : column) {
+        if (!reel) continue;
+        for (auto& view : reel->element) {
+            if (view) view->UpdateCell(RandomCell(scene().random()), true);
+        }
+    }
+}
+
+const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
+    const std::int32_t machine = slotGameState ? slotGameState->SlotId : MachineToPlay();
+    std::vector<const DataModel::Cell*> symbols;
+    for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
+        if (cell.SlotId == machine) symbols.push_back(&cell);
+    }
+    platform::Log(symbols.size());
+    if (symbols.empty()) return DataModel::CellDatabase::cellList.front();
+    return *symbols[static_cast<std::size_t>(
+        random.Range(0, static_cast<std::int32_t>(symbols.size())))];
+}
+
+void GameManager::Roll(const platform::Ref<platform::Text>& label, std::int32_t from,
+                       std::int32_t to) {
+    if (!label) return;
+    if (auto* counter = label->gameObject().GetComponent<AmmountFrameUpdate>()) {
+        counter->StartNewAnimation(from, to);
+    } else {
+        label->text = std::to_string(to);
+    }
+}
+
+void GameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to) {
+    if (label) Roll(label, DisplayedNumber(*label), to);
+}
+
+void GameManager::UpdateInterfaceData() {
+    User& user = User::GetInstance();
+    RollFromDisplayed(budget, user.Budget());
+    RollFromDisplayed(currentBet, user.CurrentBet());
+    UpdateLevelInfo();
+}
+
+void GameManager::UpdateTopBar() {
+    RollFromDisplayed(budget, User::GetInstance().Budget());
+    UpdateLevelInfo();
+}
+
+void GameManager::UpdateLevelInfo() {
+    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+}
+
+void GameManager::IncreaseBet() {
+    User::GetInstance().IncreaseBet();
+    UpdateInterfaceData();
+}
+
+void GameManager::DecreaseBet() {
+    User::GetInstance().DecreaseBet();
+    UpdateInterfaceData();
+}
+
+void GameManager::AddCreditsWonFromLine(std::int32_t ammount) {
+    User::GetInstance().AddBudget(ammount);
+}
+
+void GameManager::ShowWonCredits(std::int32_t credits) {
+    Roll(totalWon, credits, credits);
+}
+
+void GameManager::SetGambleButton(bool mode) {
+    gambleOffered_ = mode;
+    if (!gamble) return;
+    if (auto* image = gamble->gameObject().GetComponent<platform::Image>()) {
+        image->sprite = mode ? gambleON : gambleOff;
+    }
+    gamble->interactable = mode;
+    if (auto* pulse = gamble->gameObject().GetComponent<Shrink>()) {
+        pulse->speed = mode ? 0.35f : -std::fabs(pulse->speed);
+        pulse->repeatOFF = !mode;
+    }
+}
+
+void GameManager::StartCardGame() {
+    // Only the win on offer can be gambled, once, and only while nothing else runs.
+    if (!gambleOffered_ || !cardGame || cardGame->IsOpen() || isSpinning) return;
+    if (lastWonCredits <= 0 || !CardGame::CanDouble(lastWonCredits)) return;
+    gambleOffered_ = false;
+    User& user = User::GetInstance();
+    {
+        // The stake leaves the budget and becomes the collectable amount in one step.
+        platform::PreferencesTransaction transaction(user.Store());
+        user.AddBudget(-static_cast<std::int64_t>(lastWonCredits));
+        user.SetPendingWin(lastWonCredits);
+    }
+    cardGame->StartGame(lastWonCredits);
+}
+
+void GameManager::ClosePopUp() {
+    if (!level_up_popup) return;
+    level_up_popup->SetActive(false);
+    if (level_up_popup->childCount() < 2) return;
+    platform::GameObject* window = level_up_popup->GetChild(1);
+    window->localScale = {0.1f, 0.1f, 0.1f};
+    if (auto* pulse = window->GetComponent<Shrink>()) pulse->speed = 1.5f;
+}
+
+std::int32_t GameManager::RandomPercent() {
+    return scene().random().Range(1, 100);
+}
+
+void GameManager::EndSpin(Column& reel, float timeOffset) {
+    const auto& lines = lastSlotResult.WinLines;
+    waitLinesToShow = static_cast<std::int32_t>(lines.size());
+    std::int64_t sum = 0;
+    bool anyPaid = false;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const DataModel::PatternEntry* cells =
+            k < lastSlotResult.Patterns.size() ? lastSlotResult.Patterns[k] : nullptr;
+        const int count = cells != nullptr ? static_cast<int>(cells->size()) : kReels;
+        reel.StartSequence(AnimateLine(static_cast<float>(k) * 0.25f + timeOffset, lines[k].first,
+                                       static_cast<int>(k), count));
+        sum += lines[k].second;
+        anyPaid = anyPaid || lines[k].second > 0;
+    }
+    const std::int32_t won = SaturatingAdd(0, sum, "spin win");
+    Roll(totalWon, 0, won);
+
+    User& user = User::GetInstance();
+    const bool levelUp = user.LevelUp();
+    std::int32_t levelReward = 0;
+    {
+        platform::PreferencesTransaction transaction(user.Store());
+        AddCreditsWonFromLine(won);
+        user.SetPendingWin(0);
+        if (levelUp) {
+            // The popup announces the reward: it is paid as it is shown.
+            levelReward = user.AmountLevel();
+            user.SetAmountLevel(0);
+            user.AddBudget(levelReward);
+        }
+    }
+    lastWonCredits = won;
+    if (won >= 1 && CardGame::CanDouble(won)) SetGambleButton(true);
+    if (anyPaid && winSoundSource) winSoundSource->Play();
+    if (levelUp) {
+        platform::Log(levelReward);
+        if (level_up_popup) level_up_popup->SetActive(true);
+        if (reward) reward->text = std::to_string(levelReward);
+    }
+    UpdateInterfaceData();
+}
+
+platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite, int count) {
+    co_await platform::Wait(time);
+    const auto& shape = DataModel::LineScorer::pattern.at(static_cast<std::size_t>(i));
+    for (int c = 0;
+         c < static_cast<int>(column.size()) && c != count && c < static_cast<int>(shape.size());
+         ++c) {
+        const auto& reel = column[static_cast<std::size_t>(c)];
+        if (!reel) continue;
+        const auto row = static_cast<std::size_t>(shape[static_cast<std::size_t>(c)].first);
+        if (row + 1 < reel->element.size() && reel->element[row + 1]) {
+            reel->element[row + 1]->StartAnimation(LINE_MODE_ANIMATION);
+        }
+        const auto slot = static_cast<std::size_t>(indexOfSprite);
+        if (slot < lineImage.size() && lineImage[slot]) {
+            lineImage[slot]->SetEnabled(true);
+            if (static_cast<std::size_t>(i) < lineSprite.size()) {
+                lineImage[slot]->sprite = lineSprite[static_cast<std::size_t>(i)];
+            }
+        }
+    }
+    // A clean-up may have zeroed the count already; it never goes below 0.
+    if (waitLinesToShow > 0) --waitLinesToShow;
+}

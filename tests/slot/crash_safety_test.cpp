@@ -1,0 +1,91 @@
+// A crash at any frame loses no credits: the store always holds the stake together with the
+// win it bought (or the collectable bank of an open gamble), and a restart pays it once.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "support/crashable_store.h"
+#include "support/slot_table_fixture.h"
+
+namespace {
+
+class CrashSafetyTest : public SlotTableTest {
+protected:
+    void BeforeBuild() override {
+        User::Install(crashable, &leaderboard);
+        user().SetBudget(1000000);
+    }
+
+    // The budget a restart from what the store holds now ends with, checking that the
+    // pending win is paid exactly once.
+    std::int32_t BudgetAfterCrash(std::int32_t expectedRecovery) {
+        auto saved = crashable.AfterCrash();
+        User::Install(*saved);
+        User& restarted = User::GetInstance();
+        EXPECT_EQ(restarted.RecoverPendingWin(), expectedRecovery);
+        EXPECT_EQ(restarted.RecoverPendingWin(), 0);
+        const std::int32_t budget = restarted.Budget();
+        User::Install(crashable, &leaderboard);
+        return budget;
+    }
+
+    CrashableStore crashable;
+};
+
+TEST_F(CrashSafetyTest, ACrashAtAnyFrameOfASpinLosesNothing) {
+    for (int spin = 0; spin < 100; ++spin) {
+        RunUntilIdle();
+        const std::int32_t before = user().Budget();
+        const std::int32_t bet = user().CurrentBet();
+        EXPECT_EQ(BudgetAfterCrash(0), before);
+        crashable.Forget();
+        Press(kSpinButtonName);
+        const auto win = static_cast<std::int32_t>(manager->lastSlotResult.LineCredits());
+        if (win == 0 || user().LevelUp()) {
+            Press(kSpinButtonName);
+            continue;
+        }
+        EXPECT_TRUE(crashable.WroteTogether({"Budget", "PendingWin"}));
+        crashable.Forget();
+        while (GameManager::isSpinning) {
+            ASSERT_EQ(BudgetAfterCrash(win), before - bet + win);
+            Frames(1);
+        }
+        EXPECT_TRUE(crashable.WroteTogether({"Budget", "PendingWin"}));
+        EXPECT_EQ(BudgetAfterCrash(0), before - bet + win);
+        return;
+    }
+    FAIL() << "no winning spin";
+}
+
+TEST_F(CrashSafetyTest, AnOpenGambleReturnsWhatCouldLastBeCollected) {
+    const std::int32_t start = user().Budget();
+    crashable.Forget();
+    OpenGamble(100);
+    EXPECT_TRUE(crashable.WroteTogether({"Budget", "PendingWin"}));
+    const std::int32_t open = start - 100;
+    EXPECT_EQ(user().Budget(), open);
+
+    const struct {
+        const char* step;
+        std::int32_t recovered;
+    } expected[] = {{"opened", 100}, {"won", 200}, {"doubled", 200}, {"lost", 0}};
+    for (const auto& e : expected) {
+        const std::string step = e.step;
+        if (step == "won") Pick(1, true);
+        if (step == "doubled") Press("DoubleButton");
+        if (step == "lost") Pick(2, false);
+        EXPECT_EQ(BudgetAfterCrash(e.recovered), open + e.recovered) << step;
+    }
+
+    Frames(160);  // the lost gamble closes by itself
+    OpenGamble(300);
+    Pick(4, true);
+    crashable.Forget();
+    Press("CollectButton");
+    EXPECT_TRUE(crashable.WroteTogether({"Budget", "PendingWin"}));
+    EXPECT_EQ(BudgetAfterCrash(0), open - 300 + 600);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// An in-memory store that keeps apart what a crash would leave (writes outside transactions
+// and committed transactions) from what is still pending, and records which keys each
+// transaction wrote together.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/memory_preferences.h"
+
+class CrashableStore : public platform::MemoryPreferences {
+public:
+    void BeginTransaction() override { ++depth_; }
+    void CommitTransaction() override {
+        if (depth_ == 0 || --depth_ > 0) return;
+        for (auto& [key, value] : pending_)
+            values_[key] = value;
+        if (!written_.empty()) transactions.push_back(written_);
+        pending_.clear();
+        written_.clear();
+    }
+    bool HasKey(std::string_view key) const override {
+        return pending_.count(std::string(key)) != 0 || MemoryPreferences::HasKey(key);
+    }
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override {
+        const auto it = pending_.find(std::string(key));
+        if (it == pending_.end()) return MemoryPreferences::GetInt(key, fallback);
+        const auto* value = std::get_if<std::int32_t>(&it->second);
+        return value != nullptr ? *value : fallback;
+    }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
+        const auto it = pending_.find(std::string(key));
+        if (it == pending_.end()) return MemoryPreferences::GetString(key, fallback);
+        const auto* value = std::get_if<std::string>(&it->second);
+        return value != nullptr ? *value : std::string(fallback);
+    }
+    void SetInt(std::string_view key, std::int32_t value) override { Write(key, value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        Write(key, std::string(value));
+    }
+
+    // What the store would hold after a crash now.
+    std::unique_ptr<platform::MemoryPreferences> AfterCrash() const {
+        auto copy = std::make_unique<platform::MemoryPreferences>();
+        for (const auto& [key, value] : values_) {
+            if (const auto* number = std::get_if<std::int32_t>(&value)) {
+                copy->SetInt(key, *number);
+            } else {
+                copy->SetString(key, std::get<std::string>(value));
+            }
+        }
+        return copy;
+    }
+    // Whether one committed transaction wrote all of `keys` (since the last Forget).
+    bool WroteTogether(const std::set<std::string>& keys) const {
+        for (const auto& written : transactions) {
+            bool all = true;
+            for (const auto& key : keys)
+                all = all && written.count(key) != 0;
+            if (all) return true;
+        }
+        return false;
+    }
+    void Forget() { transactions.clear(); }
+
+    std::vector<std::set<std::string>> transactions;
+
+private:
+    void Write(std::string_view key, platform::PreferenceValue value) {
+        if (depth_ == 0) {
+            values_[std::string(key)] = std::move(value);
+            return;
+        }
+        pending_[std::string(key)] = std::move(value);
+        written_.insert(std::string(key));
+    }
+
+    int depth_ = 0;
+    std::map<std::string, platform::PreferenceValue> pending_;
+    std::set<std::string> written_;
+};
