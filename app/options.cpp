@@ -91,6 +91,7 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
         {"-h", &Options::help},
         {"--headless", &Options::headless},
         {"--realtime", &Options::realtime},
+        {"--draw-every-frame", &Options::drawEveryFrame},
         {"--print-profile", &Options::printProfile},
     };
     return flags;
@@ -99,8 +100,8 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
     if (o.printProfile) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.realtime || o.seed ||
-            o.window) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.realtime ||
+            o.drawEveryFrame || o.seed || o.window) {
             return "--print-profile only reads the save; it takes no play options (only "
                    "--data-dir, "
                    "--settings, --log)";
@@ -112,7 +113,8 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.realtime, "--realtime"}}) {
+              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.realtime, "--realtime"},
+              std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
     }
@@ -193,6 +195,7 @@ headless only:
   --screenshot PATH   write the last frame as a PNG
   --spins K           press the spin button K times, each as soon as the table takes a spin
   --realtime          pace the frames at 60 per second of wall time
+  --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 
 keys in the window: Space spins or stops the reels, Escape returns to the menu,
 F11 toggles full screen.

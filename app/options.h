@@ -17,6 +17,7 @@ struct Options {
     bool printProfile = false;
     bool headless = false;
     bool realtime = false;
+    bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> open;  // the only game that can be opened yet: "slot"

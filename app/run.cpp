@@ -148,6 +148,8 @@ int Play(const Run& run) {
         offscreenOptions.size = {static_cast<float>(config.window.width),
                                  static_cast<float>(config.window.height)};
         offscreenOptions.realtime = options.realtime;
+        // Only the saved picture needs drawing; the software renderer is most of a frame.
+        offscreenOptions.drawEveryFrame = options.drawEveryFrame;
         auto offscreen = std::make_unique<platform::HeadlessDriver>(offscreenOptions);
         headless = offscreen.get();
         driver = std::move(offscreen);
