@@ -131,7 +131,9 @@ void GameManager::Spin() {
             user.AddBudget(-static_cast<std::int64_t>(user.CurrentBet()));
             UpdateInterfaceData();
             lastSlotResult = slotGameState->SpinResult();
-            user.SetPendingWin(WinOf(lastSlotResult));
+            // A level raised by this spin pays its reward when the reels land, with the win.
+            const std::int64_t reward = user.LevelUp() ? user.AmountLevel() : 0;
+            user.SetPendingWin(SaturatingAdd(WinOf(lastSlotResult), reward, "pending win"));
         }
         const DataModel::ReelMatrix& matrix = slotGameState->Matrix;
         for (int c = 0; c < kReels && c < static_cast<int>(matrix.size()); ++c) {

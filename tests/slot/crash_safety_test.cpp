@@ -59,6 +59,38 @@ TEST_F(CrashSafetyTest, ACrashAtAnyFrameOfASpinLosesNothing) {
     FAIL() << "no winning spin";
 }
 
+TEST_F(CrashSafetyTest, ALevelRewardDrawnWithTheSpinIsPendingWithItsWin) {
+    for (int i = 0; i < 6; ++i)
+        user().IncreaseBet();  // 1000: any line pays experience
+    for (int spin = 0; spin < 200; ++spin) {
+        RunUntilIdle();
+        manager->ClosePopUp();
+        {
+            platform::PreferencesTransaction setup(crashable);
+            crashable.SetInt("Level", 1);
+            crashable.SetInt("TotalExperience", 49);
+        }
+        const std::int32_t before = user().Budget();
+        crashable.Forget();
+        Press(kSpinButtonName);
+        if (!user().LevelUp()) {
+            Press(kSpinButtonName);
+            continue;
+        }
+        const auto win = static_cast<std::int32_t>(manager->lastSlotResult.LineCredits());
+        const std::int32_t reward = user().AmountLevel();
+        ASSERT_EQ(reward, 100);
+        EXPECT_EQ(BudgetAfterCrash(win + reward), before - 1000 + win + reward);
+        user().SetAmountLevel(reward);  // the simulated restart rebuilt the live profile
+        while (GameManager::isSpinning)
+            Frames(1);
+        EXPECT_EQ(user().Budget(), before - 1000 + win + reward);
+        EXPECT_EQ(BudgetAfterCrash(0), before - 1000 + win + reward);
+        return;
+    }
+    FAIL() << "no spin raised the level";
+}
+
 TEST_F(CrashSafetyTest, AnOpenGambleReturnsWhatCouldLastBeCollected) {
     const std::int32_t start = user().Budget();
     crashable.Forget();
