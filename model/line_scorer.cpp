@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "profile/constants.h"
+#include "profile/credits.h"
 #include "profile/user.h"
 
 namespace DataModel {
@@ -193,7 +194,7 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
     if (freeSpinSymbols >= 3) {
         const std::int32_t award = freeSpinSymbols == 3 ? 10 : freeSpinSymbols == 4 ? 20 : 50;
         user.SetBetFreeSpins(user.CurrentBet());
-        user.SetFreeSpins(user.FreeSpins() + award);
+        user.SetFreeSpins(SaturatingAdd(user.FreeSpins(), award, "FreeSpins"));
     }
     if (platform::LogSink::Enabled()) {
         platform::Log("slotTesPatternsCount = ", winningEntries,

@@ -53,6 +53,11 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(path));
     std::string error;
     if (store->Load(error)) return store;
+    if (store->Busy()) {
+        // Locked by another running game: the file is fine, so it must not be moved aside.
+        Log("preferences: ", path, " is in use by another process (", error, "); not opened");
+        return nullptr;
+    }
 
     store->Close();
     const std::string aside = MoveAside(path);
@@ -73,6 +78,12 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
 
 SqlitePreferences::~SqlitePreferences() {
     Close();
+}
+
+bool SqlitePreferences::Busy() const {
+    if (db_ == nullptr) return false;
+    const int code = sqlite3_errcode(db_) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 void SqlitePreferences::Close() {

@@ -33,6 +33,7 @@ public:
 private:
     explicit SqlitePreferences(std::string path) : path_(std::move(path)) {}
     bool Load(std::string& error);
+    bool Busy() const;  // the last failure was another connection's lock
     void Close();
     void Exec(const char* sql);
     void Upsert(std::string_view key, const PreferenceValue& value);

@@ -11,6 +11,8 @@
 #include "platform/memory_preferences.h"
 #include "platform/sqlite_preferences.h"
 
+#include <sqlite3.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -124,6 +126,40 @@ TEST(SqlitePreferences, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("damaged"), std::string::npos);
     EXPECT_NE(lines[0].find(store->SetAsidePath()), std::string::npos);
+}
+
+TEST(SqlitePreferences, AFileLockedByAnotherGameIsLeftWhereItIs) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        auto first = platform::SqlitePreferences::Open(path);
+        ASSERT_TRUE(first);
+        first->SetInt("Budget", 1234);
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                           "UPDATE prefs SET value = 1 WHERE key = 'Budget';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> lines;
+    platform::LogSink::ToFunction([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(platform::SqlitePreferences::Open(path), nullptr);
+    platform::LogSink::Off();
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("in use"), std::string::npos);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        files += entry.path().filename().string().find("damaged") == std::string::npos ? 0 : 1;
+    }
+    EXPECT_EQ(files, 0);  // nothing moved aside
+    auto reopened = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetInt("Budget"), 1234);
 }
 
 }  // namespace
