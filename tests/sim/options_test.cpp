@@ -72,9 +72,10 @@ struct Outcome {
     std::string output;  // stdout and stderr
 };
 
-Outcome RunTool(const std::string& arguments) {
+// `streams` says where stdout and stderr go; the captured output is what reaches stdout.
+Outcome RunTool(const std::string& arguments, const std::string& streams = "2>&1") {
     Outcome outcome;
-    const std::string command = std::string(CASINO_SIM) + " " + arguments + " 2>&1";
+    const std::string command = std::string(CASINO_SIM) + " " + arguments + " " + streams;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
     std::array<char, 4096> buffer{};
@@ -90,6 +91,16 @@ TEST(CasinoSim, BadOptionsFailWithAMessage) {
     for (const char* arguments :
          {"", "slot --spins lots", "slot --bet 7", "roulette", "slot --chart /no/such/dir/x.svg"}) {
         const Outcome outcome = RunTool(arguments);
+        EXPECT_NE(outcome.status, 0) << arguments;
+        EXPECT_EQ(outcome.output.rfind("casino-sim: ", 0), 0u)
+            << arguments << ": " << outcome.output;
+    }
+}
+
+// A sheet that cannot be written is a failed run, not a silent success.
+TEST(CasinoSim, ASheetThatCannotBeWrittenFails) {
+    for (const char* arguments : {"poker --deals 1000 --seed 1 --quiet", "--help"}) {
+        const Outcome outcome = RunTool(arguments, "2>&1 >/dev/full");
         EXPECT_NE(outcome.status, 0) << arguments;
         EXPECT_EQ(outcome.output.rfind("casino-sim: ", 0), 0u)
             << arguments << ": " << outcome.output;

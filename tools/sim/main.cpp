@@ -49,6 +49,14 @@ void DrawProgress(std::uint64_t played, std::uint64_t total, double seconds) {
     std::fflush(stderr);
 }
 
+// stdout may be a full disk or a closed pipe: a sheet that did not arrive is a failure.
+bool WriteOut(const std::string& text) {
+    const bool written = std::fputs(text.c_str(), stdout) >= 0;
+    if (std::fflush(stdout) == 0 && written) return true;
+    std::fputs("casino-sim: writing to standard output failed\n", stderr);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,8 +69,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(sim::Usage().c_str(), stdout);
-        return 0;
+        return WriteOut(sim::Usage()) ? 0 : 1;
     }
     // Opened first, so a path that cannot be written fails before a long run, not after.
     FILE* chart = nullptr;
@@ -90,7 +97,7 @@ int main(int argc, char** argv) {
     if (showProgress) std::fputs("\r\x1b[K", stderr);
 
     const std::string sheet = options.json ? sim::JsonSheet(run) : sim::TextSheet(run);
-    std::fputs(sheet.c_str(), stdout);
+    const bool sheetWritten = WriteOut(sheet);
     if (chart != nullptr) {
         const std::string svg = sim::SvgChart(run);
         const bool written = std::fwrite(svg.data(), 1, svg.size(), chart) == svg.size();
@@ -100,5 +107,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!sheetWritten) return 1;
     return run.interrupted ? 130 : 0;
 }
