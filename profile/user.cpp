@@ -29,6 +29,13 @@ std::int32_t ClampToInt32(std::int64_t value) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// A level for the threshold arithmetic: from 9269 on (either sign) both thresholds pass the
+// 32-bit range anyway, and within these bounds 50 x L x L cannot overflow 64 bits.
+std::int64_t ThresholdLevel(std::int32_t level) {
+    constexpr std::int64_t kFar = 1 << 20;
+    return std::clamp<std::int64_t>(level, -kFar, kFar);
+}
+
 }  // namespace
 
 thread_local std::int32_t User::_currentBet = 0;
@@ -243,12 +250,12 @@ void User::DecreaseBet() {
 }
 
 std::int32_t User::getOldExpTreshHold(std::int32_t level) {
-    const std::int64_t l = level;
+    const std::int64_t l = ThresholdLevel(level);
     return ClampToInt32(((50 * l - 50) * l) >> 1);
 }
 
 std::int32_t User::getNextExpTreshHold(std::int32_t level) {
-    const std::int64_t l = level;
+    const std::int64_t l = ThresholdLevel(level);
     return ClampToInt32((l * (l + 1) * 50) >> 1);
 }
 

@@ -100,13 +100,17 @@ void GameManager::OnDisable() {
 void GameManager::CreditUnfinishedSpin() {
     const std::int32_t win = WinOf(lastSlotResult);
     User& user = User::GetInstance();
+    std::int32_t levelReward = 0;
     {
         platform::PreferencesTransaction transaction(user.Store());
         AddCreditsWonFromLine(win);
         user.SetPendingWin(0);
+        // The pending record held the level reward too: it is paid with the win.
+        if (user.LevelUp()) levelReward = PayLevelReward();
     }
     lastWonCredits = win;
-    platform::Log("slot table: hidden mid-spin; credited its win of ", win);
+    platform::Log("slot table: hidden mid-spin; credited its win of ", win,
+                  " and a level reward of ", levelReward);
 }
 
 bool GameManager::AcceptsSpin() const {
@@ -351,12 +355,8 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         platform::PreferencesTransaction transaction(user.Store());
         AddCreditsWonFromLine(won);
         user.SetPendingWin(0);
-        if (levelUp) {
-            // The popup announces the reward: it is paid as it is shown.
-            levelReward = user.AmountLevel();
-            user.SetAmountLevel(0);
-            user.AddBudget(levelReward);
-        }
+        // The popup announces the reward: it is paid as it is shown.
+        if (levelUp) levelReward = PayLevelReward();
     }
     lastWonCredits = won;
     if (won >= 1 && CardGame::CanDouble(won)) SetGambleButton(true);
@@ -367,6 +367,14 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         if (reward) reward->text = std::to_string(levelReward);
     }
     UpdateInterfaceData();
+}
+
+std::int32_t GameManager::PayLevelReward() {
+    User& user = User::GetInstance();
+    const std::int32_t levelReward = user.AmountLevel();
+    user.SetAmountLevel(0);
+    user.AddBudget(levelReward);
+    return levelReward;
 }
 
 platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite, int count) {

@@ -112,6 +112,8 @@ private:
     void Roll(const platform::Ref<platform::Text>& label, std::int32_t from, std::int32_t to);
     void RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to);
     void CreditUnfinishedSpin();
+    // Pays the pending level reward into the budget; returns it.
+    std::int32_t PayLevelReward();
 
     bool gambleOffered_ = false;
 };

@@ -37,6 +37,7 @@ TEST(Log, ToFileAppendsLines) {
 }
 
 TEST(Log, AFileThatCannotBeOpenedIsReportedAndKeepsStderr) {
+    platform::LogSink::ToStderr();  // the sink an earlier test in this process left off
     EXPECT_FALSE(platform::LogSink::ToFile("/nonexistent-dir/x/log.txt"));
     EXPECT_TRUE(platform::LogSink::Enabled());
     platform::LogSink::Off();

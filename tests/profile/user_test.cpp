@@ -110,8 +110,13 @@ TEST(ExperienceThresholds, MatchTheLevelTable) {
         EXPECT_EQ(User::getOldExpTreshHold(row.level), row.starts) << row.level;
         EXPECT_EQ(User::getNextExpTreshHold(row.level), row.next) << row.level;
     }
-    // Far levels stop at the 32-bit limit rather than wrapping negative.
-    EXPECT_EQ(User::getNextExpTreshHold(100000), 2147483647);
+    // Far levels (a damaged store can hold any level) stop at the 32-bit limit rather than
+    // wrapping negative, also where 25 x L x L itself passes the 64-bit range.
+    const int far[] = {9269, 100000, 500000000, 2147483647, -9269, -2147483647 - 1};
+    for (const int level : far) {
+        EXPECT_EQ(User::getOldExpTreshHold(level), 2147483647) << level;
+        EXPECT_EQ(User::getNextExpTreshHold(level), 2147483647) << level;
+    }
 }
 
 TEST_F(UserTest, ExperienceRaisesAtMostOneLevelPerAddition) {

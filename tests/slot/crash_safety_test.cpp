@@ -62,33 +62,43 @@ TEST_F(CrashSafetyTest, ACrashAtAnyFrameOfASpinLosesNothing) {
 TEST_F(CrashSafetyTest, ALevelRewardDrawnWithTheSpinIsPendingWithItsWin) {
     for (int i = 0; i < 6; ++i)
         user().IncreaseBet();  // 1000: any line pays experience
-    for (int spin = 0; spin < 200; ++spin) {
-        RunUntilIdle();
-        manager->ClosePopUp();
-        {
-            platform::PreferencesTransaction setup(crashable);
-            crashable.SetInt("Level", 1);
-            crashable.SetInt("TotalExperience", 49);
-        }
-        const std::int32_t before = user().Budget();
-        crashable.Forget();
-        Press(kSpinButtonName);
-        if (!user().LevelUp()) {
+    // The spin ends by landing, or by the player leaving the table while the reels turn.
+    for (const bool leftMidSpin : {false, true}) {
+        bool levelled = false;
+        for (int spin = 0; spin < 200 && !levelled; ++spin) {
+            RunUntilIdle();
+            manager->ClosePopUp();
+            {
+                platform::PreferencesTransaction setup(crashable);
+                crashable.SetInt("Level", 1);
+                crashable.SetInt("TotalExperience", 49);
+            }
+            const std::int32_t before = user().Budget();
+            crashable.Forget();
             Press(kSpinButtonName);
-            continue;
+            if (!user().LevelUp()) {
+                Press(kSpinButtonName);
+                continue;
+            }
+            levelled = true;
+            const auto win = static_cast<std::int32_t>(manager->lastSlotResult.LineCredits());
+            const std::int32_t reward = user().AmountLevel();
+            ASSERT_EQ(reward, 100);
+            EXPECT_EQ(BudgetAfterCrash(win + reward), before - 1000 + win + reward);
+            user().SetAmountLevel(reward);  // the simulated restart rebuilt the live profile
+            if (leftMidSpin) {
+                Frames(30);
+                screen->SetActive(false);
+                screen->SetActive(true);
+            }
+            while (GameManager::isSpinning)
+                Frames(1);
+            EXPECT_EQ(user().Budget(), before - 1000 + win + reward) << leftMidSpin;
+            EXPECT_EQ(user().AmountLevel(), 0) << leftMidSpin;
+            EXPECT_EQ(BudgetAfterCrash(0), before - 1000 + win + reward) << leftMidSpin;
         }
-        const auto win = static_cast<std::int32_t>(manager->lastSlotResult.LineCredits());
-        const std::int32_t reward = user().AmountLevel();
-        ASSERT_EQ(reward, 100);
-        EXPECT_EQ(BudgetAfterCrash(win + reward), before - 1000 + win + reward);
-        user().SetAmountLevel(reward);  // the simulated restart rebuilt the live profile
-        while (GameManager::isSpinning)
-            Frames(1);
-        EXPECT_EQ(user().Budget(), before - 1000 + win + reward);
-        EXPECT_EQ(BudgetAfterCrash(0), before - 1000 + win + reward);
-        return;
+        EXPECT_TRUE(levelled) << "no spin raised the level";
     }
-    FAIL() << "no spin raised the level";
 }
 
 TEST_F(CrashSafetyTest, AnOpenGambleReturnsWhatCouldLastBeCollected) {
