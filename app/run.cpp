@@ -51,6 +51,21 @@ bool ApplyLog(const std::string& log, std::ostream& err) {
     return true;
 }
 
+// The picture is written after the last frame; a path that cannot take it is found before
+// the save is opened, so a run is never played and then reported as failed.
+bool CheckScreenshotPath(const std::string& path, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::path(path).parent_path();
+    const bool folderOk = folder.empty() || fs::is_directory(folder, error);
+    if (!folderOk || fs::is_directory(path, error)) {
+        err << "casino: cannot write the screenshot " << path
+            << (folderOk ? " (it is a folder)" : " (its folder does not exist)") << '\n';
+        return false;
+    }
+    return true;
+}
+
 struct Run {
     const Options& options;
     const Config& config;
@@ -224,6 +239,7 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         err << "casino: the asset folder " << config.assetDir << " does not exist\n";
         return kBadUsage;
     }
+    if (options.screenshot && !CheckScreenshotPath(*options.screenshot, err)) return kBadUsage;
     if (!ApplyLog(config.log, err)) return kBadUsage;
     return Play({options, config, started, err});
 }

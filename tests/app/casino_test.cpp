@@ -108,6 +108,11 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
         {"--data-dir", d, "--headless", "--frames", "2", "--log",
          (other.path() / "no/such/dir/log").string()},
         {"--data-dir", d, "--print-profile", "--headless", "--frames", "2"},
+        // Would play a spin before finding that the picture cannot be written.
+        {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
+         "--screenshot", (other.path() / "no/such/dir/shot.png").string()},
+        {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
+         "--screenshot", other.str()},
     };
     for (const auto& arguments : cases) {
         std::string line;
