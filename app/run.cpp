@@ -151,6 +151,11 @@ int Play(const Run& run) {
         run.err << "casino: cannot open the save " << savePath << '\n';
         return kFailed;
     }
+    if (!store->SetAsidePath().empty() && config.log != "stderr") {
+        // The store logged it, but the player may not be reading the log.
+        run.err << "casino: the save was damaged; it is kept as " << store->SetAsidePath()
+                << " and a fresh profile starts\n";
+    }
     platform::LocalLeaderboard leaderboard;
     User::Install(*store, &leaderboard);
     User::GetInstance().RecoverPendingWin();

@@ -157,6 +157,32 @@ TEST(Casino, PrintProfileListsTheSaveSortedAndChangesNothing) {
     EXPECT_EQ(Snapshot(data.path()), before);
 }
 
+TEST(Casino, ADamagedSaveIsKeptAsideAndThePlayerIsToldEvenWithTheLogOff) {
+    TempDir data("damaged_start");
+    const std::string garbage = "not a database at all";
+    std::ofstream(data.path() / "preferences.sqlite") << garbage;
+    const Outcome run =
+        RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("the save was damaged"), std::string::npos) << run.err;
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged-") == std::string::npos || name.find("-wal") != std::string::npos ||
+            name.find("-shm") != std::string::npos) {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const std::string kept((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, garbage);
+        ++keptAside;
+    }
+    EXPECT_EQ(keptAside, 1);
+    EXPECT_EQ(ReadProfile(data.path()).at("Budget"), "2000");
+}
+
 // The Done-when run: 20 spins on a fresh save move the budget by exactly their stakes, the
 // wins the model drew and the level-up rewards, and nothing is left pending.
 TEST(Casino, TwentySpinsMoveTheBudgetByTheirStakesAndWinsExactly) {
