@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<HelpPage, kHelpPageCount> kPages{{
     {"Welcome to the Casino",
      "You play for virtual credits only; nothing here costs or pays real money.\n"
-     "Tap a game's card to open it; the arrows beside it, when shown, bring up the others.\n"
+     "Tap a game's card to open it; the arrows, when shown, bring up the others.\n"
      "Your credits, bet and level are saved after every round and shared by all games.\n"
      "The speaker button switches all sound and music on or off.\n"
      "The home button at the top left of a game brings you back here, as does Escape."},
