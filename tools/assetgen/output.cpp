@@ -11,7 +11,7 @@ std::filesystem::path AssetWriter::Prepare(std::string_view resource, std::strin
     std::string relative(resource);
     std::replace(relative.begin(), relative.end(), '\\', '/');
     relative += extension;
-    const std::filesystem::path file = root_ / relative;
+    std::filesystem::path file = root_ / relative;
     {
         std::lock_guard lock(mutex_);
         std::filesystem::create_directories(file.parent_path());

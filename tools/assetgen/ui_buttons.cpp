@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "tools/assetgen/shapes.h"
 
@@ -55,7 +56,7 @@ struct ButtonSpec {
 };
 
 Decorate Text(std::string text, double size) {
-    return [text, size](cairo_t* cr, const Fonts& fonts, const Box& face) {
+    return [text = std::move(text), size](cairo_t* cr, const Fonts& fonts, const Box& face) {
         Label(cr, fonts, face, text, size, Hex(0x000000, 0.55));
     };
 }
@@ -174,23 +175,24 @@ void Coins(cairo_t* cr, const Box& face) {
 }
 
 Decorate ColourCall(std::string text, Suit first, Suit second) {
-    return [text, first, second](cairo_t* cr, const Fonts& fonts, const Box& face) {
-        Box left = face;
-        left.w *= 0.72;
-        left.x += face.w * 0.04;
-        Label(cr, fonts, left, text, 34, Hex(0x000000, 0.6));
-        const double px = face.x + face.w * 0.84, py = face.CentreY();
-        for (int i = 0; i < 2; ++i) {
-            const Suit suit = i == 0 ? first : second;
-            const double y = py + (i == 0 ? -13 : 13), x = px + (i == 0 ? -6 : 6);
-            SuitPath(cr, suit, x, y, 26);
-            SetColor(cr, Hex(0x000000, 0.5));
-            cairo_set_line_width(cr, 3);
-            cairo_stroke_preserve(cr);
-            SetColor(cr, Hex(0xFFFFFF));
-            cairo_fill(cr);
-        }
-    };
+    return
+        [text = std::move(text), first, second](cairo_t* cr, const Fonts& fonts, const Box& face) {
+            Box left = face;
+            left.w *= 0.72;
+            left.x += face.w * 0.04;
+            Label(cr, fonts, left, text, 34, Hex(0x000000, 0.6));
+            const double px = face.x + face.w * 0.84, py = face.CentreY();
+            for (int i = 0; i < 2; ++i) {
+                const Suit suit = i == 0 ? first : second;
+                const double y = py + (i == 0 ? -13 : 13), x = px + (i == 0 ? -6 : 6);
+                SuitPath(cr, suit, x, y, 26);
+                SetColor(cr, Hex(0x000000, 0.5));
+                cairo_set_line_width(cr, 3);
+                cairo_stroke_preserve(cr);
+                SetColor(cr, Hex(0xFFFFFF));
+                cairo_fill(cr);
+            }
+        };
 }
 
 std::vector<ButtonSpec> Specs() {

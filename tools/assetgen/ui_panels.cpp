@@ -80,7 +80,7 @@ Image ExperienceBar(int frame) {
 
 struct PanelLook {
     Rgba top, bottom;
-    double radius;
+    double radius = 0;
 };
 
 // A framed board: gold rim, dark gradient body, faint lattice, a top sheen.
