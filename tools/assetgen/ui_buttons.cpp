@@ -47,7 +47,7 @@ void Label(cairo_t* cr, const Fonts& fonts, const Box& face, std::string_view te
 
 using Decorate = std::function<void(cairo_t*, const Fonts&, const Box&)>;
 
-struct ButtonSpec {
+struct ButtonDesign {
     const char* name;
     int width, height;
     Shape shape;
@@ -195,7 +195,7 @@ Decorate ColourCall(std::string text, Suit first, Suit second) {
         };
 }
 
-std::vector<ButtonSpec> Specs() {
+std::vector<ButtonDesign> Designs() {
     const ButtonLook green{Hex(0x1FA84A)}, blue{Hex(0x2F7FE0)}, purple{Hex(0x7440D8)},
         orange{Hex(0xF2661C)}, red{Hex(0xD9202E)};
     ButtonLook off{Hex(0x66626E), Rim::Silver};
@@ -259,15 +259,15 @@ std::vector<ButtonSpec> Specs() {
 }  // namespace
 
 void AddButtonJobs(JobList& jobs) {
-    for (ButtonSpec& spec : Specs()) {
-        const std::string path = std::string("Images/UI/") + spec.name;
-        jobs.push_back({path, [spec, path](const Fonts& fonts, AssetWriter& out) {
+    for (ButtonDesign& design : Designs()) {
+        const std::string path = std::string("Images/UI/") + design.name;
+        jobs.push_back({path, [design, path](const Fonts& fonts, AssetWriter& out) {
                             Box face;
-                            Image button =
-                                ButtonBase(spec.width, spec.height, spec.shape, spec.look, &face);
+                            Image button = ButtonBase(design.width, design.height, design.shape,
+                                                      design.look, &face);
                             {
                                 Canvas cr(button);
-                                spec.decorate(cr, fonts, face);
+                                design.decorate(cr, fonts, face);
                             }
                             out.Picture(path, button);
                         }});
