@@ -198,7 +198,10 @@ int Play(const Run& run) {
         platform::GameLoop loop(timed, [&app](platform::Scene& scene) { app.Build(scene); });
         if (!loop.open()) {
             run.err << "casino: cannot open "
-                    << (options.headless ? "the offscreen picture" : "the window") << '\n';
+                    << (options.headless ? "the offscreen picture"
+                                         : "the window (the log says why; without a display, "
+                                           "use --headless)")
+                    << '\n';
             status = kFailed;
         } else {
             Session session(run, loop, timed, app);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -30,6 +31,16 @@ bool SdlDriver::Open(Scene& scene) {
         return false;
     }
     videoStarted_ = true;
+    // With no display SDL falls back to a driver that shows nothing, and the game would run
+    // unseen. Only a driver asked for by name (tests, SDL_VIDEODRIVER=dummy) may be invisible.
+    const std::string_view video = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((video == "offscreen" || video == "dummy") && (asked == nullptr || *asked == '\0')) {
+        Log("No display to open a window on (SDL fell back to its ", video,
+            " driver); play with a display, or run --headless");
+        Close();
+        return false;
+    }
     Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
     if (options_.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

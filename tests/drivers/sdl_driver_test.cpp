@@ -80,6 +80,27 @@ protected:
 #define OPEN_WINDOW_OR_SKIP(...) \
     if (!OpenWindow(__VA_ARGS__)) GTEST_SKIP() << "SDL cannot start here"
 
+TEST_F(SdlDriverTest, WithNoDisplayTheWindowIsRefusedRatherThanRunUnseen) {
+    unsetenv("SDL_VIDEODRIVER");
+    const std::string display = getenv("DISPLAY") != nullptr ? getenv("DISPLAY") : "";
+    const std::string wayland =
+        getenv("WAYLAND_DISPLAY") != nullptr ? getenv("WAYLAND_DISPLAY") : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const bool opened = OpenWindow();
+    const std::string video = opened ? SDL_GetCurrentVideoDriver() : "";
+    windowLoop.reset();
+    window.reset();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+    if (opened) {
+        // A machine with a console display (KMS) really shows the window.
+        EXPECT_NE(video, "offscreen");
+        EXPECT_NE(video, "dummy");
+        GTEST_SKIP() << "this machine has a display: " << video;
+    }
+}
+
 TEST_F(SdlDriverTest, OpensAWindowAndRunsFramesWithSoundOrOneLineSayingWhyNot) {
     OPEN_WINDOW_OR_SKIP();
     EXPECT_EQ(window->screenSize().x, 640);
