@@ -13,6 +13,17 @@ constexpr double kW = kCardWidth, kH = kCardHeight, kCorner = 16;
 constexpr const char* kIndexText[13] = {"2", "3",  "4", "5", "6", "7", "8",
                                         "9", "10", "J", "Q", "K", "A"};
 
+// Crossing diagonals over a box, `pitch` apart, in the current colour, width and clip.
+void StrokeLattice(cairo_t* cr, double x, double y, double w, double h, double pitch) {
+    for (double d = -h; d < w + h; d += pitch) {
+        cairo_move_to(cr, x + d, y);
+        cairo_line_to(cr, x + d + h, y + h);
+        cairo_move_to(cr, x + d, y + h);
+        cairo_line_to(cr, x + d + h, y);
+    }
+    cairo_stroke(cr);
+}
+
 void CardBlank(cairo_t* cr) {
     RoundedRect(cr, 0.5, 0.5, kW - 1, kH - 1, kCorner);
     SetGradient(cr, Linear(0, 0, 0, kH, {{0, Hex(0xFFFFFF)}, {1, Hex(0xEFEBE2)}}));
@@ -142,13 +153,7 @@ void CourtPanel(cairo_t* cr, const Fonts& fonts, int value, Suit suit) {
         cairo_clip(cr);
         SetColor(cr, WithAlpha(SuitColor(suit), 0.08));
         cairo_set_line_width(cr, 1.2);
-        for (double d = -h; d < w + h; d += 14) {
-            cairo_move_to(cr, x + d, y);
-            cairo_line_to(cr, x + d + h, y + h);
-            cairo_move_to(cr, x + d, y + h);
-            cairo_line_to(cr, x + d + h, y);
-        }
-        cairo_stroke(cr);
+        StrokeLattice(cr, x, y, w, h, 14);
     }
     RoundedRect(cr, x, y, w, h, 9);
     SetGold(cr, y, y + h);
@@ -202,13 +207,7 @@ void DrawCardBack(cairo_t* cr) {
         cairo_clip(cr);
         SetColor(cr, Hex(0xFFD36B, 0.28));
         cairo_set_line_width(cr, 1.4);
-        for (double d = -h; d < w + h; d += 16) {
-            cairo_move_to(cr, x + d, y);
-            cairo_line_to(cr, x + d + h, y + h);
-            cairo_move_to(cr, x + d, y + h);
-            cairo_line_to(cr, x + d + h, y);
-        }
-        cairo_stroke(cr);
+        StrokeLattice(cr, x, y, w, h, 16);
         for (double gy = y; gy <= y + h; gy += 16) {  // dots on the lattice crossings
             for (double gx = x + std::fmod(gy - y, 32.0) / 2; gx <= x + w; gx += 16) {
                 Circle(cr, gx, gy, 1.6);
