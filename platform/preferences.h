@@ -27,6 +27,10 @@ public:
     // Writes between Begin and Commit land together or not at all (nesting counts).
     virtual void BeginTransaction() {}
     virtual void CommitTransaction() {}
+
+    // Why the last write could not be made to last ("disk full", ...), or "" while writes land.
+    // Tables start no round while it is set: a round that cannot be saved must not be played.
+    virtual std::string WriteError() const { return {}; }
 };
 
 // Groups the writes of one game round: commits when it goes out of scope.

@@ -78,6 +78,8 @@ public:
     void SetAmountLevel(std::int32_t value) { _amountLevel = value; }
 
     platform::Preferences& Store() const { return store_; }
+    // True when the save no longer takes writes: no new round may start.
+    bool SaveFailed() const { return !store_.WriteError().empty(); }
 
 private:
     User(platform::Preferences& store, platform::Leaderboard* leaderboard);
