@@ -14,6 +14,7 @@
 #include "platform/data_dir.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/host.h"
 #include "platform/leaderboard.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_driver.h"
@@ -135,34 +136,36 @@ private:
     FrameStats stats_;
 };
 
-int Play(const Run& run) {
-    const Options& options = run.options;
-    const Config& config = run.config;
-    if (options.seed) platform::SeedSource::Fix(*options.seed);
-    Constants::LEADERBOARDID = config.leaderboardId;
-    if (!platform::EnsureDir(config.dataDir)) {
-        run.err << "casino: cannot create the data folder " << config.dataDir << '\n';
-        return kFailed;
+// Everything one run plays with. It lives on the heap and is owned by the frame callbacks: a
+// page keeps calling the frames after Play has returned.
+struct Game {
+    Game(const Options& options, const Config& config, Clock::time_point started,
+         std::ostream& err)
+        : options(options), config(config), run{this->options, this->config, started, err} {}
+    ~Game() {
+        session.reset();
+        loop.reset();  // closes the driver
+        User::Uninstall();
     }
-    const std::string savePath = SaveFilePath(config.dataDir);
-    std::unique_ptr<platform::SqlitePreferences> store =
-        platform::SqlitePreferences::Open(savePath);
-    if (!store) {
-        run.err << "casino: cannot open the save " << savePath << '\n';
-        return kFailed;
-    }
-    if (!store->SetAsidePath().empty() && config.log != "stderr") {
-        // The store logged it, but the player may not be reading the log.
-        run.err << "casino: the save was damaged; it is kept as " << store->SetAsidePath()
-                << " and a fresh profile starts\n";
-    }
-    platform::LocalLeaderboard leaderboard;
-    User::Install(*store, &leaderboard);
-    User::GetInstance().RecoverPendingWin();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    const Options options;
+    const Config config;
+    const Run run;
+    std::unique_ptr<platform::SqlitePreferences> store;
+    platform::LocalLeaderboard leaderboard;
+    std::unique_ptr<CasinoApp> app;
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
+    std::unique_ptr<TimedDriver> timed;
+    std::unique_ptr<platform::GameLoop> loop;
+    std::unique_ptr<Session> session;
+};
+
+std::unique_ptr<platform::Driver> MakeDriver(Game& game) {
+    const Options& options = game.options;
+    const Config& config = game.config;
     if (options.headless) {
         platform::HeadlessOptions offscreenOptions;
         offscreenOptions.size = {static_cast<float>(config.window.width),
@@ -171,47 +174,70 @@ int Play(const Run& run) {
         // Only the saved picture needs drawing; the software renderer is most of a frame.
         offscreenOptions.drawEveryFrame = options.drawEveryFrame;
         auto offscreen = std::make_unique<platform::HeadlessDriver>(offscreenOptions);
-        headless = offscreen.get();
-        driver = std::move(offscreen);
-    } else {
-        platform::WindowOptions window;
-        window.title = kTitle;
-        window.width = config.window.width;
-        window.height = config.window.height;
-        auto sdl = std::make_unique<platform::SdlDriver>(window);
-        platform::SdlDriver* shown = sdl.get();
-        sdl->SetKeyHandler([&app, shown](const platform::KeyEvent& key) {
-            if (!key.down || key.repeat) return;
-            if (key.key == "Space") app.Press(Key::Space);
-            if (key.key == "Escape") app.Press(Key::Escape);
-            if (key.key == "F11") {
-                shown->ToggleFullscreen();
-                platform::Log("window: full screen ", shown->fullscreen() ? "on" : "off");
-            }
-        });
-        driver = std::move(sdl);
+        game.headless = offscreen.get();
+        return offscreen;
     }
-
-    int status = 0;
-    {
-        TimedDriver timed(*driver);
-        platform::GameLoop loop(timed, [&app](platform::Scene& scene) { app.Build(scene); });
-        if (!loop.open()) {
-            run.err << "casino: cannot open "
-                    << (options.headless ? "the offscreen picture"
-                                         : "the window (the log says why; without a display, "
-                                           "use --headless)")
-                    << '\n';
-            status = kFailed;
-        } else {
-            Session session(run, loop, timed, app);
-            while (session.Step()) {
-            }
-            status = session.Finish(headless);
+    platform::WindowOptions window;
+    window.title = kTitle;
+    window.width = config.window.width;
+    window.height = config.window.height;
+    std::unique_ptr<platform::SdlDriver> sdl = platform::MakeWindowDriver(window);
+    platform::SdlDriver* shown = sdl.get();
+    CasinoApp* app = game.app.get();
+    sdl->SetKeyHandler([app, shown](const platform::KeyEvent& key) {
+        if (!key.down || key.repeat) return;
+        if (key.key == "Space") app->Press(Key::Space);
+        if (key.key == "Escape") app->Press(Key::Escape);
+        if (key.key == "F11") {
+            shown->ToggleFullscreen();
+            platform::Log("window: full screen ", shown->fullscreen() ? "on" : "off");
         }
+    });
+    return sdl;
+}
+
+int Play(const Options& options, const Config& config, Clock::time_point started,
+         std::ostream& err) {
+    auto game = std::make_shared<Game>(options, config, started, err);
+    if (options.seed) platform::SeedSource::Fix(*options.seed);
+    Constants::LEADERBOARDID = config.leaderboardId;
+    if (!platform::EnsureDir(config.dataDir)) {
+        err << "casino: cannot create the data folder " << config.dataDir << '\n';
+        return kFailed;
     }
-    User::Uninstall();
-    return status;
+    const std::string savePath = SaveFilePath(config.dataDir);
+    game->store = platform::SqlitePreferences::Open(savePath);
+    if (!game->store) {
+        err << "casino: cannot open the save " << savePath << '\n';
+        return kFailed;
+    }
+    if (!game->store->SetAsidePath().empty() && config.log != "stderr") {
+        // The store logged it, but the player may not be reading the log.
+        err << "casino: the save was damaged; it is kept as " << game->store->SetAsidePath()
+            << " and a fresh profile starts\n";
+    }
+    game->store->SetAfterWrite(platform::KeepDataFiles);
+    User::Install(*game->store, &game->leaderboard);
+    User::GetInstance().RecoverPendingWin();
+
+    game->app = std::make_unique<CasinoApp>(
+        PlayPlan{config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    game->driver = MakeDriver(*game);
+    game->timed = std::make_unique<TimedDriver>(*game->driver);
+    CasinoApp* app = game->app.get();
+    game->loop = std::make_unique<platform::GameLoop>(
+        *game->timed, [app](platform::Scene& scene) { app->Build(scene); });
+    if (!game->loop->open()) {
+        err << "casino: cannot open "
+            << (options.headless ? "the offscreen picture"
+                                 : "the window (the log says why; without a display, "
+                                   "use --headless)")
+            << '\n';
+        return kFailed;
+    }
+    game->session = std::make_unique<Session>(game->run, *game->loop, *game->timed, *game->app);
+    return platform::RunFrames([game] { return game->session->Step(); },
+                               [game] { return game->session->Finish(game->headless); });
 }
 
 }  // namespace
@@ -249,7 +275,7 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
     }
     if (options.screenshot && !CheckScreenshotPath(*options.screenshot, err)) return kBadUsage;
     if (!ApplyLog(config.log, err)) return kBadUsage;
-    return Play({options, config, started, err});
+    return Play(options, config, started, err);
 }
 
 }  // namespace app

@@ -182,6 +182,11 @@ void SqlitePreferences::Upsert(std::string_view key, const PreferenceValue& valu
         writeFailed_ = true;
         Log("preferences: cannot write ", key, " to ", path_, ": ", sqlite3_errmsg(db_));
     }
+    Written();
+}
+
+void SqlitePreferences::Written() {
+    if (transactionDepth_ == 0 && afterWrite_) afterWrite_();
 }
 
 void SqlitePreferences::SetInt(std::string_view key, std::int32_t value) {
@@ -199,6 +204,7 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
     sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_step(erase_);
     sqlite3_reset(erase_);
+    Written();
 }
 
 void SqlitePreferences::BeginTransaction() {
@@ -206,7 +212,10 @@ void SqlitePreferences::BeginTransaction() {
 }
 
 void SqlitePreferences::CommitTransaction() {
-    if (transactionDepth_ > 0 && --transactionDepth_ == 0) Exec("COMMIT");
+    if (transactionDepth_ > 0 && --transactionDepth_ == 0) {
+        Exec("COMMIT");
+        Written();
+    }
 }
 
 }  // namespace platform

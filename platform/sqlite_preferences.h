@@ -3,6 +3,7 @@
 // A damaged or unreadable file is moved aside under a timestamped name, never reset in place.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ public:
     void BeginTransaction() override;
     void CommitTransaction() override;
 
+    // Called once a write has landed in the file: after a write outside a transaction, and
+    // after the outermost commit (where a page copies its in-memory save to lasting storage).
+    void SetAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
+
     const std::string& Path() const { return path_; }
     // Where a damaged file was moved at open, or "" if it opened cleanly.
     const std::string& SetAsidePath() const { return setAside_; }
@@ -37,6 +42,7 @@ private:
     void Close();
     void Exec(const char* sql);
     void Upsert(std::string_view key, const PreferenceValue& value);
+    void Written();  // every write ends here
 
     std::string path_;
     std::string setAside_;
@@ -45,6 +51,7 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     int transactionDepth_ = 0;
     bool writeFailed_ = false;
+    std::function<void()> afterWrite_;
 };
 
 }  // namespace platform

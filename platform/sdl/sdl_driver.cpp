@@ -196,16 +196,14 @@ float SdlDriver::FrameTime(const Scene& scene) {
         lastFrameStart_ = now;
         return static_cast<float>(target > 0 ? target : 1.0 / 60);
     }
-#ifndef __EMSCRIPTEN__
     // Sleep off what is left of the frame. With vsync the present already waits for the
     // display, so aim a little short of the period to never miss a refresh.
     const double period = vsync_ ? target * 0.95 : target;
     const double elapsed = static_cast<double>(now - lastFrameStart_) / frequency;
-    if (period > elapsed + 0.001) {
+    if (options_.paceFrames && period > elapsed + 0.001) {
         SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
         now = SDL_GetPerformanceCounter();
     }
-#endif
     const double seconds = static_cast<double>(now - lastFrameStart_) / frequency;
     lastFrameStart_ = now;
     return static_cast<float>(std::min(seconds, static_cast<double>(options_.maxFrameTime)));

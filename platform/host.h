@@ -1,0 +1,27 @@
+// What differs between running as a desktop process and as a browser page: who drives the
+// frames, which window driver shows them, and how written files are made to last. One
+// implementation per host: sdl/desktop_host.cpp, web/web_host.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class SdlDriver;
+struct WindowOptions;
+
+// Calls `frame` until it returns false, then returns `finish()`. A page instead returns 0 at
+// once and calls `frame` from then on once per animation frame (and `finish` after its last):
+// both callbacks must own everything they use, never the caller's locals, and the caller must
+// do nothing after this returns but return.
+int RunFrames(std::function<bool()> frame, std::function<int()> finish);
+
+// The window the player sees: a desktop window, or the page's canvas.
+std::unique_ptr<SdlDriver> MakeWindowDriver(const WindowOptions& options);
+
+// Makes the data folder's latest writes last. A desktop write is on disk when it returns;
+// a page keeps its files in memory and copies them to the browser's storage.
+void KeepDataFiles();
+
+}  // namespace platform

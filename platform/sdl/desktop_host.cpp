@@ -1,0 +1,18 @@
+#include "platform/host.h"
+#include "platform/sdl/sdl_driver.h"
+
+namespace platform {
+
+int RunFrames(std::function<bool()> frame, std::function<int()> finish) {
+    while (frame()) {
+    }
+    return finish();
+}
+
+std::unique_ptr<SdlDriver> MakeWindowDriver(const WindowOptions& options) {
+    return std::make_unique<SdlDriver>(options);
+}
+
+void KeepDataFiles() {}
+
+}  // namespace platform

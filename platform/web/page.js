@@ -1,0 +1,67 @@
+// The page around the game: loading progress, the game's log on the console, sound and full
+// screen on the player's taps. casino.js (loaded after this) picks up `Module`.
+'use strict';
+
+var Module = (function () {
+  var loading = document.getElementById('loading');
+  var status = document.getElementById('status');
+  var bar = document.querySelector('#bar > div');
+
+  function fail(text) {
+    var failed = document.getElementById('failed');
+    failed.textContent = text;
+    failed.style.display = 'flex';
+  }
+
+  // Browsers start sound only from a tap or a key; SDL's own listener waits for touchstart,
+  // which some phones do not count. Every tap tries again while the sound is suspended.
+  function startSound() {
+    var sdl = Module.SDL2;
+    var context = sdl && sdl.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+  }
+  ['pointerup', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, startSound, true);
+  });
+
+  // A tap asks for full screen where the browser allows it (phones and tablets only: on a
+  // desktop a click is a click).
+  document.addEventListener('pointerup', function (event) {
+    var page = document.documentElement;
+    if (event.pointerType !== 'touch' || document.fullscreenElement || !page.requestFullscreen) {
+      return;
+    }
+    page.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) {
+        screen.orientation.lock('landscape').catch(function () {});
+      }
+    }).catch(function () {});
+  }, true);
+
+  var canvas = document.getElementById('canvas');
+  canvas.addEventListener('webglcontextlost', function (event) {
+    event.preventDefault();
+    fail('The graphics stopped working. Reload the page to play on.');
+  }, false);
+
+  return {
+    canvas: canvas,
+    // The save folder is mounted from IndexedDB by save_files.js.
+    arguments: ['--data-dir', '/save'],
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.log(text); },
+    setStatus: function (text) {
+      // "Downloading data... (done/total)" while the assets load, "" when they are in.
+      var parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+      if (parts) {
+        var done = Number(parts[1]);
+        var total = Number(parts[2]);
+        bar.style.width = (100 * done / total).toFixed(1) + '%';
+        status.textContent = 'Loading the casino… ' + (done / 1048576).toFixed(1) + ' of ' +
+          (total / 1048576).toFixed(1) + ' MB';
+      }
+    },
+    onRuntimeInitialized: function () { loading.classList.add('done'); },
+    onAbort: function (what) { fail('The game stopped: ' + what + '. Reload the page to play on.'); },
+  };
+})();

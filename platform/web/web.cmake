@@ -1,0 +1,51 @@
+# The browser build (emscripten): the game and its drivers only. The asset generator runs on
+# the host (CASINO_WEB_ASSETS names its output, which the page preloads); tests, benchmarks and
+# tools stay on the desktop. The libraries come from scripts/web/deps.sh's prefix, passed as
+# CMAKE_FIND_ROOT_PATH (emscripten's toolchain searches nothing else).
+set(CASINO_TESTS OFF CACHE BOOL "" FORCE)
+set(CASINO_BENCH OFF CACHE BOOL "" FORCE)
+set(CASINO_WEB_ASSETS "" CACHE PATH "Generated asset folder of a host build, preloaded by the page")
+if(NOT IS_DIRECTORY "${CASINO_WEB_ASSETS}")
+  message(FATAL_ERROR "CASINO_WEB_ASSETS must name a host build's generated assets folder")
+endif()
+# Where the page's file system holds them (platform/web/web_driver.h).
+set(CASINO_ASSET_DIR /assets)
+
+# The game throws on impossible configurations; without this a throw aborts the page.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# libc++ 13 flags every coroutine as experimental; the shim in platform/coroutine.h is the answer.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+list(GET CMAKE_FIND_ROOT_PATH 0 casino_web_prefix)
+set(ENV{PKG_CONFIG_LIBDIR} "${casino_web_prefix}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+find_package(SDL2 REQUIRED CONFIG)
+# Static builds of the SDL2 libraries export only X::X-static.
+foreach(lib SDL2_image SDL2_ttf SDL2_mixer)
+  find_package(${lib} REQUIRED CONFIG)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} INTERFACE IMPORTED)
+    set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+# Makes `target` the page: casino.js, .wasm and .data beside index.html in <build>/page.
+function(casino_web_page target)
+  set(page ${CMAKE_BINARY_DIR}/page)
+  set(web ${PROJECT_SOURCE_DIR}/platform/web)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page})
+  configure_file(${web}/index.html ${page}/index.html COPYONLY)
+  configure_file(${web}/page.js ${page}/page.js COPYONLY)
+  set(fonts /usr/share/fonts/truetype/dejavu)
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -lidbfs.js
+    "SHELL:--pre-js ${web}/save_files.js"
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
+    "SHELL:--preload-file ${CASINO_WEB_ASSETS}@/assets"
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/assets/Fonts/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@/assets/Fonts/DejaVuSans-Bold.ttf")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${web}/save_files.js ${web}/library_funcs.json ${CASINO_WEB_ASSETS}/.overrides.stamp)
+endfunction()
