@@ -17,6 +17,9 @@ void SpinWatch::AfterFrame(const GameManager* table) {
                       table->lastSlotResult.LineCredits());
         if (user.LevelUp()) platform::Log("level-up: reward ", user.AmountLevel());
     }
+    if (!spinning && wasSpinning_) {
+        platform::Log("spin: landed; budget ", User::GetInstance().Budget());
+    }
     wasSpinning_ = spinning;
 }
 

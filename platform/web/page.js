@@ -38,6 +38,11 @@ var Module = (function () {
     }).catch(function () {});
   }, true);
 
+  function seedArguments() {
+    var seed = new URLSearchParams(location.search).get('seed');
+    return seed && /^\d+$/.test(seed) ? ['--seed', seed] : [];
+  }
+
   var canvas = document.getElementById('canvas');
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
@@ -47,7 +52,8 @@ var Module = (function () {
   return {
     canvas: canvas,
     // The save folder is mounted from IndexedDB by save_files.js.
-    arguments: ['--data-dir', '/save'],
+    // ?seed=N replays the same draws (as the desktop's --seed does), for tests and bug reports.
+    arguments: ['--data-dir', '/save'].concat(seedArguments()),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
     setStatus: function (text) {

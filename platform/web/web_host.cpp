@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/web/web_driver.h"
@@ -20,8 +22,36 @@ std::function<int()>& Finish() {
     return finish;
 }
 
+// The page has no end to report figures at, so it logs them every so many frames: what a
+// frame's work costs in this browser, and the rate the browser calls it at.
+class FrameReport {
+public:
+    static constexpr std::size_t kFrames = 600;
+
+    void Add(double startMs, double endMs) {
+        if (work_.empty()) firstStartMs_ = startMs;
+        work_.push_back(endMs - startMs);
+        if (work_.size() < kFrames) return;
+        std::sort(work_.begin(), work_.end());
+        const double seconds = (startMs - firstStartMs_) / 1000.0;
+        Log("page: ", work_.size(), " frames at ",
+            seconds > 0 ? static_cast<double>(work_.size() - 1) / seconds : 0.0,
+            " per second; a frame's work: median ", work_[work_.size() / 2], " ms, 95th percentile ",
+            work_[work_.size() * 95 / 100], " ms, slowest ", work_.back(), " ms");
+        work_.clear();
+    }
+
+private:
+    std::vector<double> work_;
+    double firstStartMs_ = 0;
+};
+
 void OneFrame() {
-    if (Frame()()) return;
+    static FrameReport report;
+    const double started = emscripten_get_now();
+    const bool goesOn = Frame()();
+    report.Add(started, emscripten_get_now());
+    if (goesOn) return;
     emscripten_cancel_main_loop();
     const int status = Finish()();
     Log("casino: the game has ended (status ", status, ")");
