@@ -103,6 +103,34 @@ TEST(SqlitePreferences, AWriteThatReturnedIsOnDiskBeforeClose) {
     EXPECT_EQ(reader->GetInt("Budget"), 1234);
 }
 
+// A page copies its save to the browser's storage from this hook, so it must fire only once
+// what it copies is in the file: after each loose write and after the outermost commit.
+TEST(SqlitePreferences, TheAfterWriteHookFiresOnceAWriteHasLanded) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    auto store = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(store);
+    std::vector<std::int32_t> budgetsSeen;  // what another connection reads at each call
+    store->SetAfterWrite([&] {
+        budgetsSeen.push_back(platform::SqlitePreferences::Open(path)->GetInt("Budget"));
+    });
+
+    store->SetInt("Budget", 100);
+    {
+        platform::PreferencesTransaction round(*store);
+        store->SetInt("Budget", 50);
+        {
+            platform::PreferencesTransaction inner(*store);
+            store->SetString("Name", "player");
+        }
+        store->SetInt("Budget", 80);
+        EXPECT_EQ(budgetsSeen.size(), 1u) << "nothing is reported inside a transaction";
+    }
+    store->DeleteKey("Name");
+
+    EXPECT_EQ(budgetsSeen, (std::vector<std::int32_t>{100, 80, 80}));
+}
+
 TEST(SqlitePreferences, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
