@@ -139,8 +139,7 @@ private:
 // Everything one run plays with. It lives on the heap and is owned by the frame callbacks: a
 // page keeps calling the frames after Play has returned.
 struct Game {
-    Game(const Options& options, const Config& config, Clock::time_point started,
-         std::ostream& err)
+    Game(const Options& options, const Config& config, Clock::time_point started, std::ostream& err)
         : options(options), config(config), run{this->options, this->config, started, err} {}
     ~Game() {
         session.reset();

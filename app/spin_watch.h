@@ -1,8 +1,8 @@
 // Writes one log line per slot spin, however it was started (a tap, Space, autospin, a
 // scripted press): "spin: stake S won W", with W the model's drawn win, and
 // "level-up: reward R" when the spin raised the level (the table pays R with the win), and
-// "spin: landed; budget B" once the reels stand and the win is in the budget. A run's log therefore says
-// exactly how the budget should have moved.
+// "spin: landed; budget B" once the reels stand and the win is in the budget. A run's log therefore
+// says exactly how the budget should have moved.
 #pragma once
 
 #include <cstdint>

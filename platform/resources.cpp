@@ -110,13 +110,19 @@ std::string Resources::Locate(const std::string& path, const char* extension) co
     return {};
 }
 
+// A picture is a PNG, or a JPEG where it has no transparency and must be small (the page).
+std::string Resources::LocatePicture(const std::string& path) const {
+    std::string file = Locate(path, ".png");
+    return file.empty() ? Locate(path, ".jpg") : file;
+}
+
 Sprite Resources::LoadSprite(std::string_view path) {
     std::string key = NormalisePath(path);
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     auto entry = std::make_shared<ResourceEntry>();
     entry->path = key;
-    entry->file = Locate(key, ".png");
+    entry->file = LocatePicture(key);
     if (entry->file.empty()) Log("Missing sprite: ", key);
     Sprite sprite(std::move(entry));
     sprites_.emplace(std::move(key), sprite);
@@ -147,7 +153,7 @@ AnimationFrames Resources::LoadAnimation(std::string_view state) {
     auto frames = std::make_shared<std::vector<Sprite>>();
     for (int i = 0;; ++i) {
         const std::string frame = "Animations/" + key + "/" + std::to_string(i);
-        if (Locate(frame, ".png").empty()) break;
+        if (LocatePicture(frame).empty()) break;
         frames->push_back(LoadSprite(frame));
     }
     if (frames->empty()) Log("Missing animation: ", key);

@@ -1,6 +1,7 @@
 // Sprites and sound clips by resource path. "Images/Cards/back" names <root>/Images/Cards/back.png
-// ("/" and "\" alike); a file under the override root (the repository's assets/) replaces the
-// generated one. A missing resource is logged once and gives a handle that draws nothing.
+// (or .jpg, where there is no PNG) ("/" and "\" alike); a file under the override root (the
+// repository's assets/) replaces the generated one. A missing resource is logged once and gives a
+// handle that draws nothing.
 #pragma once
 
 #include <memory>
@@ -76,6 +77,7 @@ public:
 
 private:
     std::string Locate(const std::string& path, const char* extension) const;
+    std::string LocatePicture(const std::string& path) const;
 
     std::string assetRoot_;
     std::string overrideRoot_;

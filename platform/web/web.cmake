@@ -37,15 +37,24 @@ function(casino_web_page target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page})
   configure_file(${web}/index.html ${page}/index.html COPYONLY)
   configure_file(${web}/page.js ${page}/page.js COPYONLY)
-  set(fonts /usr/share/fonts/truetype/dejavu)
+  # The page's copy of the assets, cut down for a phone's connection.
+  set(slim ${CMAKE_BINARY_DIR}/page-assets)
+  set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)  # a browser has none of its own
+  add_custom_command(OUTPUT ${slim}.stamp
+    COMMAND ${web}/slim_assets.py ${CASINO_WEB_ASSETS} ${slim} ${fonts}
+    COMMAND ${CMAKE_COMMAND} -E touch ${slim}.stamp
+    DEPENDS ${web}/slim_assets.py ${CASINO_WEB_ASSETS}/.overrides.stamp ${fonts}
+    COMMENT "Making the page's assets small"
+    VERBATIM)
+  add_custom_target(casino_page_assets DEPENDS ${slim}.stamp)
+  add_dependencies(${target} casino_page_assets)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
     "SHELL:--pre-js ${web}/save_files.js"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
-    "SHELL:--preload-file ${CASINO_WEB_ASSETS}@/assets"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/assets/Fonts/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@/assets/Fonts/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${slim}@/assets")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${web}/save_files.js ${web}/library_funcs.json ${CASINO_WEB_ASSETS}/.overrides.stamp)
+    ${web}/save_files.js ${web}/library_funcs.json ${slim}.stamp)
 endfunction()

@@ -36,8 +36,9 @@ public:
         const double seconds = (startMs - firstStartMs_) / 1000.0;
         Log("page: ", work_.size(), " frames at ",
             seconds > 0 ? static_cast<double>(work_.size() - 1) / seconds : 0.0,
-            " per second; a frame's work: median ", work_[work_.size() / 2], " ms, 95th percentile ",
-            work_[work_.size() * 95 / 100], " ms, slowest ", work_.back(), " ms");
+            " per second; a frame's work: median ", work_[work_.size() / 2],
+            " ms, 95th percentile ", work_[work_.size() * 95 / 100], " ms, slowest ", work_.back(),
+            " ms");
         work_.clear();
     }
 

@@ -85,6 +85,19 @@ TEST_F(ResourcesTest, AFileUnderTheOverrideRootReplacesTheGeneratedOne) {
     EXPECT_EQ(scene->resources().LoadSprite("Images/UI/panel").file(), mine.string());
 }
 
+// The page ships its opaque pictures as JPEG under the same names.
+TEST_F(ResourcesTest, APictureMayBeAJpegAndAPngOfTheSameNameWins) {
+    const fs::path jpeg = Touch("generated", "Images/Backgrounds/slot.jpg");
+    Touch("generated", "Images/UI/panel.jpg");
+    const fs::path png = Touch("generated", "Images/UI/panel.png");
+    Touch("generated", "Animations/glow/0.jpg");
+    Touch("generated", "Animations/glow/1.jpg");
+    EXPECT_EQ(scene->resources().LoadSprite("Images/Backgrounds/slot").file(), jpeg.string());
+    EXPECT_EQ(scene->resources().LoadSprite("Images/UI/panel").file(), png.string());
+    EXPECT_EQ(scene->resources().LoadAnimation("glow")->size(), 2u);
+    EXPECT_TRUE(logged.empty());
+}
+
 TEST_F(ResourcesTest, AMissingResourceIsLoggedOnceAndDrawsNothing) {
     platform::Sprite sprite;
     for (const char* spelling :

@@ -111,9 +111,8 @@ TEST(SqlitePreferences, TheAfterWriteHookFiresOnceAWriteHasLanded) {
     auto store = platform::SqlitePreferences::Open(path);
     ASSERT_TRUE(store);
     std::vector<std::int32_t> budgetsSeen;  // what another connection reads at each call
-    store->SetAfterWrite([&] {
-        budgetsSeen.push_back(platform::SqlitePreferences::Open(path)->GetInt("Budget"));
-    });
+    store->SetAfterWrite(
+        [&] { budgetsSeen.push_back(platform::SqlitePreferences::Open(path)->GetInt("Budget")); });
 
     store->SetInt("Budget", 100);
     {

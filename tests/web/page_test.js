@@ -184,6 +184,8 @@ describe('the page on a phone', () => {
     if (shots) fs.writeFileSync(path.join(shots, 'page-slot.png'), screen);
     assert.ok(await colourCount(page, screen) > 200, 'the screenshot shows the table, not a blank');
     assert.equal(log.find(/page error|Aborted|exception/i), undefined);
+    // The page's cut-down assets still hold every picture and sound the table asks for.
+    assert.equal(log.find(/^Missing |^Cannot load sound/), undefined);
   });
 
   it('keeps the budget across a reload', async () => {
