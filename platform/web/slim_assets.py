@@ -3,8 +3,9 @@
 
     slim_assets.py SOURCE OUT [FONT.ttf ...]
 
-Pictures keep their size in pixels: an opaque picture becomes a JPEG (found under the same
-resource name), the others palette PNGs (pngquant), unless that is not smaller. Sounds become
+Pictures keep their size in pixels (but motion-blur frames, which lose nothing at half): an
+opaque picture becomes a JPEG (found under the same resource name), the others palette PNGs
+(pngquant), unless that is not smaller. Sounds become
 IMA ADPCM WAV, a quarter of the size, which SDL decodes; music also drops to 22.05 kHz.
 The fonts go to OUT/Fonts with only the Latin, punctuation and symbol blocks a table writes.
 Debian's python3 is named on purpose: it is the one with python3-pil.
@@ -21,13 +22,25 @@ from fontTools import subset
 from PIL import Image
 
 JPEG_QUALITY = 85
-PNGQUANT_QUALITY = "65-95"  # below 65 pngquant keeps the original (it exits 99)
+PNGQUANT_QUALITY = "50-85"  # below 50 pngquant keeps the original (it exits 99)
 MUSIC_RATE = "22050"
 # Latin with its extensions, punctuation, currency, letterlike, arrows, maths, shapes, suits.
 FONT_BLOCKS = "U+0020-024F,U+2000-206F,U+20A0-20CF,U+2100-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF"
 
 
 def slim_picture(source, out):
+    if os.path.basename(os.path.dirname(source)).endswith("_blur"):
+        # Motion-blur frames have no detail to lose at half the pixels; drawing scales them.
+        with Image.open(source) as picture:
+            half = picture.resize((max(1, picture.width // 2), max(1, picture.height // 2)),
+                                  Image.LANCZOS)
+            source = out + ".half.png"
+            half.save(source)
+        try:
+            quantize(source, out)
+        finally:
+            os.remove(source)
+        return
     with Image.open(source) as picture:
         opaque = picture.mode == "RGB" or (
             picture.mode == "RGBA" and picture.getchannel("A").getextrema() == (255, 255))
@@ -38,6 +51,10 @@ def slim_picture(source, out):
             if os.path.getsize(jpeg) < os.path.getsize(source):
                 return
             os.remove(jpeg)
+    quantize(source, out)
+
+
+def quantize(source, out):
     result = subprocess.run(["pngquant", "--quality", PNGQUANT_QUALITY, "--speed", "8",
                              "--skip-if-larger", "--strip", "--output", out, "--force", source],
                             stderr=subprocess.PIPE, text=True)
