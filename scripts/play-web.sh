@@ -20,4 +20,4 @@ if [[ "$bind" == 0.0.0.0 ]]; then
     [[ "$address" == *:* ]] || echo "From a phone on the same network: http://$address:$port/"
   done
 fi
-exec python3 -m http.server "$port" --bind "$bind" --directory build/web/page
+exec python3 scripts/web/serve.py build/web/page --port "$port" --bind "$bind"

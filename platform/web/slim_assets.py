@@ -1,31 +1,64 @@
 #!/usr/bin/python3
 """Makes the page's copy of the generated assets small enough for a phone's connection.
 
-    slim_assets.py SOURCE OUT [FONT.ttf ...]
+    slim_assets.py SOURCE OUT [--cache DIR] [FONT.ttf ...]
 
 Pictures keep their size in pixels (but motion-blur frames, which lose nothing at half): an
 opaque picture becomes a JPEG (found under the same resource name), the others palette PNGs
 (pngquant), unless that is not smaller. Sounds become
-IMA ADPCM WAV, a quarter of the size, which SDL decodes; music also drops to 22.05 kHz.
+IMA ADPCM WAV at 22.05 kHz, an eighth of the size, which SDL decodes.
 The fonts go to OUT/Fonts with only the Latin, punctuation and symbol blocks a table writes.
+With --cache, each result is kept under a hash of its input and recipe, so a rebuild with
+unchanged assets (a fresh checkout, a new build folder) only copies.
 Debian's python3 is named on purpose: it is the one with python3-pil.
 """
 
+import argparse
 import concurrent.futures
+import hashlib
 import logging
 import os
 import shutil
 import subprocess
-import sys
 
 from fontTools import subset
 from PIL import Image
 
 JPEG_QUALITY = 85
 PNGQUANT_QUALITY = "50-85"  # below 50 pngquant keeps the original (it exits 99)
-MUSIC_RATE = "22050"
-# Latin with its extensions, punctuation, currency, letterlike, arrows, maths, shapes, suits.
-FONT_BLOCKS = "U+0020-024F,U+2000-206F,U+20A0-20CF,U+2100-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF"
+PNGQUANT_SPEED = "6"  # 8 and up make a fifth larger files
+SOUND_RATE = "22050"
+# Latin-1 and Extended-A, punctuation, currency, arrows, minus, shapes, stars, suits, ticks.
+FONT_BLOCKS = ("U+0020-017F,U+2010-2027,U+2030-203A,U+20A0-20BF,U+2122,U+2190-2195,U+2212,"
+               "U+25A0-25CF,U+2605-2606,U+2660-2667,U+2713-2714")
+
+
+RECIPE = f"{JPEG_QUALITY} {PNGQUANT_QUALITY} {PNGQUANT_SPEED} {SOUND_RATE} half-blur 2"
+
+
+USED = set()  # cache entries of this run; the others are dropped at the end
+
+
+def cached(cache, make, source, out, *how):
+    """make(source, out, *how), or its earlier result for the same input and recipe."""
+    if not cache:
+        make(source, out, *how)
+        return
+    digest = hashlib.sha256(f"{RECIPE} {how}".encode())
+    with open(source, "rb") as data:
+        digest.update(data.read())
+    USED.add(digest.hexdigest())
+    key = os.path.join(cache, digest.hexdigest())
+    stem = os.path.splitext(out)[0]
+    for extension in (".png", ".jpg", ".wav"):
+        if os.path.exists(key + extension):
+            shutil.copyfile(key + extension, stem + extension)
+            return
+    make(source, out, *how)
+    made = out if os.path.exists(out) else stem + ".jpg"
+    extension = os.path.splitext(made)[1]
+    shutil.copyfile(made, key + extension + ".part")
+    os.replace(key + extension + ".part", key + extension)
 
 
 def slim_picture(source, out):
@@ -55,7 +88,7 @@ def slim_picture(source, out):
 
 
 def quantize(source, out):
-    result = subprocess.run(["pngquant", "--quality", PNGQUANT_QUALITY, "--speed", "8",
+    result = subprocess.run(["pngquant", "--quality", PNGQUANT_QUALITY, "--speed", PNGQUANT_SPEED,
                              "--skip-if-larger", "--strip", "--output", out, "--force", source],
                             stderr=subprocess.PIPE, text=True)
     if result.returncode not in (0, 98, 99):  # 98, 99: not smaller, or not good enough
@@ -64,9 +97,9 @@ def quantize(source, out):
         shutil.copyfile(source, out)
 
 
-def slim_sound(source, out, music):
-    rate = ["rate", MUSIC_RATE] if music else []
-    subprocess.run(["sox", "-V1", source, "-e", "ima-adpcm", out] + rate, check=True)
+def slim_sound(source, out):
+    subprocess.run(["sox", "-V1", "-R", source, "-e", "ima-adpcm", out, "rate", SOUND_RATE],
+                   check=True)
     if os.path.getsize(out) >= os.path.getsize(source):
         shutil.copyfile(source, out)
 
@@ -78,9 +111,15 @@ def slim_font(source, out):
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    source_root, out_root, fonts = sys.argv[1], sys.argv[2], sys.argv[3:]
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("source")
+    parser.add_argument("out")
+    parser.add_argument("fonts", nargs="*")
+    parser.add_argument("--cache")
+    options = parser.parse_intermixed_args()
+    source_root, out_root, fonts, cache = options.source, options.out, options.fonts, options.cache
+    if cache:
+        os.makedirs(cache, exist_ok=True)
     shutil.rmtree(out_root, ignore_errors=True)
     if fonts:
         os.makedirs(os.path.join(out_root, "Fonts"))
@@ -97,14 +136,17 @@ def main():
                 source = os.path.join(folder, name)
                 out = os.path.join(out_root, relative, name)
                 if name.endswith(".png"):
-                    jobs.append(pool.submit(slim_picture, source, out))
+                    jobs.append(pool.submit(cached, cache, slim_picture, source, out))
                 elif name.endswith(".wav"):
-                    music = relative.split(os.sep)[0] == "Music"
-                    jobs.append(pool.submit(slim_sound, source, out, music))
+                    jobs.append(pool.submit(cached, cache, slim_sound, source, out))
                 else:
                     shutil.copyfile(source, out)
         for job in jobs:
             job.result()
+    if cache:
+        for entry in os.listdir(cache):
+            if entry.split(".")[0] not in USED:
+                os.remove(os.path.join(cache, entry))
 
     def total(*paths):
         return sum(os.path.getsize(path) if os.path.isfile(path) else

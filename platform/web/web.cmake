@@ -5,6 +5,7 @@
 set(CASINO_TESTS OFF CACHE BOOL "" FORCE)
 set(CASINO_BENCH OFF CACHE BOOL "" FORCE)
 set(CASINO_WEB_ASSETS "" CACHE PATH "Generated asset folder of a host build, preloaded by the page")
+set(CASINO_WEB_ASSET_CACHE "" CACHE PATH "Where the page's cut-down assets are kept between builds")
 if(NOT IS_DIRECTORY "${CASINO_WEB_ASSETS}")
   message(FATAL_ERROR "CASINO_WEB_ASSETS must name a host build's generated assets folder")
 endif()
@@ -43,6 +44,7 @@ function(casino_web_page target)
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)  # a browser has none of its own
   add_custom_command(OUTPUT ${slim}.stamp
     COMMAND ${web}/slim_assets.py ${CASINO_WEB_ASSETS} ${slim} ${fonts}
+            $<$<BOOL:${CASINO_WEB_ASSET_CACHE}>:--cache=${CASINO_WEB_ASSET_CACHE}>
     COMMAND ${CMAKE_COMMAND} -E touch ${slim}.stamp
     DEPENDS ${web}/slim_assets.py ${CASINO_WEB_ASSETS}/.overrides.stamp ${fonts}
     COMMENT "Making the page's assets small"

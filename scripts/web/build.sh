@@ -13,6 +13,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target casino_assets -j"$(nproc)"
 
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DCASINO_WEB_ASSETS="$root/build/release/assets" >/dev/null
+  -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DCASINO_WEB_ASSETS="$root/build/release/assets" \
+  -DCASINO_WEB_ASSET_CACHE="$web_cache/page-assets" >/dev/null
 cmake --build build/web -j"$(nproc)"
 echo "page: $root/build/web/page"

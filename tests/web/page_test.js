@@ -13,6 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
+const serveScript = path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.py');
 const pageDir = path.resolve(process.env.CASINO_PAGE_DIR || 'build/web/page');
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 // A phone held sideways (the tables are landscape).
@@ -133,8 +134,7 @@ describe('the page on a phone', () => {
   before(async () => {
     assert.ok(fs.existsSync(path.join(pageDir, 'casino.wasm')), `no page built in ${pageDir}`);
     const port = await freePort();
-    server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
-      '--directory', pageDir], { stdio: 'ignore' });
+    server = spawn('python3', [serveScript, pageDir, '--port', String(port)], { stdio: 'ignore' });
     url = `http://127.0.0.1:${port}/?seed=${seed}`;
     await waitFor('the page server', () => new Promise((resolve) => {
       const socket = net.connect(port, '127.0.0.1', () => { socket.end(); resolve(true); });
