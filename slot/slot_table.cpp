@@ -34,18 +34,18 @@ using table_ui::PictureButton;
 using table_ui::Sound;
 
 // The reel window is drawn at 0.83 so that the top bar and a bottom console with thumb-sized
-// buttons fit around it; inside it the reels keep their 270 x 250 grid. Its frame's top edge
-// meets the top bar, which hides the views waiting above the window; the console hides the
-// ones that scroll out below it.
+// buttons fit around it; inside it the reels keep their 270 x 250 grid. The reels are clipped
+// to the frame's opening, so the views waiting above it and those scrolling out below it never
+// show.
 constexpr Vec2 kReelWindowCentre{0, 88};
 constexpr float kReelWindowScale = 0.83f;
 constexpr float kFrameWidth = 1460;
 constexpr float kFrameHalfHeight = 410;
+constexpr Vec2 kReelOpening{1400, 760};
 constexpr float kReelSpacing = 270;
 // Views rest at 550 - 250 i in their reel; this puts views 1..3 on the rows +250, 0, -250.
 constexpr float kReelOffsetY = -50;
 constexpr int kLineSlots = 20;
-constexpr Color kTopBarShade{0.12f, 0.05f, 0.22f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
@@ -100,8 +100,9 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
 void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
     GameObject& window = Node(scene, screen, "ReelWindow", kReelWindowCentre);
     window.localScale = {kReelWindowScale, kReelWindowScale, 1};
-    Picture(scene, window, "ReelBack", "", {0, 0}, {1400, 760}, kReelBack);
-    GameObject& reels = Node(scene, window, "Reels", {0, 0});
+    Picture(scene, window, "ReelBack", "", {0, 0}, kReelOpening, kReelBack);
+    GameObject& reels = Node(scene, window, "Reels", {0, 0}, kReelOpening);
+    reels.clipChildren = true;
     for (int c = 0; c < GameManager::kReels; ++c) {
         GameObject& reelObject =
             Node(scene, reels, "Reel" + std::to_string(c),
@@ -118,13 +119,10 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
         }
         manager.column.emplace_back(&reel);
     }
-    // Between the frame and the screen edges, in window units: above it the band under the top
-    // bar, below it the console (the top bar's picture upside down, its gold rim on top).
-    const float above = (540 - kReelWindowCentre.y) / kReelWindowScale;
+    // Below the frame, in window units: the console (the top bar's picture upside down, its gold
+    // rim on top).
     const float below = (540 + kReelWindowCentre.y) / kReelWindowScale;
     const float wide = 1920 / kReelWindowScale;
-    Picture(scene, window, "ReelMaskTop", "", {0, (above + kFrameHalfHeight - 10) / 2},
-            {kFrameWidth, above - kFrameHalfHeight + 10}, kTopBarShade);
     GameObject& console =
         Picture(scene, window, "BottomConsole", "Images/UI/top_bar",
                 {0, -(below + kFrameHalfHeight - 6) / 2}, {wide, below - kFrameHalfHeight + 6})

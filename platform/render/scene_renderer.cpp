@@ -71,6 +71,14 @@ Vec2 TurnOffset(Vec2 offset, float rotation) {
     return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
 }
 
+// Whole pixels whose centres lie inside the box.
+SDL_Rect ToPixels(const PixelBox& box) {
+    const auto left = static_cast<int>(std::lround(box.left));
+    const auto top = static_cast<int>(std::lround(box.top));
+    return {left, top, static_cast<int>(std::lround(box.right)) - left,
+            static_cast<int>(std::lround(box.bottom)) - top};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, RenderOptions options)
@@ -88,7 +96,16 @@ void SceneRenderer::Draw(const Scene& scene) {
     SDL_RenderClear(renderer_);
 
     const float scaleFactor = scene.canvas().scaleFactor;
+    SDL_Rect clip{0, 0, 0, 0};
+    bool clipSet = false;
     for (const DrawItem& item : DrawList(scene)) {
+        const SDL_Rect wanted = ToPixels(item.clip);
+        if (wanted.w <= 0 || wanted.h <= 0) continue;
+        if (!clipSet || !SDL_RectEquals(&wanted, &clip)) {
+            SDL_RenderSetClipRect(renderer_, &wanted);
+            clip = wanted;
+            clipSet = true;
+        }
         bool anyDrawn = false;
         Pose pose;
         for (Component* component : item.object->components()) {
@@ -104,6 +121,7 @@ void SceneRenderer::Draw(const Scene& scene) {
             if (text) DrawText(*text, item.rect, pose, scaleFactor);
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.EndFrame();
 }
 

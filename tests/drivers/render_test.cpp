@@ -270,3 +270,38 @@ TEST_F(RenderTest, ChildrenDrawOverTheirParentsAndLaterSiblingsOverEarlierOnes) 
     Frames(1);
     EXPECT_EQ(Pixel(160, 90), (Rgb{0, 255, 0}));
 }
+
+TEST_F(RenderTest, AClippingParentShowsItsChildrenOnlyInsideItsRectangle) {
+    OpenSmall();
+    GameObject& window = Box(scene(), {100, 60});  // pixels 110..210 x 60..120
+    window.clipChildren = true;
+    GameObject& strip = scene().CreateObject("Strip", &window);
+    strip.size = {300, 20};
+    strip.localPosition = {0, 20, 0};  // pokes out on both sides
+    strip.AddComponent<Image>().color = {0, 1, 0, 1};
+    GameObject& above = scene().CreateObject("Above", &window);
+    above.size = {40, 40};
+    above.localPosition = {0, 30, 0};  // half of it above the window
+    above.AddComponent<Image>().color = {0, 0, 1, 1};
+    Frames(1);
+    EXPECT_EQ(LitSpan(70), std::make_pair(110, 209));
+    EXPECT_EQ(LitRows(), std::make_pair(60, 79));
+    EXPECT_EQ(Pixel(160, 60), (Rgb{0, 0, 255}));
+    // Siblings of the window are not clipped by it.
+    GameObject& beside = Box(scene(), {300, 4}, {0, -60});
+    beside.AddComponent<Image>().color = {1, 0, 0, 1};
+    Frames(1);
+    EXPECT_EQ(LitSpan(150), std::make_pair(10, 309));
+}
+
+TEST_F(RenderTest, NothingIsDrawnInTheLetterboxAroundTheCanvas) {
+    platform::HeadlessOptions options;
+    Open(
+        {320, 240}, [&](Scene& built) { UseScratchAssets(built); }, options);
+    scene().canvas().scaleFactor = platform::Canvas::ScaleFactorFor(scene().screenSize);
+    Box(scene(), {1920, 1920}).AddComponent<Image>().color = {0, 1, 0, 1};  // taller than 16:9
+    Frames(1);
+    // The canvas is 320 x 180, centred: 30 rows of letterbox above and below.
+    EXPECT_EQ(LitRows(), std::make_pair(30, 209));
+    EXPECT_EQ(LitSpan(120), std::make_pair(0, 319));
+}
