@@ -160,7 +160,8 @@ int Play(const Run& run) {
     User::Install(*store, &leaderboard);
     User::GetInstance().RecoverPendingWin();
 
-    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    CasinoApp app(
+        {config.assetDir, options.open == "slot", options.spins.value_or(0), options.taps});
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {

@@ -12,6 +12,7 @@ namespace {
 constexpr int kCounterFrames = 30;  // half a second at 60 frames per second
 constexpr platform::Vec3 kPopupSmall{0.1f, 0.1f, 0.1f};
 constexpr float kPopupGrowth = 1.5f;
+constexpr float kBoxMargin = 36;
 }  // namespace
 
 void AddShrink(platform::GameObject& object, platform::Vec3 minScale, platform::Vec3 maxScale,
@@ -37,8 +38,10 @@ platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
     platform::GameObject& box =
         Picture(scene, bar, name + "Box", "Images/UI/label_box", position, size).gameObject();
     Label(scene, box, name + "Caption", std::move(caption), {0, 24}, {size.x, 30}, 22, kCaption);
+    // A margin inside the box's rim; a long number (ten digits) is drawn smaller to fit it.
     platform::Text& value =
-        Label(scene, box, name + "Value", "0", {0, -12}, {size.x, 50}, 40, kGold);
+        Label(scene, box, name + "Value", "0", {0, -12}, {size.x - kBoxMargin, 50}, 40, kGold);
+    value.shrinkToFit = true;
     value.gameObject().AddComponent<AmmountFrameUpdate>().animationTotalFrames = kCounterFrames;
     return value;
 }
@@ -48,16 +51,19 @@ TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen) {
     platform::GameObject& bar =
         Picture(scene, screen, "TopBar", "Images/UI/top_bar", {0, 485}, {1920, 110}).gameObject();
     top.bar = &bar;
-    top.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-520, 0}, {300, 90});
-    top.bet = &CounterBox(scene, bar, "Bet", "BET", {-190, 0}, {300, 90});
-    top.won = &CounterBox(scene, bar, "Won", "WON", {140, 0}, {300, 90});
+    // Left to right with a gap of 30 or more between neighbours, clear of the home button on
+    // the left.
+    top.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-550, 0}, {300, 90});
+    top.bet = &CounterBox(scene, bar, "Bet", "BET", {-220, 0}, {300, 90});
+    top.won = &CounterBox(scene, bar, "Won", "WON", {110, 0}, {300, 90});
 
     platform::GameObject& levelBox =
-        Picture(scene, bar, "LevelBox", "Images/UI/label_box", {420, 0}, {170, 90}).gameObject();
+        Picture(scene, bar, "LevelBox", "Images/UI/label_box", {380, 0}, {170, 90}).gameObject();
     Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, kCaption);
-    top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170, 50}, 40);
-    Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {700, 26}, {400, 30}, 20, kCaption);
-    top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {700, -14}, {400, 40});
+    top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170 - kBoxMargin, 50}, 40);
+    top.level->shrinkToFit = true;
+    Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {710, 26}, {400, 30}, 20, kCaption);
+    top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {710, -14}, {400, 40});
     return top;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -205,14 +207,29 @@ void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pos
     if (scaleX < 1e-3f || scaleY < 1e-3f) return;
     // Rendered at the size it shows (sharp at any canvas scale); only a y turn or an uneven
     // scale stretches the rendered text.
-    const float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
-    const int pixelSize =
-        std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
+    float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
     const Color& color = text.color;
     const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
-    TextCache::Rendered rendered =
-        texts_.Get(text.text, pixelSize, text.bold, ToLineAlign(text.alignment), ink);
+    const auto render = [&] {
+        const int pixelSize =
+            std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
+        return std::pair{pixelSize, texts_.Get(text.text, pixelSize, text.bold,
+                                               ToLineAlign(text.alignment), ink)};
+    };
+    int pixelSize = 0;
+    TextCache::Rendered rendered;
+    std::tie(pixelSize, rendered) = render();
     if (!rendered.texture) return;
+    // Scaled down to the width; the glyphs do not scale exactly with the size, so a step or
+    // two more may be needed.
+    for (int attempt = 0; text.shrinkToFit && rect.size.x > 0 && attempt < 3; ++attempt) {
+        const float drawn = static_cast<float>(rendered.width) *
+                            (wanted / static_cast<float>(pixelSize)) * scaleX / scaleY;
+        if (drawn <= rect.size.x) break;
+        wanted *= rect.size.x / drawn;
+        std::tie(pixelSize, rendered) = render();
+        if (!rendered.texture) return;
+    }
 
     const float fit = wanted / static_cast<float>(pixelSize);
     const Vec2 size{static_cast<float>(rendered.width) * fit * scaleX / scaleY,

@@ -68,7 +68,7 @@ TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
 }
 
 TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
-    Build({"", true, 0});
+    Build({"", true, 0, {}});
     Frames(2);
     MainMenuManager& menu = *game->menu();
     EXPECT_EQ(menu.currentGameID, 0);
@@ -89,7 +89,7 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
-    Build({"", true, 3});
+    Build({"", true, 3, {}});
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;
@@ -107,6 +107,21 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     }
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(game->spinsSeen(), 3);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(CasinoAppTest, ScriptedTapsPressTheNamedObjectOnTheirFrame) {
+    Build({"", true, 0, {{"BetUpButton", 3}, {"NoSuchButton", 4}, {"BetUpButton", 5}}});
+    Frames(4);
+    EXPECT_EQ(User::GetInstance().CurrentBet(), 100);
+    Frames(2);
+    EXPECT_EQ(User::GetInstance().CurrentBet(), 200);
+    EXPECT_TRUE(Logged("casino: --tap NoSuchButton@4: nothing shown by that name"));
 }
 
 }  // namespace

@@ -305,3 +305,28 @@ TEST_F(RenderTest, NothingIsDrawnInTheLetterboxAroundTheCanvas) {
     EXPECT_EQ(LitRows(), std::make_pair(30, 209));
     EXPECT_EQ(LitSpan(120), std::make_pair(0, 319));
 }
+
+TEST_F(RenderTest, AShrinkToFitTextIsDrawnSmallerToFitItsWidthAndOnlyThen) {
+    auto inkWidth = [&](const char* line, bool shrink) {
+        OpenSmall();
+        Text& text = Box(scene(), {200, 60}).AddComponent<Text>();
+        text.text = line;
+        text.fontSize = 40;
+        text.shrinkToFit = shrink;
+        Frames(1);
+        const auto [firstRow, lastRow] = LitRows();
+        int first = 320, last = -1;
+        for (int y = firstRow; y <= lastRow && y >= 0; ++y) {
+            const auto span = LitSpan(y);
+            if (span.first < 0) continue;
+            first = std::min(first, span.first);
+            last = std::max(last, span.second);
+        }
+        return last - first + 1;
+    };
+    EXPECT_GT(inkWidth("2147483647", false), 200);
+    const int shrunk = inkWidth("2147483647", true);
+    EXPECT_LE(shrunk, 200);
+    EXPECT_GT(shrunk, 180);  // as large as fits, not smaller
+    EXPECT_EQ(inkWidth("2750", true), inkWidth("2750", false));
+}
