@@ -202,7 +202,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     menu.quitButton = &quit;
     // Help stands over the sound switch at the right edge, clear of the panels that games open
     // over their screens (up to 1600 units wide).
-    GameObject& help = Place(scene, bar, "InfoButton", {kRight - 100, -270}, {100, 100});
+    GameObject& help = Place(scene, bar, "InfoButton", {kRight - 100, -322}, {100, 100});
     AddButton(scene, help, "Images/UI/button_info", audio, [menuRef] {
         if (menuRef) menuRef->ShowInfo();
     });
@@ -211,7 +211,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
              {0.8f, 0.86f, 1.0f, 1.0f});
     platform::Ref<AudioManager> audioRef(&audio);
     auto& soundSwitch =
-        AddButton(scene, Place(scene, bar, "SoundButton", {kRight - 100, -420}, {100, 100}),
+        AddButton(scene, Place(scene, bar, "SoundButton", {kRight - 100, -478}, {100, 100}),
                   "Images/UI/sound_on", audio, [audioRef] {
                       if (audioRef) audioRef->ChangeAudioMode();
                   });

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr std::int32_t kSlotMachine = 1;
+constexpr platform::Color kBright{1, 1, 1, 1};
 
 bool HasSymbols(std::int32_t slotId) {
     for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
@@ -262,11 +263,21 @@ void GameManager::UpdateInterfaceData() {
     RollFromDisplayed(budget, user.Budget());
     RollFromDisplayed(currentBet, user.CurrentBet());
     UpdateLevelInfo();
+    UpdateSpinButton();
 }
 
 void GameManager::UpdateTopBar() {
     RollFromDisplayed(budget, User::GetInstance().Budget());
     UpdateLevelInfo();
+    UpdateSpinButton();
+}
+
+void GameManager::UpdateSpinButton() {
+    User& user = User::GetInstance();
+    spinRefused_ = !isSpinning && waitLinesToShow == 0 && user.Budget() < user.CurrentBet();
+    // Only its look: a press is still weighed against the budget as it is then.
+    if (spinButton) spinButton->normalColor = spinRefused_ ? spinButton->disabledColor : kBright;
+    if (spinHint) spinHint->SetActive(spinRefused_);
 }
 
 void GameManager::UpdateLevelInfo() {
@@ -395,4 +406,5 @@ platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite
     }
     // A clean-up may have zeroed the count already; it never goes below 0.
     if (waitLinesToShow > 0) --waitLinesToShow;
+    if (waitLinesToShow == 0) UpdateSpinButton();
 }

@@ -67,6 +67,10 @@ public:
     static const DataModel::Cell& RandomCell(platform::Random& random);
     void UpdateInterfaceData() override;
     void UpdateTopBar();
+    // SPIN is dimmed, with a hint beside it, while the budget is below the bet and no spin or
+    // line highlight runs (a press then stops the reels, or is only early).
+    void UpdateSpinButton();
+    bool SpinRefused() const { return spinRefused_; }
     void UpdateLevelInfo();
     void IncreaseBet();
     void DecreaseBet();
@@ -105,7 +109,8 @@ public:
     platform::Sprite gambleOff;
     platform::Ref<platform::Button> gamble;
     platform::Ref<CardGame> cardGame;
-    platform::Ref<platform::Button> spinButton;  // where the app injects its presses
+    platform::Ref<platform::Button> spinButton;    // where the app injects its presses
+    platform::Ref<platform::GameObject> spinHint;  // "Not enough credits — lower the bet"
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
@@ -116,4 +121,5 @@ private:
     std::int32_t PayLevelReward();
 
     bool gambleOffered_ = false;
+    bool spinRefused_ = false;
 };

@@ -46,6 +46,7 @@ constexpr float kReelSpacing = 270;
 // Views rest at 550 - 250 i in their reel; this puts views 1..3 on the rows +250, 0, -250.
 constexpr float kReelOffsetY = -50;
 constexpr int kLineSlots = 20;
+constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
@@ -175,6 +176,12 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
         if (holdRef) holdRef->Click();
     });
     manager.spinButton = &spin;
+    // Under the bet buttons it points at; shown while SPIN is refused.
+    platform::Text& hint = Label(scene, row, "SpinHint", "Not enough credits \u2014 lower the bet",
+                                 {-470, -97}, {600, 40}, 28, kWarning);
+    hint.shrinkToFit = true;
+    hint.gameObject().SetActive(false);
+    manager.spinHint = &hint.gameObject();
 
     platform::Button& gamble = PictureButton(scene, row, "GambleButton", "Images/UI/gamble_off",
                                              {430, 0}, {240, 110}, [table] {

@@ -87,6 +87,43 @@ TEST_F(SpinTest, TheBudgetMustCoverTheBet) {
     }
 }
 
+TEST_F(SpinTest, SpinIsDimmedWithAHintOnlyWhileTheBudgetCannotCoverTheBet) {
+    const auto refused = [this] {
+        const bool hint = Object("SpinHint").activeSelf();
+        const platform::Button& spin = *manager->spinButton;
+        EXPECT_EQ(hint, spin.tint() == spin.disabledColor) << "the hint goes with the dimming";
+        EXPECT_EQ(hint, manager->SpinRefused());
+        return hint;
+    };
+    EXPECT_FALSE(refused());
+    user().SetBudget(100);
+    manager->UpdateTopBar();  // as the shell does after a bonus
+    EXPECT_FALSE(refused());
+    Press("BetUpButton");  // 100: still covered
+    EXPECT_FALSE(refused());
+    Press("BetUpButton");  // 200
+    EXPECT_TRUE(refused());
+    Press("BetDownButton");
+    EXPECT_FALSE(refused());
+
+    // A spin that empties the budget: bright while the reels turn (a press stops them) and
+    // while its lines are shown (a press is only early), dimmed once they are done.
+    user().SetBudget(1000000);
+    SpinUntilWin(2, false);
+    user().SetBudget(0);
+    manager->UpdateTopBar();
+    ASSERT_GT(manager->waitLinesToShow, 0);
+    EXPECT_FALSE(refused());
+    RunUntilIdle();
+    EXPECT_TRUE(refused());
+    // Credits that came without a refresh: the press is weighed against the budget itself.
+    user().SetBudget(user().CurrentBet());
+    Press(kSpinButtonName);
+    EXPECT_TRUE(GameManager::isSpinning);
+    EXPECT_EQ(user().Budget(), 0);
+    EXPECT_FALSE(refused());
+}
+
 TEST_F(SpinTest, ReelsStartStaggeredStepEveryNineFramesAndLandOnTheMatrix) {
     Press(kSpinButtonName);                                    // frame 0 of the spin
     std::vector<std::vector<int>> steps(GameManager::kReels);  // frames at which each reel stepped
