@@ -200,6 +200,9 @@ void GameManager::UICleanUP(bool shrink) {
     for (auto& slot : lineImage) {
         if (slot) slot->SetEnabled(false);
     }
+    for (auto& badge : lineBadge) {
+        if (badge) badge->SetActive(false);
+    }
     if (shrink) {
         for (auto& reel : column) {
             if (!reel) continue;
@@ -404,6 +407,8 @@ platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite
             }
         }
     }
+    if (static_cast<std::size_t>(i) < lineBadge.size() && lineBadge[static_cast<std::size_t>(i)])
+        lineBadge[static_cast<std::size_t>(i)]->SetActive(true);
     // A clean-up may have zeroed the count already; it never goes below 0.
     if (waitLinesToShow > 0) --waitLinesToShow;
     if (waitLinesToShow == 0) UpdateSpinButton();

@@ -95,6 +95,7 @@ public:
     // scene data
     std::vector<platform::Sprite> lineSprite;
     std::vector<platform::Ref<platform::Image>> lineImage;
+    std::vector<platform::Ref<platform::GameObject>> lineBadge;  // by line number
     std::vector<platform::Ref<Column>> column;
     platform::Ref<platform::AudioPlayer> spinSoundSource;
     platform::Ref<platform::AudioPlayer> winSoundSource;

@@ -46,6 +46,11 @@ constexpr float kReelSpacing = 270;
 // Views rest at 550 - 250 i in their reel; this puts views 1..3 on the rows +250, 0, -250.
 constexpr float kReelOffsetY = -50;
 constexpr int kLineSlots = 20;
+// Line badges, in window units: a column each side of the frame, 10 places from the top down.
+constexpr float kBadgeSize = 72;
+constexpr float kBadgeX = kFrameWidth / 2 + 52;
+constexpr float kBadgePitch = 82;
+constexpr float kBadgeTop = kFrameHalfHeight - kBadgeSize / 2 - 4;
 constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 
@@ -143,6 +148,22 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
         manager.lineImage.emplace_back(&slot);
     }
     manager.lineSprite = pictures.line;
+
+    // One place per line beside the frame, lines 1 to 10 down the left side and 11 to 20 down
+    // the right: every winning line's number shows, however many start on the same row.
+    GameObject& badges = Node(scene, window, "LineBadges", {0, 0});
+    constexpr int kPerSide = kLineSlots / 2;
+    for (int line = 0; line < kLineSlots; ++line) {
+        const float side = line < kPerSide ? -1.0f : 1.0f;
+        const float place = static_cast<float>(line % kPerSide);
+        GameObject& badge =
+            Picture(scene, badges, "LineBadge" + std::to_string(line),
+                    "Images/Lines/badge_" + std::to_string(line),
+                    {side * kBadgeX, kBadgeTop - kBadgePitch * place}, {kBadgeSize, kBadgeSize})
+                .gameObject();
+        badge.SetActive(false);
+        manager.lineBadge.emplace_back(&badge);
+    }
 }
 
 void BuildTopBar(Scene& scene, GameObject& screen, GameManager& manager) {

@@ -50,6 +50,7 @@ std::vector<Picture> ExpectedPictures() {
     pictures.push_back({std::string(cards::kBackPicture), 200, 290, false});
     for (int line = 0; line < 20; ++line) {
         pictures.push_back({"Images/Lines/line_" + std::to_string(line), 1400, 800, true});
+        pictures.push_back({"Images/Lines/badge_" + std::to_string(line), 64, 64, true});
     }
     for (const std::string& frame : ExperienceBarFrames())
         pictures.push_back({frame, 400, 40, false});

@@ -2,6 +2,7 @@
 // highlights, the level-up popup, and what reaches the profile.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,38 @@ TEST_F(SpinTest, SpinIsDimmedWithAHintOnlyWhileTheBudgetCannotCoverTheBet) {
     EXPECT_TRUE(GameManager::isSpinning);
     EXPECT_EQ(user().Budget(), 0);
     EXPECT_FALSE(refused());
+}
+
+TEST_F(SpinTest, EveryWinningLinesNumberShowsInAPlaceOfItsOwn) {
+    SpinUntilWin(3, false);
+    RunUntilIdle();
+    std::set<int> winning;
+    for (const auto& [line, credits] : manager->lastSlotResult.WinLines)
+        winning.insert(line);
+    const platform::PixelBox reels =
+        platform::PixelBox::Around(platform::ScreenRectOf(Object("Reels")));
+    std::vector<platform::PixelBox> places;
+    for (int line = 0; line < 20; ++line) {
+        platform::GameObject& badge = Object("LineBadge" + std::to_string(line));
+        EXPECT_EQ(badge.activeSelf(), winning.count(line) == 1) << "line " << line;
+        places.push_back(platform::PixelBox::Around(platform::ScreenRectOf(badge)));
+        EXPECT_TRUE(places.back().Intersect(reels).Empty()) << "line " << line << " over a reel";
+    }
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        for (std::size_t b = a + 1; b < places.size(); ++b)
+            EXPECT_TRUE(places[a].Intersect(places[b]).Empty()) << a << " and " << b;
+    }
+    // In the order of the line table: down the left side, then down the right.
+    for (std::size_t line = 1; line < places.size(); ++line) {
+        if (line == 10) {
+            EXPECT_GT(places[line].left, places[line - 1].right);
+        } else {
+            EXPECT_GT(places[line].top, places[line - 1].top);
+        }
+    }
+    Press(kSpinButtonName);
+    for (int line = 0; line < 20; ++line)
+        EXPECT_FALSE(Object("LineBadge" + std::to_string(line)).activeSelf());
 }
 
 TEST_F(SpinTest, ReelsStartStaggeredStepEveryNineFramesAndLandOnTheMatrix) {
