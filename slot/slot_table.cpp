@@ -233,6 +233,8 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.winSound = scene.resources().LoadClip("Sounds/win");
     game.loseSound = scene.resources().LoadClip("Sounds/lose");
     game.collectSound = scene.resources().LoadClip("Sounds/collect");
+    game.turnSource = &Sound(scene, holder, "CardTurnSound", "");
+    game.turnSound = scene.resources().LoadClip("Sounds/card_turn");
     game.gameManager = Ref<GambleTable>(&manager);
 
     GameObject& panel = Node(scene, holder, "CardGamePanel", {0, 0}, {1920, 1080});
@@ -250,8 +252,16 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.doubleToUI = &box("DoubleToLabel", 0);
     game.bankUI = &box("BankLabel", 450);
 
-    Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S", {195, 175}, {1000, 40},
-          28, table_ui::kCaption);
+    game.pickHint = &Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S",
+                           {195, 175}, {1000, 40}, 28, table_ui::kCaption)
+                         .gameObject();
+    // In the hint's place once a picked card shows its face.
+    GameObject& banner =
+        Picture(scene, panel, "OutcomeBanner", "Images/UI/label_box", {195, 175}, {400, 84})
+            .gameObject();
+    game.outcomeUI = &Label(scene, banner, "Outcome", "", {0, 0}, {380, 84}, 52);
+    banner.SetActive(false);
+    game.outcomeBanner = &banner;
     for (int k = 0; k < 5; ++k) {
         const float x = k == 0 ? -560.0f : -180.0f + 250.0f * static_cast<float>(k - 1);
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
@@ -267,6 +277,14 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
         }
         game.cardButtons[static_cast<std::size_t>(k)] = &PictureButton(
             scene, slot, "Card" + std::to_string(k), "Images/Cards/back", {0, 0}, {200, 290}, pick);
+        if (k > 0) {
+            GameObject& mark =
+                Picture(scene, slot, "PickMark", "Images/UI/card_glow", {0, 0}, {260, 350})
+                    .gameObject();
+            mark.GetComponent<platform::Image>()->raycastTarget = false;
+            mark.SetActive(false);
+            game.pickMarks[static_cast<std::size_t>(k)] = &mark;
+        }
     }
     game.doubleButton = &PictureButton(scene, panel, "DoubleButton", "Images/UI/button_double",
                                        {-150, -320}, {240, 110}, [gameRef] {
