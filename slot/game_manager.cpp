@@ -154,6 +154,8 @@ void GameManager::Spin() {
     } else if (isSpinning) {
         StopAllSequences();
         StopSpin();
+        // The reels still turning stop together: one landing sound for them all.
+        if (!column.empty() && column[0] && column[0]->stopSound) column[0]->stopSound->Play();
         if (!column.empty() && column[0]) column[0]->ShowWinningLines(0.2f);
         for (auto& reel : column) {
             if (reel) reel->AnimateBottom();

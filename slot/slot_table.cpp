@@ -60,6 +60,28 @@ float PayColumnX(int k) {
     return 20.0f + 270.0f * static_cast<float>(k);
 }
 
+constexpr std::string_view kClickSoundName = "ClickSound";
+
+// The table's click player, under the screen `screen`.
+platform::AudioPlayer* ClickPlayer(const GameObject* screen) {
+    const GameObject* node = screen != nullptr ? screen->FindChild(kClickSoundName) : nullptr;
+    return node != nullptr ? node->GetComponent<platform::AudioPlayer>() : nullptr;
+}
+
+// The buttons of the table that click as the menu's do (card picks turn with a sound of their
+// own; the paytable's close button is given its click when the page is made).
+void AddClicks(GameObject& screen) {
+    platform::AudioPlayer* click = ClickPlayer(&screen);
+    if (click == nullptr) return;
+    for (const char* name :
+         {"BetDownButton", "BetUpButton", "SpinButton", "GambleButton", "PaytableButton",
+          "PopupCloseButton", "DoubleButton", "CollectButton"}) {
+        GameObject* object = screen.FindChild(name);
+        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr)
+            table_ui::AddClick(*button, *click);
+    }
+}
+
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
     GameObject& row = scene.CreateObject("PaytableRow", parent);
     row.size = {1300, 96};
@@ -99,6 +121,7 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
                                             "Images/UI/button_close", {690, 460}, {90, 90});
     close.gameObject().AddComponent<exitscript>();
+    if (platform::AudioPlayer* click = ClickPlayer(parent)) table_ui::AddClick(close, *click);
     page.AddComponent<InformationSlotManager>().LineInfoTemplate = "PaytableRow";
     return page;
 }
@@ -114,6 +137,8 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
             Node(scene, reels, "Reel" + std::to_string(c),
                  {(static_cast<float>(c) - 2) * kReelSpacing, kReelOffsetY}, {220, 1000});
         auto& reel = reelObject.AddComponent<Column>();
+        reel.stopSound = &reelObject.AddComponent<platform::AudioPlayer>();
+        reel.stopSound->clip = scene.resources().LoadClip("Sounds/reel_stop");
         for (int i = 0; i < 4; ++i) {
             const Vec3 rest = Column::RestPosition(i);
             GameObject& view = Picture(scene, reelObject, "Symbol" + std::to_string(i), "",
@@ -336,6 +361,7 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     auto& manager = managerObject.AddComponent<GameManager>();
     manager.spinSoundSource = &Sound(scene, managerObject, "SpinSound", "Sounds/spin");
     manager.winSoundSource = &Sound(scene, managerObject, "WinSound", "Sounds/win");
+    Sound(scene, managerObject, std::string(kClickSoundName), "Sounds/click");
 
     BuildReels(scene, screen, manager);
     BuildTopBar(scene, screen, manager);
@@ -343,6 +369,7 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     BuildPaytableButton(scene, screen);
     BuildLevelUpPopup(scene, screen, manager);
     BuildCardGame(scene, screen, manager);
+    AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);
     return screen;
 }

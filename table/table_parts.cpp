@@ -32,6 +32,13 @@ platform::AudioPlayer& Sound(platform::Scene& scene, platform::GameObject& paren
     return player;
 }
 
+void AddClick(platform::Button& button, platform::AudioPlayer& player) {
+    platform::Ref<platform::AudioPlayer> clicker(&player);
+    button.AddListener([clicker] {
+        if (clicker) clicker->Play();
+    });
+}
+
 platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
                            const std::string& name, std::string caption, platform::Vec2 position,
                            platform::Vec2 size) {
@@ -84,6 +91,7 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
     Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120}, {600, 40}, 28, kCaption);
     PictureButton(scene, window, "PopupCloseButton", "Images/UI/button_close", {355, 205}, {90, 90},
                   std::move(onClose));
+    Sound(scene, popup, "LevelUpSound", "Sounds/level_up");
     popup.SetActive(false);
     result.popup = &popup;
     return result;
@@ -91,6 +99,9 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
 
 void ShowPopup(platform::GameObject& popup) {
     popup.SetActive(true);
+    if (platform::GameObject* sound = popup.FindChild("LevelUpSound")) {
+        if (auto* player = sound->GetComponent<platform::AudioPlayer>()) player->Play();
+    }
 }
 
 void HidePopup(platform::GameObject& popup) {

@@ -157,6 +157,30 @@ TEST_F(SpinTest, EveryWinningLinesNumberShowsInAPlaceOfItsOwn) {
         EXPECT_FALSE(Object("LineBadge" + std::to_string(line)).activeSelf());
 }
 
+TEST_F(SpinTest, EachReelSoundsAsItLandsAndTheTablesButtonsClick) {
+    const struct {
+        bool earlyStop;
+        int landings;  // reel-stop sounds
+    } cases[] = {{false, 5}, {true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.earlyStop ? "early stop" : "landing");
+        RunUntilIdle();
+        manager->ClosePopUp();
+        const int stops = Plays("Sounds/reel_stop"), clicks = Plays("Sounds/click");
+        Press(kSpinButtonName);
+        EXPECT_EQ(Plays("Sounds/click"), clicks + 1);
+        if (c.earlyStop) Press(kSpinButtonName);
+        RunUntilIdle();
+        EXPECT_EQ(Plays("Sounds/reel_stop"), stops + c.landings);
+    }
+    const int clicks = Plays("Sounds/click");
+    for (const char* button : {"BetUpButton", "BetDownButton", "PaytableButton"})
+        Press(button);
+    Frames(1);
+    Press("PaytableCloseButton");
+    EXPECT_EQ(Plays("Sounds/click"), clicks + 4);
+}
+
 TEST_F(SpinTest, ReelsStartStaggeredStepEveryNineFramesAndLandOnTheMatrix) {
     Press(kSpinButtonName);                                    // frame 0 of the spin
     std::vector<std::vector<int>> steps(GameManager::kReels);  // frames at which each reel stepped
@@ -325,6 +349,7 @@ TEST_F(SpinTest, ALevelUpShowsItsRewardAndPaysIt) {
         while (GameManager::isSpinning)
             Frames(1);
         EXPECT_TRUE(manager->level_up_popup->activeSelf());
+        EXPECT_EQ(Plays("Sounds/level_up"), 1);
         EXPECT_EQ(manager->reward->text, "100");
         EXPECT_EQ(user().Budget(), before - 1000 + win + 100);
         EXPECT_EQ(user().AmountLevel(), 0);
