@@ -12,7 +12,7 @@ namespace {
 constexpr int kCounterFrames = 30;  // half a second at 60 frames per second
 constexpr platform::Vec3 kPopupSmall{0.1f, 0.1f, 0.1f};
 constexpr float kPopupGrowth = 1.5f;
-constexpr float kBoxMargin = 36;
+constexpr float kBoxMargin = 60;
 }  // namespace
 
 void AddShrink(platform::GameObject& object, platform::Vec3 minScale, platform::Vec3 maxScale,
