@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "platform/screen_rect.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
@@ -122,6 +125,37 @@ TEST_F(CasinoAppTest, ScriptedTapsPressTheNamedObjectOnTheirFrame) {
     Frames(2);
     EXPECT_EQ(User::GetInstance().CurrentBet(), 200);
     EXPECT_TRUE(Logged("casino: --tap NoSuchButton@4: nothing shown by that name"));
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+platform::PixelBox BoxOf(const platform::GameObject& object) {
+    return platform::PixelBox::Around(platform::ScreenRectOf(object));
+}
+
+TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
+    Build({"", true, 0, {}});
+    Frames(2);
+    // The shell's buttons stand over every screen: clear of the panels the table opens.
+    const platform::GameObject& gamblePanel = *scene.Find("CardGamePanel")->FindChild("Panel");
+    const platform::GameObject& paytablePanel = *scene.Find("PaytablePage")->FindChild("Panel");
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* panel : {&gamblePanel, &paytablePanel}) {
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*panel)).Empty())
+                << button << " over the " << panel->parent()->name();
+        }
+    }
+    // The top bar, left to right, with room between neighbours.
+    const char* bar[] = {"QuitButton", "BudgetBox", "BetBox",
+                         "WonBox",     "LevelBox",  "ExperienceBar"};
+    for (std::size_t i = 1; i < std::size(bar); ++i) {
+        EXPECT_GE(BoxOf(*scene.Find(bar[i])).left - BoxOf(*scene.Find(bar[i - 1])).right, 20)
+            << bar[i - 1] << " and " << bar[i];
+    }
 }
 
 }  // namespace
