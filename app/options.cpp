@@ -41,7 +41,7 @@ std::string SetCount(std::optional<int>& field, std::string_view name, std::stri
 
 // "SpinButton@10,Card2@300": each tap an object name and the frame it comes before.
 std::string SetTaps(std::vector<ScriptedTap>& taps, std::string_view value) {
-    const std::string usage =
+    std::string usage =
         "--tap expects NAME@FRAME[,NAME@FRAME...], got '" + std::string(value) + "'";
     if (value.empty()) return usage;
     while (true) {
