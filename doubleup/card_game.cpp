@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "profile/user.h"
-#include "slot/flip.h"
+#include "table/flip.h"
 
 CardGame::Card CardGame::GenerateCard(platform::Random& random) {
     Card card;

@@ -56,4 +56,15 @@ std::vector<std::string> MemoryPreferences::Keys() const {
     return keys;
 }
 
+void MemoryPreferences::AppendRound(const RoundRecord& round) {
+    rounds_.push_back(round);
+    while (rounds_.size() > kKeptRounds)
+        rounds_.pop_front();
+}
+
+std::vector<RoundRecord> MemoryPreferences::LastRounds(std::size_t count) const {
+    const std::size_t first = rounds_.size() > count ? rounds_.size() - count : 0;
+    return {rounds_.begin() + static_cast<std::ptrdiff_t>(first), rounds_.end()};
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Preferences held in memory only: tests and the simulator.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -31,9 +32,14 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     std::vector<std::string> Keys() const override;
+    void AppendRound(const RoundRecord& round) override;
+    std::vector<RoundRecord> LastRounds(std::size_t count) const override;
+
+    static constexpr std::size_t kKeptRounds = 1000;
 
 protected:
     PreferenceMap values_;
+    std::deque<RoundRecord> rounds_;
 };
 
 }  // namespace platform

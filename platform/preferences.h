@@ -9,6 +9,16 @@
 
 namespace platform {
 
+// One settled round of any game, as the history keeps it.
+struct RoundRecord {
+    std::int64_t time = 0;  // seconds since the epoch (UTC)
+    std::string game;       // "slot", "gamble", "poker", "lotto"
+    std::int64_t stake = 0;
+    std::int64_t win = 0;
+    std::int32_t budgetAfter = 0;
+    std::string outcome;  // short: the winning lines' symbols, the hand's name, the hit position
+};
+
 class Preferences {
 public:
     Preferences() = default;
@@ -27,6 +37,16 @@ public:
     // Writes between Begin and Commit land together or not at all (nesting counts).
     virtual void BeginTransaction() {}
     virtual void CommitTransaction() {}
+
+    // The round history. A round is appended inside the transaction that settles it, so it
+    // lands with its credit or not at all; only the newest rounds are kept.
+    virtual void AppendRound(const RoundRecord& round) = 0;
+    // Up to `count` of the newest rounds, oldest first.
+    virtual std::vector<RoundRecord> LastRounds(std::size_t count) const = 0;
+
+    // Why the last write could not be made to last ("disk full", ...), or "" while writes land.
+    // Tables start no round while it is set: a round that cannot be saved must not be played.
+    virtual std::string WriteError() const { return {}; }
 };
 
 // Groups the writes of one game round: commits when it goes out of scope.

@@ -199,6 +199,18 @@ void User::SetPendingWin(std::int32_t value) {
     store_.SetInt("PendingWin", value);
 }
 
+void User::RecordRound(std::string_view game, std::int64_t stake, std::int64_t win,
+                       std::string_view outcome) {
+    platform::RoundRecord round;
+    round.time = static_cast<std::int64_t>(std::time(nullptr));
+    round.game = std::string(game);
+    round.stake = stake;
+    round.win = win;
+    round.budgetAfter = Budget();
+    round.outcome = std::string(outcome);
+    store_.AppendRound(round);
+}
+
 std::int32_t User::RecoverPendingWin() {
     const std::int32_t pending = PendingWin();
     if (pending <= 0) return 0;

@@ -77,7 +77,14 @@ public:
     std::int32_t AmountLevel() const { return _amountLevel; }
     void SetAmountLevel(std::int32_t value) { _amountLevel = value; }
 
+    // Appends a settled round to the history, with the time and the budget it left; call it
+    // inside the transaction that settles the round.
+    void RecordRound(std::string_view game, std::int64_t stake, std::int64_t win,
+                     std::string_view outcome);
+
     platform::Preferences& Store() const { return store_; }
+    // True when the save no longer takes writes: no new round may start.
+    bool SaveFailed() const { return !store_.WriteError().empty(); }
 
 private:
     User(platform::Preferences& store, platform::Leaderboard* leaderboard);

@@ -8,10 +8,11 @@
 #include "platform/preferences.h"
 #include "profile/credits.h"
 #include "profile/user.h"
-#include "slot/ammount_frame_update.h"
 #include "slot/column.h"
-#include "slot/level_display.h"
-#include "slot/shrink.h"
+#include "table/ammount_frame_update.h"
+#include "table/level_display.h"
+#include "table/shrink.h"
+#include "table/table_parts.h"
 
 namespace {
 
@@ -319,12 +320,7 @@ void GameManager::StartCardGame() {
 }
 
 void GameManager::ClosePopUp() {
-    if (!level_up_popup) return;
-    level_up_popup->SetActive(false);
-    if (level_up_popup->childCount() < 2) return;
-    platform::GameObject* window = level_up_popup->GetChild(1);
-    window->localScale = {0.1f, 0.1f, 0.1f};
-    if (auto* pulse = window->GetComponent<Shrink>()) pulse->speed = 1.5f;
+    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
 }
 
 std::int32_t GameManager::RandomPercent() {
@@ -363,7 +359,7 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
         platform::Log(levelReward);
-        if (level_up_popup) level_up_popup->SetActive(true);
+        if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
         if (reward) reward->text = std::to_string(levelReward);
     }
     UpdateInterfaceData();

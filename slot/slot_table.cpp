@@ -6,16 +6,17 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/ref.h"
-#include "slot/ammount_frame_update.h"
 #include "slot/autospin.h"
 #include "slot/column.h"
 #include "slot/element.h"
 #include "slot/exitscript.h"
-#include "slot/flip.h"
 #include "slot/game_manager.h"
 #include "slot/information_slot_manager.h"
-#include "slot/shrink.h"
-#include "slot/ui_parts.h"
+#include "table/ammount_frame_update.h"
+#include "table/flip.h"
+#include "table/shrink.h"
+#include "table/table_parts.h"
+#include "table/ui_parts.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ using platform::Ref;
 using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
-using slot_ui::Label;
-using slot_ui::Node;
-using slot_ui::Picture;
-using slot_ui::PictureButton;
+using table_ui::AddShrink;
+using table_ui::Label;
+using table_ui::Node;
+using table_ui::Picture;
+using table_ui::PictureButton;
+using table_ui::Sound;
 
 // The reel window is drawn at 0.83 so that the top bar and a bottom console with thumb-sized
 // buttons fit around it; inside it the reels keep their 270 x 250 grid. Its frame's top edge
@@ -42,38 +45,8 @@ constexpr float kReelSpacing = 270;
 // Views rest at 550 - 250 i in their reel; this puts views 1..3 on the rows +250, 0, -250.
 constexpr float kReelOffsetY = -50;
 constexpr int kLineSlots = 20;
-constexpr int kCounterFrames = 30;  // half a second at 60 frames per second
 constexpr Color kTopBarShade{0.12f, 0.05f, 0.22f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
-
-void AddShrink(GameObject& object, Vec3 minScale, Vec3 maxScale, float speed, bool repeatOFF) {
-    auto& pulse = object.AddComponent<Shrink>();
-    pulse.minScale = minScale;
-    pulse.maxScale = maxScale;
-    pulse.speed = speed;
-    pulse.repeatOFF = repeatOFF;
-}
-
-platform::AudioPlayer& Sound(Scene& scene, GameObject& parent, std::string name,
-                             std::string_view clip) {
-    GameObject& node = Node(scene, parent, std::move(name), {});
-    auto& player = node.AddComponent<platform::AudioPlayer>();
-    if (!clip.empty()) player.clip = scene.resources().LoadClip(clip);
-    return player;
-}
-
-// A boxed counter of the top bar: a caption over a number that rolls to its new value.
-platform::Text& CounterBox(Scene& scene, GameObject& bar, const std::string& name,
-                           std::string caption, Vec2 position, Vec2 size) {
-    GameObject& box =
-        Picture(scene, bar, name + "Box", "Images/UI/label_box", position, size).gameObject();
-    Label(scene, box, name + "Caption", std::move(caption), {0, 24}, {size.x, 30}, 22,
-          slot_ui::kCaption);
-    platform::Text& value =
-        Label(scene, box, name + "Value", "0", {0, -12}, {size.x, 50}, 40, slot_ui::kGold);
-    value.gameObject().AddComponent<AmmountFrameUpdate>().animationTotalFrames = kCounterFrames;
-    return value;
-}
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
 constexpr float kRowPictureX = -560;
@@ -91,7 +64,7 @@ GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
     }
     const char* pays[] = {"Text", "Text1", "Text2"};
     for (int k = 0; k < 3; ++k) {
-        Label(scene, row, pays[k], "", {PayColumnX(k), 0}, {220, 80}, 48, slot_ui::kGold);
+        Label(scene, row, pays[k], "", {PayColumnX(k), 0}, {220, 80}, 48, table_ui::kGold);
     }
     return row;
 }
@@ -99,22 +72,22 @@ GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
 GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     GameObject& page = scene.CreateObject(std::string(kPaytablePageName), parent);
     page.size = {1920, 1080};
-    Picture(scene, page, "Shade", "", {0, 0}, {1920, 1080}, slot_ui::kShade);
+    Picture(scene, page, "Shade", "", {0, 0}, {1920, 1080}, table_ui::kShade);
     GameObject& panel =
         Picture(scene, page, "Panel", "Images/UI/panel", {0, 0}, {1500, 1040}).gameObject();
-    Label(scene, panel, "Title", "PAYTABLE", {0, 445}, {800, 70}, 56, slot_ui::kGold);
+    Label(scene, panel, "Title", "PAYTABLE", {0, 445}, {800, 70}, 56, table_ui::kGold);
     // Rows stand 100 units apart in the zone; the zone is drawn at 0.8 to fit all ten.
     constexpr float kZoneScale = 0.8f;
     constexpr float kZoneY = -60;
     Label(scene, panel, "SymbolCaption", "SYMBOLS", {(kRowPictureX + 100) * kZoneScale, 392},
-          {300, 40}, 28, slot_ui::kCaption);
+          {300, 40}, 28, table_ui::kCaption);
     const char* captions[] = {"3 IN A LINE", "4 IN A LINE", "5 IN A LINE"};
     for (int k = 0; k < 3; ++k) {
         Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3), captions[k],
-              {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, slot_ui::kCaption);
+              {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, table_ui::kCaption);
     }
     Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
-          {0, -452}, {1200, 40}, 26, slot_ui::kCaption, false);
+          {0, -452}, {1200, 40}, 26, table_ui::kCaption, false);
     GameObject& zone = Node(scene, panel, std::string(kPaytableZoneName), {0, kZoneY});
     zone.localScale = {kZoneScale, kZoneScale, 1};
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
@@ -174,19 +147,12 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
 }
 
 void BuildTopBar(Scene& scene, GameObject& screen, GameManager& manager) {
-    GameObject& bar =
-        Picture(scene, screen, "TopBar", "Images/UI/top_bar", {0, 485}, {1920, 110}).gameObject();
-    manager.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-520, 0}, {300, 90});
-    manager.currentBet = &CounterBox(scene, bar, "Bet", "BET", {-190, 0}, {300, 90});
-    manager.totalWon = &CounterBox(scene, bar, "Won", "WON", {140, 0}, {300, 90});
-
-    GameObject& levelBox =
-        Picture(scene, bar, "LevelBox", "Images/UI/label_box", {420, 0}, {170, 90}).gameObject();
-    Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, slot_ui::kCaption);
-    manager.currentLevel = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170, 50}, 40);
-    Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {700, 26}, {400, 30}, 20,
-          slot_ui::kCaption);
-    manager.levelBar = &Picture(scene, bar, "ExperienceBar", "", {700, -14}, {400, 40});
+    const table_ui::TopBar top = table_ui::BuildTopBar(scene, screen);
+    manager.budget = top.budget;
+    manager.currentBet = top.bet;
+    manager.totalWon = top.won;
+    manager.currentLevel = top.level;
+    manager.levelBar = top.levelBar;
 }
 
 void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
@@ -196,7 +162,7 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
                   [table] {
                       if (table) table->DecreaseBet();
                   });
-    Label(scene, row, "BetButtonsCaption", "BET", {-470, 0}, {140, 60}, 36, slot_ui::kCaption);
+    Label(scene, row, "BetButtonsCaption", "BET", {-470, 0}, {140, 60}, 36, table_ui::kCaption);
     PictureButton(scene, row, "BetUpButton", "Images/UI/button_bet_up", {-340, 0}, {120, 120},
                   [table] {
                       if (table) table->IncreaseBet();
@@ -226,25 +192,11 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
 
 void BuildLevelUpPopup(Scene& scene, GameObject& screen, GameManager& manager) {
     Ref<GameManager> table(&manager);
-    GameObject& popup = Node(scene, screen, "LevelUpPopup", {0, 0}, {1920, 1080});
-    Picture(scene, popup, "Shade", "", {0, 0}, {1920, 1080}, slot_ui::kShade);
-    // The second child grows into place each time the popup shows.
-    GameObject& window =
-        Picture(scene, popup, "Window", "Images/UI/popup", {0, 0}, {800, 500}).gameObject();
-    window.localScale = {0.1f, 0.1f, 0.1f};
-    AddShrink(window, {0.1f, 0.1f, 0.1f}, {1, 1, 1}, 1.5f, true);
-    // The title sits above the divider drawn into the popup picture.
-    Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, slot_ui::kGold);
-    Label(scene, window, "RewardCaption", "REWARD", {0, 70}, {400, 50}, 32, slot_ui::kCaption);
-    manager.reward = &Label(scene, window, "Reward", "0", {0, -20}, {500, 90}, 80, slot_ui::kGold);
-    Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120}, {600, 40}, 28,
-          slot_ui::kCaption);
-    PictureButton(scene, window, "PopupCloseButton", "Images/UI/button_close", {355, 205}, {90, 90},
-                  [table] {
-                      if (table) table->ClosePopUp();
-                  });
-    popup.SetActive(false);
-    manager.level_up_popup = &popup;
+    const table_ui::LevelUpPopup popup = table_ui::BuildLevelUpPopup(scene, screen, [table] {
+        if (table) table->ClosePopUp();
+    });
+    manager.level_up_popup = popup.popup;
+    manager.reward = popup.reward;
 }
 
 void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
@@ -258,9 +210,9 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.gameManager = Ref<GambleTable>(&manager);
 
     GameObject& panel = Node(scene, holder, "CardGamePanel", {0, 0}, {1920, 1080});
-    Picture(scene, panel, "Shade", "", {0, 0}, {1920, 1080}, slot_ui::kShade);
+    Picture(scene, panel, "Shade", "", {0, 0}, {1920, 1080}, table_ui::kShade);
     Picture(scene, panel, "Panel", "Images/UI/panel", {0, 0}, {1600, 880});
-    Label(scene, panel, "Title", "DOUBLE UP", {0, 370}, {800, 70}, 56, slot_ui::kGold);
+    Label(scene, panel, "Title", "DOUBLE UP", {0, 370}, {800, 70}, 56, table_ui::kGold);
 
     const auto box = [&](const char* name, float x) -> platform::Text& {
         GameObject& back = Picture(scene, panel, std::string(name) + "Box", "Images/UI/label_box",
@@ -273,14 +225,14 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.bankUI = &box("BankLabel", 450);
 
     Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S", {195, 175}, {1000, 40},
-          28, slot_ui::kCaption);
+          28, table_ui::kCaption);
     for (int k = 0; k < 5; ++k) {
         const float x = k == 0 ? -560.0f : -180.0f + 250.0f * static_cast<float>(k - 1);
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
         slot.AddComponent<Flip>();
         // The turned picture is the slot's second child.
         Label(scene, slot, "Caption", k == 0 ? "DEALER" : "", {0, -175}, {220, 40}, 28,
-              slot_ui::kCaption);
+              table_ui::kCaption);
         std::function<void()> pick;
         if (k > 0) {
             pick = [gameRef, k] {
@@ -320,7 +272,7 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
                       });
     // The shell's help button looks the same: the caption says which page this one opens.
     Label(scene, button.gameObject(), "Caption", "PAYS", {0, -72}, {160, 36}, 26,
-          slot_ui::kCaption);
+          table_ui::kCaption);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "model/line_scorer.h"
 #include "platform/animation.h"
-#include "slot/shrink.h"
 #include "support/slot_table_fixture.h"
+#include "table/shrink.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "slot/level_display.h"
 #include "support/slot_table_fixture.h"
+#include "table/level_display.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "slot/flip.h"
+#include "table/flip.h"
 
 #include "platform/log.h"
 #include "platform/ui.h"

@@ -1,8 +1,8 @@
-#include "slot/ui_parts.h"
+#include "table/ui_parts.h"
 
 #include <utility>
 
-namespace slot_ui {
+namespace table_ui {
 
 platform::GameObject& Node(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            platform::Vec2 position, platform::Vec2 size) {
@@ -44,4 +44,4 @@ platform::Button& PictureButton(platform::Scene& scene, platform::GameObject& pa
     return button;
 }
 
-}  // namespace slot_ui
+}  // namespace table_ui

@@ -10,7 +10,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
-namespace slot_ui {
+namespace table_ui {
 
 inline constexpr platform::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 inline constexpr platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -35,4 +35,4 @@ platform::Button& PictureButton(platform::Scene& scene, platform::GameObject& pa
                                 std::string name, std::string_view sprite, platform::Vec2 position,
                                 platform::Vec2 size, std::function<void()> onClick = {});
 
-}  // namespace slot_ui
+}  // namespace table_ui

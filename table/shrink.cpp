@@ -1,4 +1,4 @@
-#include "slot/shrink.h"
+#include "table/shrink.h"
 
 #include <cmath>
 

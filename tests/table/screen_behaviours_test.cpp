@@ -13,9 +13,9 @@
 #include "platform/scene.h"
 #include "platform/seed_source.h"
 #include "platform/ui.h"
-#include "slot/ammount_frame_update.h"
-#include "slot/flip.h"
-#include "slot/shrink.h"
+#include "table/ammount_frame_update.h"
+#include "table/flip.h"
+#include "table/shrink.h"
 
 namespace {
 

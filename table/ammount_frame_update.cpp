@@ -1,4 +1,4 @@
-#include "slot/ammount_frame_update.h"
+#include "table/ammount_frame_update.h"
 
 #include <algorithm>
 #include <string>

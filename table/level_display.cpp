@@ -1,4 +1,4 @@
-#include "slot/level_display.h"
+#include "table/level_display.h"
 
 #include <algorithm>
 

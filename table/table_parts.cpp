@@ -1,0 +1,98 @@
+#include "table/table_parts.h"
+
+#include <utility>
+
+#include "table/ammount_frame_update.h"
+#include "table/shrink.h"
+#include "table/ui_parts.h"
+
+namespace table_ui {
+
+namespace {
+constexpr int kCounterFrames = 30;  // half a second at 60 frames per second
+constexpr platform::Vec3 kPopupSmall{0.1f, 0.1f, 0.1f};
+constexpr float kPopupGrowth = 1.5f;
+}  // namespace
+
+void AddShrink(platform::GameObject& object, platform::Vec3 minScale, platform::Vec3 maxScale,
+               float speed, bool repeatOFF) {
+    auto& pulse = object.AddComponent<Shrink>();
+    pulse.minScale = minScale;
+    pulse.maxScale = maxScale;
+    pulse.speed = speed;
+    pulse.repeatOFF = repeatOFF;
+}
+
+platform::AudioPlayer& Sound(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                             std::string_view clip) {
+    platform::GameObject& node = Node(scene, parent, std::move(name), {});
+    auto& player = node.AddComponent<platform::AudioPlayer>();
+    if (!clip.empty()) player.clip = scene.resources().LoadClip(clip);
+    return player;
+}
+
+platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
+                           const std::string& name, std::string caption, platform::Vec2 position,
+                           platform::Vec2 size) {
+    platform::GameObject& box =
+        Picture(scene, bar, name + "Box", "Images/UI/label_box", position, size).gameObject();
+    Label(scene, box, name + "Caption", std::move(caption), {0, 24}, {size.x, 30}, 22, kCaption);
+    platform::Text& value =
+        Label(scene, box, name + "Value", "0", {0, -12}, {size.x, 50}, 40, kGold);
+    value.gameObject().AddComponent<AmmountFrameUpdate>().animationTotalFrames = kCounterFrames;
+    return value;
+}
+
+TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen) {
+    TopBar top;
+    platform::GameObject& bar =
+        Picture(scene, screen, "TopBar", "Images/UI/top_bar", {0, 485}, {1920, 110}).gameObject();
+    top.bar = &bar;
+    top.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-520, 0}, {300, 90});
+    top.bet = &CounterBox(scene, bar, "Bet", "BET", {-190, 0}, {300, 90});
+    top.won = &CounterBox(scene, bar, "Won", "WON", {140, 0}, {300, 90});
+
+    platform::GameObject& levelBox =
+        Picture(scene, bar, "LevelBox", "Images/UI/label_box", {420, 0}, {170, 90}).gameObject();
+    Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, kCaption);
+    top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170, 50}, 40);
+    Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {700, 26}, {400, 30}, 20, kCaption);
+    top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {700, -14}, {400, 40});
+    return top;
+}
+
+LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen,
+                               std::function<void()> onClose) {
+    LevelUpPopup result;
+    platform::GameObject& popup = Node(scene, screen, "LevelUpPopup", {0, 0}, {1920, 1080});
+    Picture(scene, popup, "Shade", "", {0, 0}, {1920, 1080}, kShade);
+    // The second child grows into place each time the popup shows.
+    platform::GameObject& window =
+        Picture(scene, popup, "Window", "Images/UI/popup", {0, 0}, {800, 500}).gameObject();
+    window.localScale = kPopupSmall;
+    AddShrink(window, kPopupSmall, {1, 1, 1}, kPopupGrowth, true);
+    // The title sits above the divider drawn into the popup picture.
+    Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, kGold);
+    Label(scene, window, "RewardCaption", "REWARD", {0, 70}, {400, 50}, 32, kCaption);
+    result.reward = &Label(scene, window, "Reward", "0", {0, -20}, {500, 90}, 80, kGold);
+    Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120}, {600, 40}, 28, kCaption);
+    PictureButton(scene, window, "PopupCloseButton", "Images/UI/button_close", {355, 205}, {90, 90},
+                  std::move(onClose));
+    popup.SetActive(false);
+    result.popup = &popup;
+    return result;
+}
+
+void ShowPopup(platform::GameObject& popup) {
+    popup.SetActive(true);
+}
+
+void HidePopup(platform::GameObject& popup) {
+    popup.SetActive(false);
+    if (popup.childCount() < 2) return;
+    platform::GameObject* window = popup.GetChild(1);
+    window->localScale = kPopupSmall;
+    if (auto* pulse = window->GetComponent<Shrink>()) pulse->speed = kPopupGrowth;
+}
+
+}  // namespace table_ui

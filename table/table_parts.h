@@ -1,0 +1,53 @@
+// Scene pieces every game table builds the same way: the top bar with its rolling counters and
+// level display, the level-up popup, a sound player and a pulse.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace table_ui {
+
+void AddShrink(platform::GameObject& object, platform::Vec3 minScale, platform::Vec3 maxScale,
+               float speed, bool repeatOFF);
+
+// A child node holding an audio player with `clip` (none when empty).
+platform::AudioPlayer& Sound(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                             std::string_view clip);
+
+// A boxed counter: a caption over a number that rolls to its new value.
+platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
+                           const std::string& name, std::string caption, platform::Vec2 position,
+                           platform::Vec2 size);
+
+// What a table's controller keeps of its top bar.
+struct TopBar {
+    platform::GameObject* bar = nullptr;
+    platform::Text* budget = nullptr;
+    platform::Text* bet = nullptr;
+    platform::Text* won = nullptr;
+    platform::Text* level = nullptr;
+    platform::Image* levelBar = nullptr;
+};
+// The bar across the top of a table: BUDGET, BET and WON counters, the level and its bar.
+TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen);
+
+struct LevelUpPopup {
+    platform::GameObject* popup = nullptr;
+    platform::Text* reward = nullptr;
+};
+// The inactive "LEVEL UP!" popup; its close button calls `onClose`. Its second child is the
+// window that grows into place each time the popup shows (see ShowPopup / HidePopup).
+LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen,
+                               std::function<void()> onClose);
+// Shows a popup built as above, its window growing from small again.
+void ShowPopup(platform::GameObject& popup);
+void HidePopup(platform::GameObject& popup);
+
+}  // namespace table_ui
