@@ -22,15 +22,18 @@ std::string ProgramDir() {
 AssetFolder FindAssetFolder(const std::string& programDir) {
     namespace fs = std::filesystem;
     if (programDir.empty()) {
-        return {{}, false, "casino: cannot tell where the program is to find its pictures and "
-                           "sounds (give --asset-dir DIR)"};
+        return {{},
+                false,
+                "casino: cannot tell where the program is to find its pictures and "
+                "sounds (give --asset-dir DIR)"};
     }
     std::error_code error;
     const fs::path installed = (fs::path(programDir) / CASINO_INSTALLED_ASSETS).lexically_normal();
     if (fs::is_directory(installed / "Images", error)) return {installed.string(), false, {}};
     const fs::path built = (fs::path(programDir) / CASINO_BUILT_ASSETS).lexically_normal();
     if (fs::is_directory(built / "Images", error)) return {built.string(), true, {}};
-    return {{}, false,
+    return {{},
+            false,
             "casino: no pictures and sounds in " + installed.string() + " (nor " + built.string() +
                 "); reinstall the game or give --asset-dir DIR"};
 }

@@ -7,9 +7,9 @@
 namespace app {
 
 struct AssetFolder {
-    std::string dir;    // empty when none was found
+    std::string dir;     // empty when none was found
     bool built = false;  // the build tree's folder: the repository's overrides apply live
-    std::string error;  // one line when none was found
+    std::string error;   // one line when none was found
 };
 
 // The folder of the running executable (from /proc/self/exe); empty if it cannot be read.

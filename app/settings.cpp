@@ -68,7 +68,8 @@ const std::map<std::string_view, Setter>& Keys() {
         {"window",
          [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
              const Text text = TextOf(key, node);
-             if (!text.problem.empty()) return "window expects \"WIDTHxHEIGHT\" such as \"1280x720\"";
+             if (!text.problem.empty())
+                 return "window expects \"WIDTHxHEIGHT\" such as \"1280x720\"";
              s.window = ParseWindowSize(text.value);
              if (!s.window)
                  return "window expects \"WIDTHxHEIGHT\" such as \"1280x720\", got \"" +
@@ -111,11 +112,11 @@ SettingsResult ParseSettings(std::string_view text, std::string_view source) {
         std::string problem;
         const auto setter = Keys().find(key.str());
         if (setter == Keys().end()) {
-            problem = node.is_table()
-                          ? "the settings are plain keys, not tables: [" + std::string(key.str()) +
-                                "] is unknown (known keys: " + KnownKeys() + ")"
-                          : "unknown key '" + std::string(key.str()) + "' (known: " + KnownKeys() +
-                                ")";
+            problem =
+                node.is_table()
+                    ? "the settings are plain keys, not tables: [" + std::string(key.str()) +
+                          "] is unknown (known keys: " + KnownKeys() + ")"
+                    : "unknown key '" + std::string(key.str()) + "' (known: " + KnownKeys() + ")";
         } else {
             problem = setter->second(result.settings, key.str(), node);
         }

@@ -110,10 +110,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
-                             "--window", "--open", "--help", "--headless", "--frames",
-                             "--screenshot", "--spins", "--realtime", "--print-profile",
-                             "--version"}) {
+    for (const char* name :
+         {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
+          "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
+          "--print-profile", "--version"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

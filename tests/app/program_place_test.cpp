@@ -68,9 +68,10 @@ TEST(CasinoPlace, AMovedInstallFindsItsAssetsAndMissingOnesAreOneLine) {
     fs::create_directory_symlink(built, tree.path() / "share" / "casino");
 
     const auto log = tree.path() / "run.log";
-    const std::vector<std::string> run{program.string(), "--headless", "--window", "320x180",
-                                       "--frames", "2", "--data-dir", (tree.path() / "data").string(),
-                                       "--log", log.string()};
+    const std::vector<std::string> run{
+        program.string(), "--headless", "--window",   "320x180",
+        "--frames",       "2",          "--data-dir", (tree.path() / "data").string(),
+        "--log",          log.string()};
     const Outcome found = RunProgram(run);
     EXPECT_EQ(found.status, 0) << found.err;
     const std::string logged = ReadText(log);

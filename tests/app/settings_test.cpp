@@ -52,7 +52,8 @@ TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
     } cases[] = {
         {"logg = 'off'", "s.toml:1:1: unknown key 'logg'"},
         {"# c\n  window = 800", "s.toml:2:3: window expects \"WIDTHxHEIGHT\""},
-        {"window = '800'", "s.toml:1:1: window expects \"WIDTHxHEIGHT\" such as \"1280x720\", got \"800\""},
+        {"window = '800'",
+         "s.toml:1:1: window expects \"WIDTHxHEIGHT\" such as \"1280x720\", got \"800\""},
         {"log = off", "s.toml:1:7: "},
         {"log = off", "(text goes in quotes: log = \"off\")"},
         {"log", "s.toml:1:"},
@@ -121,8 +122,8 @@ TEST_F(SettingsFileTest, AFileLargerThanTheCapIsRefusedUnread) {
 }
 
 TEST_F(SettingsFileTest, RelativePathsAreTakenFromTheFilesFolder) {
-    const auto result =
-        ReadSettingsFile(Write("settings.toml", "log = 'casino.log'\nasset_dir = \"art\"\n"), false);
+    const auto result = ReadSettingsFile(
+        Write("settings.toml", "log = 'casino.log'\nasset_dir = \"art\"\n"), false);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.settings.log, (dir / "casino.log").string());
     EXPECT_EQ(result.settings.assetDir, (dir / "art").string());

@@ -154,8 +154,7 @@ TEST(CasinoSim, TheChartIsWrittenWhereItSays) {
 // The default is one worker per CPU that the process may use, not per core of the machine.
 TEST(CasinoSim, ThreadsFollowTheAffinityMask) {
     if (std::system("taskset -c 0 true 2>/dev/null") != 0) GTEST_SKIP() << "no taskset";
-    const Outcome run =
-        RunTool("poker --deals 1000 --seed 1 --json", "2>&1", "taskset -c 0 ");
+    const Outcome run = RunTool("poker --deals 1000 --seed 1 --json", "2>&1", "taskset -c 0 ");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("\"threads\":1,"), std::string::npos) << run.output;
 }

@@ -181,11 +181,10 @@ TEST(SvgChart, AxisTicksAreRoundNumbersThatCoverTheRange) {
         double first, step;
         int steps, decimals;
     } cases[] = {
-        {140.7, 144.2, 140, 1, 5, 0},      // 140 % ... 145 %
-        {141.3, 149.9, 140, 2, 5, 0},      // 140, 142, ... 150
+        {140.7, 144.2, 140, 1, 5, 0},          // 140 % ... 145 %
+        {141.3, 149.9, 140, 2, 5, 0},          // 140, 142, ... 150
         {142.97, 143.09, 142.95, 0.05, 3, 2},  // 142.95 ... 143.10
-        {98.0, 106.0, 98, 2, 4, 0},
-        {0.5, 99.5, 0, 20, 5, 0},
+        {98.0, 106.0, 98, 2, 4, 0},           {0.5, 99.5, 0, 20, 5, 0},
         {100.0, 100.0, 100, 0.2, 5, 1},  // a flat line still gets an axis
     };
     for (const auto& c : cases) {
@@ -201,8 +200,8 @@ TEST(SvgChart, AxisTicksAreRoundNumbersThatCoverTheRange) {
         int power;
         const char* share;
         const char* rounds;
-    } labels[] = {{0, "100 %", "1"},     {1, "10 %", "10"},     {2, "1 %", "100"},
-                  {3, "0.1 %", "1k"},    {5, "0.001 %", "100k"}, {6, "10⁻⁴ %", "1M"},
+    } labels[] = {{0, "100 %", "1"},    {1, "10 %", "10"},      {2, "1 %", "100"},
+                  {3, "0.1 %", "1k"},   {5, "0.001 %", "100k"}, {6, "10⁻⁴ %", "1M"},
                   {12, "10⁻¹⁰ %", "1T"}};
     for (const auto& l : labels) {
         EXPECT_EQ(sim::ShareDecadeLabel(l.power), l.share);

@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
                          options.chart.c_str());
             return 1;
         }
-        if (!options.quiet) std::fprintf(stderr, "casino-sim: chart written to %s\n", options.chart.c_str());
+        if (!options.quiet)
+            std::fprintf(stderr, "casino-sim: chart written to %s\n", options.chart.c_str());
     }
     if (!sheetWritten) return 1;
     return run.interrupted ? 130 : 0;

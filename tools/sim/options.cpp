@@ -85,6 +85,13 @@ std::string SameOption(const std::string& name) {
     return name;
 }
 
+// `earlierRounds`: the option that set the round count before, if any.
+std::string GivenTwice(const std::string& name, const std::string& earlierRounds) {
+    if (SameOption(name) == "--rounds" && earlierRounds != name)
+        return "the round count is given twice (" + earlierRounds + " and " + name + ")";
+    return name + " is given twice";
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -109,10 +116,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw OptionError("unknown game \"" + name + "\": choose slot, poker or lotto");
         }
         if (name.rfind('-', 0) == 0 && !seen.insert(SameOption(name)).second) {
-            throw OptionError(SameOption(name) == "--rounds" && roundsWord != name
-                                  ? "the round count is given twice (" + roundsWord + " and " +
-                                        name + ")"
-                                  : name + " is given twice");
+            throw OptionError(GivenTwice(name, roundsWord));
         }
         auto value = [&]() -> std::string {
             if (inlineValue) return *inlineValue;

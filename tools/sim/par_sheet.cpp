@@ -273,11 +273,9 @@ std::string JsonSheet(const RunResult& run) {
             Json wins('{');
             for (std::size_t row = 0; row < run.tally.symbolWins.size(); ++row) {
                 const auto& w = run.tally.symbolWins[row];
-                wins.Member(SymbolName(row), Json('{')
-                                                 .Member("3", w[0])
-                                                 .Member("4", w[1])
-                                                 .Member("5", w[2])
-                                                 .Close());
+                wins.Member(
+                    SymbolName(row),
+                    Json('{').Member("3", w[0]).Member("4", w[1]).Member("5", w[2]).Close());
             }
             sheet.Member("symbol_wins", wins.Close()).Member("free_spins", run.tally.freeSpins);
             break;

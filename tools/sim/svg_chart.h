@@ -15,7 +15,7 @@ std::string SvgChart(const RunResult& run);
 struct Ticks {
     double first = 0;
     double step = 1;
-    int steps = 1;  // ticks: first + i * step for i = 0 .. steps
+    int steps = 1;     // ticks: first + i * step for i = 0 .. steps
     int decimals = 0;  // what a label needs to show the step
 };
 Ticks RoundTicks(double low, double high, int count = 5);
