@@ -207,6 +207,7 @@ options:
   --open slot         open the slot table at start
   --version           print the version and exit
   --help              this text
+  --                  ends the options
 
 headless only:
   --frames N          frames to run at the fixed step of 1/60 s
