@@ -24,6 +24,7 @@ struct PlayPlan {
     std::string assetDir;           // empty: the build's own
     bool openSlot = false;          // --open slot
     int spins = 0;                  // --spins K
+    bool liveOverrides = true;      // the repository's assets/ applies over them (the build tree)
     std::vector<ScriptedTap> taps;  // --tap NAME@FRAME,...
 };
 

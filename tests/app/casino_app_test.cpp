@@ -20,6 +20,14 @@ protected:
         ProfileTest::SetUp();
         GameManager::isSpinning = false;  // class-wide: a scene of an earlier test may have left it
     }
+    // A plan that opens the slot table, as --open slot does.
+    static PlayPlan OpenSlot(int spins = 0, std::vector<ScriptedTap> taps = {}) {
+        PlayPlan plan;
+        plan.openSlot = true;
+        plan.spins = spins;
+        plan.taps = std::move(taps);
+        return plan;
+    }
     void Build(PlayPlan plan) {
         game = std::make_unique<CasinoApp>(std::move(plan));
         game->Build(scene);
@@ -71,7 +79,7 @@ TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
 }
 
 TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
-    Build({"", true, 0, {}});
+    Build(OpenSlot());
     Frames(2);
     MainMenuManager& menu = *game->menu();
     EXPECT_EQ(menu.currentGameID, 0);
@@ -92,7 +100,7 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
-    Build({"", true, 3, {}});
+    Build(OpenSlot(3));
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;
@@ -119,7 +127,7 @@ namespace app {
 namespace {
 
 TEST_F(CasinoAppTest, ScriptedTapsPressTheNamedObjectOnTheirFrame) {
-    Build({"", true, 0, {{"BetUpButton", 3}, {"NoSuchButton", 4}, {"BetUpButton", 5}}});
+    Build(OpenSlot(0, {{"BetUpButton", 3}, {"NoSuchButton", 4}, {"BetUpButton", 5}}));
     Frames(4);
     EXPECT_EQ(User::GetInstance().CurrentBet(), 100);
     Frames(2);
@@ -138,7 +146,7 @@ platform::PixelBox BoxOf(const platform::GameObject& object) {
 }
 
 TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
-    Build({"", true, 0, {}});
+    Build(OpenSlot());
     Frames(2);
     // The shell's buttons stand over every screen: clear of the panels the table opens.
     const platform::GameObject& gamblePanel = *scene.Find("CardGamePanel")->FindChild("Panel");
