@@ -1,5 +1,6 @@
 #include "app/casino_app.h"
 
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "shell/main_menu_manager.h"
 #include "shell/shell_scene.h"
@@ -11,6 +12,7 @@ namespace app {
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
+    if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
     store_.InitializePurchasing();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
@@ -46,7 +48,19 @@ void CasinoApp::Press(Key key) {
 }
 
 void CasinoApp::BeforeFrame() {
-    if (scene_ != nullptr) presser_.BeforeFrame(*scene_, table_.get());
+    if (scene_ == nullptr) return;
+    presser_.BeforeFrame(*scene_, table_.get());
+    for (const ScriptedTap& tap : plan_.taps) {
+        if (tap.frame != frame_) continue;
+        const platform::GameObject* object = scene_->Find(tap.object);
+        if (object == nullptr || !object->activeInHierarchy()) {
+            platform::Log("casino: --tap ", tap.object, "@", tap.frame,
+                          ": nothing shown by that name");
+            continue;
+        }
+        TapObject(*scene_, *object);
+    }
+    ++frame_;
 }
 
 void CasinoApp::AfterFrame() {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/asset_folder.h"
 #include "app/casino_app.h"
 #include "app/config.h"
 #include "app/frame_stats.h"
@@ -72,7 +73,23 @@ struct Run {
     const Config& config;
     Clock::time_point started;
     std::ostream& err;
+    bool liveOverrides = true;
 };
+
+// Where to look for the reason a window did not open.
+std::string LogHint(const std::string& log) {
+    if (log == "off") return "--log stderr says why";
+    if (log == "stderr") return "the lines above say why";
+    return log + " says why";
+}
+
+// A window run logs to a file in the state folder so the terminal stays quiet; headless runs
+// (tests, scripts) keep stderr. Empty when the folder cannot be made.
+std::string DefaultLog(bool headless) {
+    if (headless) return "stderr";
+    const std::string folder = platform::DefaultStateDir("casino");
+    return platform::EnsureDir(folder) ? folder + "/casino.log" : std::string();
+}
 
 // The frames of one run. Step is the whole of one frame, so a browser can call it from its
 // animation-frame callback; the desktop calls it until it returns false.
@@ -136,15 +153,48 @@ private:
     FrameStats stats_;
 };
 
-// Everything one run plays with. It lives on the heap and is owned by the frame callbacks: a
-// page keeps calling the frames after Play has returned.
+// The save is opened once the window (or the offscreen picture) is open, inside the scene
+// builder, so a start that fails for want of a display leaves no new save behind.
+struct Save {
+    std::unique_ptr<platform::SqlitePreferences> store;
+    platform::LocalLeaderboard leaderboard;
+    std::string problem;  // why the save could not be opened
+};
+
+bool OpenSave(const Run& run, Save& save) {
+    const Config& config = run.config;
+    if (!platform::EnsureDir(config.dataDir)) {
+        save.problem = "casino: cannot create the data folder " + config.dataDir;
+        return false;
+    }
+    const std::string savePath = SaveFilePath(config.dataDir);
+    save.store = platform::SqlitePreferences::Open(savePath);
+    if (!save.store) {
+        save.problem = "casino: cannot open the save " + savePath;
+        return false;
+    }
+    if (!save.store->SetAsidePath().empty() && config.log != "stderr") {
+        // The store logged it, but the player may not be reading the log.
+        run.err << "casino: the save was damaged; it is kept as " << save.store->SetAsidePath()
+                << " and a fresh profile starts\n";
+    }
+    User::Install(*save.store, &save.leaderboard);
+    User::GetInstance().RecoverPendingWin();
+    return true;
+}
+
+// Everything one run plays with. It lives on the heap, owned by the frame callbacks: a page
+// keeps calling the frames after Play has returned.
 struct Game {
-    Game(const Options& options, const Config& config, Clock::time_point started, std::ostream& err)
-        : options(options), config(config), run{this->options, this->config, started, err} {}
+    Game(const Options& options, const Config& config, Clock::time_point started,
+         std::ostream& err, bool liveOverrides)
+        : options(options),
+          config(config),
+          run{this->options, this->config, started, err, liveOverrides} {}
     ~Game() {
         session.reset();
         loop.reset();  // closes the driver
-        User::Uninstall();
+        if (save.store) User::Uninstall();
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -152,8 +202,7 @@ struct Game {
     const Options options;
     const Config config;
     const Run run;
-    std::unique_ptr<platform::SqlitePreferences> store;
-    platform::LocalLeaderboard leaderboard;
+    Save save;
     std::unique_ptr<CasinoApp> app;
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
@@ -196,42 +245,33 @@ std::unique_ptr<platform::Driver> MakeDriver(Game& game) {
 }
 
 int Play(const Options& options, const Config& config, Clock::time_point started,
-         std::ostream& err) {
-    auto game = std::make_shared<Game>(options, config, started, err);
+         std::ostream& err, bool liveOverrides) {
+    auto game = std::make_shared<Game>(options, config, started, err, liveOverrides);
     if (options.seed) platform::SeedSource::Fix(*options.seed);
     Constants::LEADERBOARDID = config.leaderboardId;
-    if (!platform::EnsureDir(config.dataDir)) {
-        err << "casino: cannot create the data folder " << config.dataDir << '\n';
-        return kFailed;
-    }
-    const std::string savePath = SaveFilePath(config.dataDir);
-    game->store = platform::SqlitePreferences::Open(savePath);
-    if (!game->store) {
-        err << "casino: cannot open the save " << savePath << '\n';
-        return kFailed;
-    }
-    if (!game->store->SetAsidePath().empty() && config.log != "stderr") {
-        // The store logged it, but the player may not be reading the log.
-        err << "casino: the save was damaged; it is kept as " << game->store->SetAsidePath()
-            << " and a fresh profile starts\n";
-    }
-    game->store->SetAfterWrite(platform::KeepDataFiles);
-    User::Install(*game->store, &game->leaderboard);
-    User::GetInstance().RecoverPendingWin();
 
-    game->app = std::make_unique<CasinoApp>(
-        PlayPlan{config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    game->app = std::make_unique<CasinoApp>(PlayPlan{config.assetDir, options.open == "slot",
+                                                     options.spins.value_or(0), liveOverrides,
+                                                     options.taps});
     game->driver = MakeDriver(*game);
     game->timed = std::make_unique<TimedDriver>(*game->driver);
-    CasinoApp* app = game->app.get();
+    Game* playing = game.get();
     game->loop = std::make_unique<platform::GameLoop>(
-        *game->timed, [app](platform::Scene& scene) { app->Build(scene); });
+        *game->timed, [playing](platform::Scene& scene) {
+            if (!OpenSave(playing->run, playing->save)) return;
+            playing->save.store->SetAfterWrite(platform::KeepDataFiles);
+            playing->app->Build(scene);
+        });
     if (!game->loop->open()) {
         err << "casino: cannot open "
             << (options.headless ? "the offscreen picture"
-                                 : "the window (the log says why; without a display, "
-                                   "use --headless)")
+                                 : "the window (" + LogHint(config.log) +
+                                       "; without a display, use --headless)")
             << '\n';
+        return kFailed;
+    }
+    if (!game->save.problem.empty()) {
+        err << game->save.problem << '\n';
         return kFailed;
     }
     game->session = std::make_unique<Session>(game->run, *game->loop, *game->timed, *game->app);
@@ -254,12 +294,16 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         out << UsageText();
         return 0;
     }
+    if (options.version) {
+        out << VersionText();
+        return 0;
+    }
     const ConfigResult loaded = LoadConfig(options, platform::DefaultDataDir("casino"));
     if (!loaded.ok()) {
         err << loaded.error << '\n';
         return kBadUsage;
     }
-    const Config& config = loaded.config;
+    Config config = loaded.config;
     if (options.printProfile) {
         const std::string problem = PrintSave(SaveFilePath(config.dataDir), out);
         if (!problem.empty()) {
@@ -268,13 +312,30 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         }
         return 0;
     }
-    if (!config.assetDir.empty() && !std::filesystem::is_directory(config.assetDir)) {
+    bool liveOverrides = true;
+    if (config.assetDir.empty()) {
+        const AssetFolder assets = FindAssetFolder(ProgramDir());
+        if (assets.dir.empty()) {
+            err << assets.error << '\n';
+            return kFailed;
+        }
+        config.assetDir = assets.dir;
+        liveOverrides = assets.built;
+    } else if (!std::filesystem::is_directory(config.assetDir)) {
         err << "casino: the asset folder " << config.assetDir << " does not exist\n";
         return kBadUsage;
     }
     if (options.screenshot && !CheckScreenshotPath(*options.screenshot, err)) return kBadUsage;
+    if (config.log.empty()) {
+        config.log = DefaultLog(options.headless);
+        if (config.log.empty()) {
+            err << "casino: cannot create the log folder " << platform::DefaultStateDir("casino")
+                << " (give --log FILE|stderr|off)\n";
+            return kFailed;
+        }
+    }
     if (!ApplyLog(config.log, err)) return kBadUsage;
-    return Play(options, config, started, err);
+    return Play(options, config, started, err, liveOverrides);
 }
 
 }  // namespace app

@@ -51,9 +51,11 @@ var Module = (function () {
 
   return {
     canvas: canvas,
-    // The save folder is mounted from IndexedDB by save_files.js.
+    // The save folder is mounted from IndexedDB by save_files.js, the assets are preloaded
+    // into /assets, and the log goes to the console.
     // ?seed=N replays the same draws (as the desktop's --seed does), for tests and bug reports.
-    arguments: ['--data-dir', '/save'].concat(seedArguments()),
+    arguments: ['--data-dir', '/save', '--asset-dir', '/assets', '--log', 'stderr']
+      .concat(seedArguments()),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
     setStatus: function (text) {
