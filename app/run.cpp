@@ -186,8 +186,8 @@ bool OpenSave(const Run& run, Save& save) {
 // Everything one run plays with. It lives on the heap, owned by the frame callbacks: a page
 // keeps calling the frames after Play has returned.
 struct Game {
-    Game(const Options& options, const Config& config, Clock::time_point started,
-         std::ostream& err, bool liveOverrides)
+    Game(const Options& options, const Config& config, Clock::time_point started, std::ostream& err,
+         bool liveOverrides)
         : options(options),
           config(config),
           run{this->options, this->config, started, err, liveOverrides} {}
@@ -244,8 +244,8 @@ std::unique_ptr<platform::Driver> MakeDriver(Game& game) {
     return sdl;
 }
 
-int Play(const Options& options, const Config& config, Clock::time_point started,
-         std::ostream& err, bool liveOverrides) {
+int Play(const Options& options, const Config& config, Clock::time_point started, std::ostream& err,
+         bool liveOverrides) {
     auto game = std::make_shared<Game>(options, config, started, err, liveOverrides);
     if (options.seed) platform::SeedSource::Fix(*options.seed);
     Constants::LEADERBOARDID = config.leaderboardId;
@@ -256,17 +256,17 @@ int Play(const Options& options, const Config& config, Clock::time_point started
     game->driver = MakeDriver(*game);
     game->timed = std::make_unique<TimedDriver>(*game->driver);
     Game* playing = game.get();
-    game->loop = std::make_unique<platform::GameLoop>(
-        *game->timed, [playing](platform::Scene& scene) {
+    game->loop =
+        std::make_unique<platform::GameLoop>(*game->timed, [playing](platform::Scene& scene) {
             if (!OpenSave(playing->run, playing->save)) return;
             playing->save.store->SetAfterWrite(platform::KeepDataFiles);
             playing->app->Build(scene);
         });
     if (!game->loop->open()) {
         err << "casino: cannot open "
-            << (options.headless ? "the offscreen picture"
-                                 : "the window (" + LogHint(config.log) +
-                                       "; without a display, use --headless)")
+            << (options.headless
+                    ? "the offscreen picture"
+                    : "the window (" + LogHint(config.log) + "; without a display, use --headless)")
             << '\n';
         return kFailed;
     }

@@ -44,7 +44,7 @@ SdlDriver::~SdlDriver() {
 bool SdlDriver::Open(Scene& scene) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool driverNamed = asked != nullptr && *asked != '\0';
-    if (!driverNamed && !MayHaveDisplay()) {
+    if (options_.needsDisplay && !driverNamed && !MayHaveDisplay()) {
         Log("No display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); play "
             "with a display, or run --headless");
         return false;

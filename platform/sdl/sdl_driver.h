@@ -30,6 +30,7 @@ struct WindowOptions {
     bool software = false;  // the software renderer even where a GPU renderer exists
     bool sound = true;
     bool paceFrames = true;     // sleep off the rest of a frame; a browser paces its own frames
+    bool needsDisplay = true;   // an X, Wayland or KMS display; a page always has its canvas
     float maxFrameTime = 0.1f;  // a stall (window drag, debugger) counts as this much time
     RenderOptions render;
 };

@@ -31,6 +31,12 @@ foreach(lib SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
+# toml++ header-only: the page has no shared libraries.
+add_library(tomlplusplus::tomlplusplus INTERFACE IMPORTED)
+set_target_properties(tomlplusplus::tomlplusplus PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${casino_web_prefix}/include
+  INTERFACE_COMPILE_DEFINITIONS TOML_HEADER_ONLY=1)
+
 # Makes `target` the page: casino.js, .wasm and .data beside index.html in <build>/page.
 function(casino_web_page target)
   set(page ${CMAKE_BINARY_DIR}/page)

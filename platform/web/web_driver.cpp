@@ -16,6 +16,7 @@ WindowOptions ForThePage(WindowOptions options) {
     options.resizable = true;
     options.fullscreen = false;
     options.paceFrames = false;
+    options.needsDisplay = false;
     return options;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, freetype, zlib,
-# SQLite) from Debian's source packages with Debian's emscripten, into a cache folder outside
+# SQLite; and toml++'s headers) from Debian's source packages with Debian's emscripten, into a cache folder outside
 # the checkout. A finished cache is reused as it stands; delete it to start again.
 # The deb-src entry lives in a private apt configuration: the machine's sources stay untouched.
 set -euo pipefail
@@ -105,6 +105,13 @@ Cflags: -I\${includedir}
 PC
 }
 
+# Used header-only in the page (web.cmake): the headers of Debian's libtomlplusplus-dev, which
+# the desktop build installs, are all it needs.
+build_toml() {
+  step "toml++ headers"
+  cp -a /usr/include/toml++ "$web_prefix/include/"
+}
+
 build_sdl() {
   step "SDL2 (its configure step takes minutes)"
   cmake_lib sdl2 "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
@@ -139,6 +146,7 @@ sdl_pid=$!
 build_zlib
 build_freetype
 build_sqlite
+build_toml
 if ! wait "$sdl_pid"; then
   cat "$work/sdl-chain.out"
   exit 1
