@@ -3,6 +3,8 @@
 
 namespace platform {
 
+// By value, as the page's host (which keeps them) takes them.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int RunFrames(std::function<bool()> frame, std::function<int()> finish) {
     while (frame()) {
     }
