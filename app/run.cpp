@@ -1,5 +1,7 @@
 #include "app/run.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/save_file.h"
+#include "app/save_watch.h"
 #include "app/timed_driver.h"
 #include "platform/data_dir.h"
 #include "platform/driver.h"
@@ -63,6 +66,14 @@ bool CheckScreenshotPath(const std::string& path, std::ostream& err) {
             << (folderOk ? " (it is a folder)" : " (its folder does not exist)") << '\n';
         return false;
     }
+    const bool exists = fs::exists(path, error);
+    const std::string writable = exists ? path : (folder.empty() ? "." : folder.string());
+    if (::access(writable.c_str(), W_OK) != 0) {
+        err << "casino: cannot write the screenshot " << path << " ("
+            << (exists ? "the file" : "its folder") << ": " << platform::SystemReason(errno)
+            << ")\n";
+        return false;
+    }
     return true;
 }
 
@@ -77,11 +88,13 @@ struct Run {
 // animation-frame callback; the desktop calls it until it returns false.
 class Session {
 public:
-    Session(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app)
+    Session(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app,
+            platform::SqlitePreferences& store)
         : run_(run),
           loop_(loop),
           timed_(timed),
           app_(app),
+          save_(store, run.options.headless),
           frames_(run.options.headless ? *run.options.frames : -1) {}
 
     bool Step() {
@@ -95,7 +108,7 @@ public:
         }
         app_.AfterFrame();
         ++frame_;
-        return true;
+        return save_.AfterFrame();
     }
 
     // After the last frame: the run's figures, the screenshot, and whether the scripted
@@ -110,6 +123,10 @@ public:
         }
         if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
+            return kFailed;
+        }
+        if (const std::string problem = save_.Problem(); !problem.empty()) {
+            run_.err << problem << '\n';
             return kFailed;
         }
         if (options.spins && app_.presser().pressesLeft() > 0) {
@@ -130,6 +147,7 @@ private:
     platform::GameLoop& loop_;
     const TimedDriver& timed_;
     CasinoApp& app_;
+    SaveWatch save_;
     const int frames_;  // -1: until the player quits
     int frame_ = 0;
     FrameStats stats_;
@@ -145,16 +163,20 @@ int Play(const Run& run) {
         return kFailed;
     }
     const std::string savePath = SaveFilePath(config.dataDir);
+    std::string problem;
     std::unique_ptr<platform::SqlitePreferences> store =
-        platform::SqlitePreferences::Open(savePath);
+        platform::SqlitePreferences::Open(savePath, &problem);
     if (!store) {
-        run.err << "casino: cannot open the save " << savePath << '\n';
+        run.err << "casino: " << problem << '\n';
+        if (config.log != "stderr") platform::Log("casino: ", problem);
         return kFailed;
     }
     if (!store->SetAsidePath().empty() && config.log != "stderr") {
         // The store logged it, but the player may not be reading the log.
-        run.err << "casino: the save was damaged; it is kept as " << store->SetAsidePath()
-                << " and a fresh profile starts\n";
+        run.err << (store->SetAsideReason() == "damaged"
+                        ? "casino: the save was damaged"
+                        : "casino: the save is not a casino save but " + store->SetAsideReason())
+                << "; it is kept as " << store->SetAsidePath() << " and a fresh profile starts\n";
     }
     platform::LocalLeaderboard leaderboard;
     User::Install(*store, &leaderboard);
@@ -204,7 +226,7 @@ int Play(const Run& run) {
                     << '\n';
             status = kFailed;
         } else {
-            Session session(run, loop, timed, app);
+            Session session(run, loop, timed, app, *store);
             while (session.Step()) {
             }
             status = session.Finish(headless);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "table/ammount_frame_update.h"
+#include "table/save_warning.h"
 #include "table/shrink.h"
 #include "table/ui_parts.h"
 
@@ -58,6 +59,7 @@ TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen) {
     top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170, 50}, 40);
     Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {700, 26}, {400, 30}, 20, kCaption);
     top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {700, -14}, {400, 40});
+    BuildSaveWarning(scene, screen);
     return top;
 }
 
