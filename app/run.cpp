@@ -14,6 +14,7 @@
 #include "app/save_file.h"
 #include "app/save_watch.h"
 #include "app/timed_driver.h"
+#include "platform/system_reason.h"
 #include "platform/data_dir.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
@@ -248,7 +249,11 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
     }
     const Options& options = parsed.options;
     if (options.help) {
-        out << UsageText();
+        out << UsageText() << std::flush;
+        if (!out) {
+            err << "casino: cannot write to the standard output\n";
+            return kFailed;
+        }
         return 0;
     }
     const ConfigResult loaded = LoadConfig(options, platform::DefaultDataDir("casino"));

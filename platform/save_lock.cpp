@@ -6,26 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/system_reason.h"
 
 namespace platform {
-
-std::string SystemReason(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return "disk full";
-        case EROFS:
-            return "read-only file system";
-        case EACCES:
-        case EPERM:
-            return "permission denied";
-        case EIO:
-            return "I/O error";
-        default:
-            return std::strerror(error);
-    }
-}
 
 std::unique_ptr<SaveLock> SaveLock::Acquire(const std::string& savePath, bool& inUse,
                                             std::string& reason) {

@@ -28,8 +28,4 @@ private:
     bool created_ = false;
 };
 
-// The reason an operating-system error code gives, in the words the player is shown:
-// "disk full", "read-only file system", "permission denied", "I/O error", ...
-std::string SystemReason(int error);
-
 }  // namespace platform

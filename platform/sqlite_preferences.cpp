@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/system_reason.h"
 
 namespace platform {
 namespace {
