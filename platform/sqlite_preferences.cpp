@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,16 @@ namespace {
 // hold a frame (a failed write is retried on a later frame instead).
 constexpr int kOpenWaitMs = 2000;
 constexpr int kWriteWaitMs = 50;
+// A full disk counts as having room again with this much free: a write that only reuses the
+// pages a failed one took would succeed on a disk that is still full.
+constexpr unsigned long long kRoomToResume = 256 * 1024;
+
+bool HasRoom(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    struct statvfs disk {};
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) return true;
+    return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize >= kRoomToResume;
+}
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -74,11 +85,6 @@ std::string WriteReason(sqlite3* db, int code) {
         default:
             return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     }
-}
-
-// A stored row's value, for the log line that names it.
-const char* TypeName(int type) {
-    return type == SQLITE_FLOAT ? "a real number" : "a blob";
 }
 
 }  // namespace
@@ -239,6 +245,11 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
                             "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                             -1, &upsert_, nullptr);
+    if ((rc & 0xff) == SQLITE_ERROR) {
+        // A prefs table made by hand without a unique key cannot be written by key.
+        reason = "its prefs table has no unique key";
+        return LoadResult::Foreign;
+    }
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
     if (rc != SQLITE_OK) return Failure(rc, reason);
@@ -269,9 +280,12 @@ SqlitePreferences::LoadResult SqlitePreferences::ReadRows(std::string& reason) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
         std::string value(text != nullptr ? text : "",
                           static_cast<std::size_t>(sqlite3_column_bytes(all, 1)));
-        if (type != SQLITE_TEXT) {
-            Log("preferences: ", key, " in ", path_, " holds ", TypeName(type), " (", value,
-                "), not an integer or a text; read as the text \"", value, "\"");
+        if (type == SQLITE_FLOAT) {
+            Log("preferences: ", key, " in ", path_, " holds a real number (", value,
+                "), not an integer or a text; read as its text");
+        } else if (type == SQLITE_BLOB) {
+            Log("preferences: ", key, " in ", path_, " holds a blob of ", value.size(),
+                " bytes, not an integer or a text; read as its bytes");
         }
         values_[key] = std::move(value);
     }
@@ -371,6 +385,7 @@ void SqlitePreferences::CommitTransaction() {
 bool SqlitePreferences::RetryWrites() {
     if (writeError_.empty()) return true;
     if (transactionDepth_ > 0 || db_ == nullptr) return false;
+    if (writeError_ == "disk full" && !HasRoom(path_)) return false;
     // One real write of a stored row fails the way a round's write would.
     const int rc = sqlite3_exec(db_,
                                 "BEGIN IMMEDIATE;"
