@@ -147,10 +147,12 @@ void SqlitePreferences::Close() {
 }
 
 void SqlitePreferences::RemoveCreatedFiles() {
-    if (!createdFile_) return;
     std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(path_ + suffix, ignored);
+    if (createdFile_) std::filesystem::remove(path_, ignored);
+    // The journal files a failed open made are empty or half made: SQLite would remove them
+    // itself after a clean close.
+    if (createdFile_ || !hadWal_) std::filesystem::remove(path_ + "-wal", ignored);
+    if (createdFile_ || !hadShm_) std::filesystem::remove(path_ + "-shm", ignored);
     createdFile_ = false;
 }
 
@@ -166,6 +168,9 @@ SqlitePreferences::LoadResult SqlitePreferences::Failure(int code, std::string& 
 SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
     // Created owner-only before SQLite sees it; the WAL and shared-memory files copy the mode.
     // An existing file must open for writing, or it is a read-only or forbidden save.
+    std::error_code ignored;
+    hadWal_ = std::filesystem::exists(path_ + "-wal", ignored);
+    hadShm_ = std::filesystem::exists(path_ + "-shm", ignored);
     int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
         createdFile_ = true;

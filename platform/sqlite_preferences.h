@@ -68,6 +68,8 @@ private:
     std::string setAside_;
     std::string setAsideReason_;
     bool createdFile_ = false;  // this open made the file, so a failed open removes it
+    bool hadWal_ = false;       // the journal files were there before this open
+    bool hadShm_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
