@@ -20,6 +20,8 @@ struct Outcome {
 
 // Runs casino with `arguments` and waits for it; its stdout goes to `stdoutPath` if given.
 Outcome RunCasino(const std::vector<std::string>& arguments, const std::string& stdoutPath = "");
+// Runs `words` (a program path, then its arguments) and waits for it.
+Outcome RunProgram(const std::vector<std::string>& words, const std::string& stdoutPath = "");
 
 // Starts casino with `arguments`, its stdout and stderr going to files in `folder` (stdout to
 // `stdoutPath` instead if given).

@@ -55,6 +55,9 @@ TEST(Options, AcceptedForms) {
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--version",
+             "--headless --frames 1 --",
+             "--",
          }) {
         EXPECT_TRUE(ParseOptions(Split(line)).ok())
             << line << ": " << ParseOptions(Split(line)).error;
@@ -96,6 +99,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless=yes --frames 3", "--headless takes no value"},
         {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
         {"--print-profile --seed 3", "--print-profile only reads the save"},
+        {"-- --headless", "unexpected argument '--headless'"},
+        {"--headless --frames 2 -- slot", "unexpected argument 'slot'"},
+        {"-- --", "unexpected argument '--'"},
+        {"--version --version", "--version is given twice"},
     };
     for (const auto& c : cases) {
         const OptionsResult result = ParseOptions(Split(c.line));
@@ -109,9 +116,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
-                             "--window", "--open", "--help", "--headless", "--frames",
-                             "--screenshot", "--spins", "--realtime", "--print-profile"}) {
+    for (const char* name :
+         {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
+          "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
+          "--print-profile", "--version"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }
