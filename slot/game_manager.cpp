@@ -369,7 +369,8 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         if (levelUp) levelReward = PayLevelReward();
     }
     lastWonCredits = won;
-    if (won >= 1 && CardGame::CanDouble(won)) SetGambleButton(true);
+    // A landing the save could not take offers no gamble: its win waits for the next start.
+    if (won >= 1 && CardGame::CanDouble(won) && !user.SaveFailed()) SetGambleButton(true);
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
         platform::Log(levelReward);

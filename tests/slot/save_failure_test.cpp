@@ -105,6 +105,7 @@ TEST_F(SaveFailureTest, AWinWhoseLandingCannotBeSavedWaitsInTheFileForTheNextSta
         Frames(1);
         EXPECT_TRUE(WarningShown());
         EXPECT_FALSE(manager->AcceptsSpin());
+        EXPECT_FALSE(manager->gamble->interactable);
         manager->StartCardGame();
         EXPECT_FALSE(cardGame->IsOpen()) << "no gamble on a save that takes no writes";
         return;
