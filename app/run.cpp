@@ -15,7 +15,6 @@
 #include "app/save_file.h"
 #include "app/save_watch.h"
 #include "app/timed_driver.h"
-#include "platform/system_reason.h"
 #include "platform/data_dir.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
@@ -24,6 +23,7 @@
 #include "platform/sdl/sdl_driver.h"
 #include "platform/seed_source.h"
 #include "platform/sqlite_preferences.h"
+#include "platform/system_reason.h"
 #include "profile/constants.h"
 #include "profile/user.h"
 

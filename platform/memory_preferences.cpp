@@ -47,13 +47,13 @@ std::int32_t MemoryPreferences::GetInt(std::string_view key, std::int32_t fallba
     if (first) reported_.emplace(key);
     if (const auto number = WholeNumber(text)) {
         if (first) return StoredInt(key, *number);
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            *number, std::numeric_limits<std::int32_t>::min(),
-            std::numeric_limits<std::int32_t>::max()));
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(*number, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
     }
     if (first) {
-        Log("preferences: ", key, " holds \"", text, "\", not a whole number; read as ",
-            fallback, " (a damaged value)");
+        Log("preferences: ", key, " holds \"", text, "\", not a whole number; read as ", fallback,
+            " (a damaged value)");
     }
     return fallback;
 }

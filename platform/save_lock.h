@@ -22,7 +22,8 @@ public:
     void Discard();
 
 private:
-    SaveLock(std::string path, int fd, bool created) : path_(std::move(path)), fd_(fd), created_(created) {}
+    SaveLock(std::string path, int fd, bool created)
+        : path_(std::move(path)), fd_(fd), created_(created) {}
     std::string path_;
     int fd_ = -1;
     bool created_ = false;

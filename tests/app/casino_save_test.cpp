@@ -29,9 +29,9 @@ void Sql(const fs::path& file, const std::string& sql) {
 }
 
 Outcome Start(const fs::path& data, std::vector<std::string> more = {}) {
-    return RunCasino(Plus(kSmall, Plus({"--frames", "2", "--data-dir", data.string()},
-                                       more.empty() ? std::vector<std::string>{"--log", "off"}
-                                                    : more)));
+    return RunCasino(
+        Plus(kSmall, Plus({"--frames", "2", "--data-dir", data.string()},
+                          more.empty() ? std::vector<std::string>{"--log", "off"} : more)));
 }
 
 int Lines(const std::string& text) {
@@ -98,11 +98,10 @@ TEST(CasinoSave, AFullDiskMidSessionStopsPlayAtTheLastSavedState) {
     const fs::path data = disk.path() / "data";
     ASSERT_EQ(Start(data).status, 0);
     const fs::path log = outside.path() / "run.log";
-    const pid_t child =
-        StartCasino(Plus(kSmall, {"--realtime", "--open", "slot", "--spins", "40", "--frames",
-                                  "20000", "--seed", "3", "--data-dir", data.string(), "--log",
-                                  log.string()}),
-                    outside.path());
+    const pid_t child = StartCasino(
+        Plus(kSmall, {"--realtime", "--open", "slot", "--spins", "40", "--frames", "20000",
+                      "--seed", "3", "--data-dir", data.string(), "--log", log.string()}),
+        outside.path());
     ASSERT_GT(child, 0);
     WaitFor([&] { return ReadSpinLog(log).spins.size() >= 3; });
     disk.Fill();
@@ -135,10 +134,9 @@ TEST(CasinoSave, ASecondGameIsRefusedWhilePrintProfileStillReads) {
     TempDir outside("second-io");
     ASSERT_EQ(Start(data.path()).status, 0);
     const fs::path log = outside.path() / "first.log";
-    const pid_t first =
-        StartCasino(Plus(kSmall, {"--realtime", "--frames", "1200", "--data-dir", data.str(),
-                                  "--log", log.string()}),
-                    outside.path());
+    const pid_t first = StartCasino(Plus(kSmall, {"--realtime", "--frames", "1200", "--data-dir",
+                                                  data.str(), "--log", log.string()}),
+                                    outside.path());
     ASSERT_GT(first, 0);
     WaitFor([&] { return ReadText(log).find("first frame") != std::string::npos; });
     const auto before = Snapshot(data.path());
@@ -206,8 +204,9 @@ TEST(CasinoSave, OddStoredValuesAreReadWholeAndNeverCrashTheStart) {
 TEST(CasinoSave, AnotherProgramsDatabaseIsSetAsideAndThePlayerIsTold) {
     TempDir data("foreign");
     const fs::path save = data.path() / "preferences.sqlite";
-    Sql(save, "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"
-              "INSERT INTO users VALUES (1, 'ada');");
+    Sql(save,
+        "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"
+        "INSERT INTO users VALUES (1, 'ada');");
     const std::string original = ReadText(save);
     const Outcome run = Start(data.path());
     EXPECT_EQ(run.status, 0) << run.err;
@@ -233,8 +232,7 @@ TEST(CasinoSave, PicturesAndProfilesThatCannotBeWrittenAreFailures) {
     const Outcome devFull = Start(data.path(), {"--log", "off", "--screenshot", "/dev/full"});
     EXPECT_EQ(devFull.status, 1) << devFull.err;
     EXPECT_EQ(Lines(devFull.err), 1) << devFull.err;
-    const Outcome printed =
-        RunCasino({"--print-profile", "--data-dir", data.str()}, "/dev/full");
+    const Outcome printed = RunCasino({"--print-profile", "--data-dir", data.str()}, "/dev/full");
     EXPECT_EQ(printed.status, 1);
     EXPECT_NE(printed.err.find("standard output"), std::string::npos) << printed.err;
 
@@ -250,9 +248,9 @@ TEST(CasinoSave, PicturesAndProfilesThatCannotBeWrittenAreFailures) {
     ScratchMount disk(64 * 1024);
     SKIP_UNLESS_MOUNTED(disk);
     const fs::path shot = disk.path() / "shot.png";
-    const Outcome full = RunCasino(Plus(
-        {"--headless", "--window", "640x360", "--frames", "2", "--data-dir", data.str()},
-        {"--log", "off", "--screenshot", shot.string()}));
+    const Outcome full = RunCasino(
+        Plus({"--headless", "--window", "640x360", "--frames", "2", "--data-dir", data.str()},
+             {"--log", "off", "--screenshot", shot.string()}));
     EXPECT_EQ(full.status, 1) << full.err;
     EXPECT_FALSE(fs::exists(shot)) << "no half-written picture is left";
 

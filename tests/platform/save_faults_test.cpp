@@ -113,8 +113,7 @@ TEST_F(SaveFaults, AHealthySaveThatCannotBeWrittenIsLeftAsItIs) {
         EXPECT_FALSE(AnySetAside(save.parent_path())) << c.name;
         if (std::string(c.name) != "read-only file") {
             // A first start in an empty folder on the same disk leaves the folder empty.
-            EXPECT_EQ(platform::SqlitePreferences::Open((fresh / "prefs.sqlite").string()),
-                      nullptr)
+            EXPECT_EQ(platform::SqlitePreferences::Open((fresh / "prefs.sqlite").string()), nullptr)
                 << c.name;
             EXPECT_TRUE(Names(fresh).empty()) << c.name << ": " << Names(fresh).size();
         }
@@ -275,8 +274,9 @@ TEST_F(SaveFaults, AnotherProgramsDatabaseIsSetAsideNotAdopted) {
         fs::temp_directory_path() / ("casino-foreign-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.sqlite";
-    Sql(file, "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users "
-              "VALUES (1, 'ada');");
+    Sql(file,
+        "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users "
+        "VALUES (1, 'ada');");
     const std::string original = Bytes(file);
     auto store = platform::SqlitePreferences::Open(file.string());
     ASSERT_TRUE(store);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "profile/date_text.h"
@@ -60,8 +60,8 @@ private:
 // early.
 TEST_F(InBucharest, EverySecondAroundTheClockChangesReadsBackAndNeverEarly) {
     const struct {
-        std::time_t from;            // UTC
-        std::time_t repeatedFirst;   // first pass of the repeated hour, or 0
+        std::time_t from;           // UTC
+        std::time_t repeatedFirst;  // first pass of the repeated hour, or 0
     } days[] = {
         {1774746000 - 6 * 3600, 0},           // 29 March 2026, 01:00 UTC: 03:00 -> 04:00
         {1792890000 - 6 * 3600, 1792886400},  // 25 October 2026, 01:00 UTC: 04:00 -> 03:00

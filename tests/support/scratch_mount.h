@@ -25,7 +25,8 @@ public:
         path_ = pattern;
         const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
         if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-            reason_ = std::string("cannot mount a tmpfs here (needs root): ") + std::strerror(errno);
+            reason_ =
+                std::string("cannot mount a tmpfs here (needs root): ") + std::strerror(errno);
             return;
         }
         mounted_ = true;
@@ -66,9 +67,8 @@ public:
         ASSERT_EQ(::mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr), 0)
             << std::strerror(errno);
         binds_.push_back(file.string());
-        ASSERT_EQ(::mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
-                          nullptr),
-                  0)
+        ASSERT_EQ(
+            ::mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
             << std::strerror(errno);
     }
 
