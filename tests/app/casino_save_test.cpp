@@ -11,22 +11,13 @@
 #include <thread>
 
 #include "casino_process.h"
+#include "support/raw_save.h"
 #include "support/scratch_mount.h"
 
 namespace casino_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Sql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-        << (message != nullptr ? message : "") << " in " << sql;
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
 
 Outcome Start(const fs::path& data, std::vector<std::string> more = {}) {
     return RunCasino(
@@ -187,8 +178,8 @@ TEST(CasinoSave, OddStoredValuesAreReadWholeAndNeverCrashTheStart) {
     for (const auto& c : cases) {
         TempDir data("odd");
         ASSERT_EQ(Start(data.path()).status, 0);
-        Sql(data.path() / "preferences.sqlite",
-            "INSERT OR REPLACE INTO prefs VALUES ('PendingWin', 1);" + c.sql);
+        RunSql(data.path() / "preferences.sqlite",
+               "INSERT OR REPLACE INTO prefs VALUES ('PendingWin', 1);" + c.sql);
         const fs::path log = data.path() / "run.log";
         const Outcome run = Start(data.path(), {"--log", log.string()});
         EXPECT_TRUE(run.exited) << c.name << " crashed";
@@ -204,9 +195,9 @@ TEST(CasinoSave, OddStoredValuesAreReadWholeAndNeverCrashTheStart) {
 TEST(CasinoSave, AnotherProgramsDatabaseIsSetAsideAndThePlayerIsTold) {
     TempDir data("foreign");
     const fs::path save = data.path() / "preferences.sqlite";
-    Sql(save,
-        "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"
-        "INSERT INTO users VALUES (1, 'ada');");
+    RunSql(save,
+           "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"
+           "INSERT INTO users VALUES (1, 'ada');");
     const std::string original = ReadText(save);
     const Outcome run = Start(data.path());
     EXPECT_EQ(run.status, 0) << run.err;

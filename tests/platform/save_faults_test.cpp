@@ -13,6 +13,7 @@
 
 #include "platform/log.h"
 #include "platform/sqlite_preferences.h"
+#include "support/raw_save.h"
 #include "support/scratch_mount.h"
 
 namespace fs = std::filesystem;
@@ -41,16 +42,6 @@ bool AnySetAside(const fs::path& dir) {
         if (name.find(".damaged-") != std::string::npos) return true;
     }
     return false;
-}
-
-void Sql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-        << (message != nullptr ? message : "") << " in " << sql;
-    sqlite3_free(message);
-    sqlite3_close(db);
 }
 
 // A closed save holding a short profile.
@@ -220,13 +211,13 @@ TEST_F(SaveFaults, OddStoredValuesAreReadSoundlyAndLoggedOnce) {
     const fs::path dir = fs::temp_directory_path() / ("casino-odd-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.sqlite";
-    Sql(file,
-        // Made by hand: a text primary key of a rowid table and the value both allow NULL.
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
-        "INSERT INTO prefs VALUES (NULL, 5), ('Nothing', NULL), ('Name', 'Zorbalin'),"
-        "('Huge', 1099511632776), ('Low', -2147483649), ('Wide', 4294967996),"
-        "('Text', '5000'), ('Minus', '-70'), ('HugeText', '99999999999999999999'),"
-        "('Real', 5000.5), ('Blob', x'00ff'), ('Words', 'lots');");
+    RunSql(file,
+           // Made by hand: a text primary key of a rowid table and the value both allow NULL.
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+           "INSERT INTO prefs VALUES (NULL, 5), ('Nothing', NULL), ('Name', 'Zorbalin'),"
+           "('Huge', 1099511632776), ('Low', -2147483649), ('Wide', 4294967996),"
+           "('Text', '5000'), ('Minus', '-70'), ('HugeText', '99999999999999999999'),"
+           "('Real', 5000.5), ('Blob', x'00ff'), ('Words', 'lots');");
     auto store = platform::SqlitePreferences::Open(file.string());
     ASSERT_TRUE(store);
     EXPECT_EQ(store->SetAsidePath(), "");
@@ -274,9 +265,9 @@ TEST_F(SaveFaults, AnotherProgramsDatabaseIsSetAsideNotAdopted) {
         fs::temp_directory_path() / ("casino-foreign-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.sqlite";
-    Sql(file,
-        "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users "
-        "VALUES (1, 'ada');");
+    RunSql(file,
+           "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users "
+           "VALUES (1, 'ada');");
     const std::string original = Bytes(file);
     auto store = platform::SqlitePreferences::Open(file.string());
     ASSERT_TRUE(store);
@@ -289,7 +280,7 @@ TEST_F(SaveFaults, AnotherProgramsDatabaseIsSetAsideNotAdopted) {
 
     const fs::path ours = dir / "later.sqlite";
     MakeSave(ours);
-    Sql(ours, "CREATE TABLE rounds_of_a_later_version (x);");
+    RunSql(ours, "CREATE TABLE rounds_of_a_later_version (x);");
     auto later = platform::SqlitePreferences::Open(ours.string());
     ASSERT_TRUE(later);
     EXPECT_EQ(later->SetAsidePath(), "");

@@ -7,26 +7,12 @@
 #include <string>
 
 #include "platform/sqlite_preferences.h"
+#include "support/raw_save.h"
 #include "support/scratch_mount.h"
 #include "support/slot_table_fixture.h"
 #include "table/save_warning.h"
 
 namespace {
-
-// What the file holds under `key`, read beside the running game as another tool would.
-std::int64_t StoredInt(const std::string& path, const char* key) {
-    sqlite3* db = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &read, nullptr);
-        sqlite3_bind_text(read, 1, key, -1, SQLITE_STATIC);
-        value = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int64(read, 0) : 0;
-        sqlite3_finalize(read);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 class SaveFailureTest : public SlotTableTest {
 protected:
