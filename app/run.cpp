@@ -214,8 +214,8 @@ int Play(const Run& run) {
     if (options.seed) platform::SeedSource::Fix(*options.seed);
     Constants::LEADERBOARDID = config.leaderboardId;
 
-    CasinoApp app(
-        {config.assetDir, options.open == "slot", options.spins.value_or(0), run.liveOverrides});
+    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0),
+                   run.liveOverrides, options.taps});
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {
