@@ -26,6 +26,10 @@ constexpr int kWriteWaitMs = 50;
 // pages a failed one took would succeed on a disk that is still full.
 constexpr unsigned long long kRoomToResume = 256 * 1024;
 
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
 bool HasRoom(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     struct statvfs disk {};
@@ -221,6 +225,14 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
             reason = "no prefs table with key and value";
             return LoadResult::Foreign;
         }
+        // A prefs table made by hand without a unique key cannot be written by key.
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db_, kUpsert, -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            reason = "its prefs table has no unique key";
+            return LoadResult::Foreign;
+        }
     }
 
     sqlite3_stmt* check = nullptr;
@@ -246,15 +258,7 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
     if (rc != SQLITE_OK) return Failure(rc, reason);
     const LoadResult rows = ReadRows(reason);
     if (rows != LoadResult::Ok) return rows;
-    rc = sqlite3_prepare_v2(db_,
-                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                            -1, &upsert_, nullptr);
-    if ((rc & 0xff) == SQLITE_ERROR) {
-        // A prefs table made by hand without a unique key cannot be written by key.
-        reason = "its prefs table has no unique key";
-        return LoadResult::Foreign;
-    }
+    rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
     if (rc != SQLITE_OK) return Failure(rc, reason);

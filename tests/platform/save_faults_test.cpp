@@ -264,19 +264,26 @@ TEST_F(SaveFaults, AnotherProgramsDatabaseIsSetAsideNotAdopted) {
     const fs::path dir =
         fs::temp_directory_path() / ("casino-foreign-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const fs::path file = dir / "prefs.sqlite";
-    RunSql(file,
-           "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users "
-           "VALUES (1, 'ada');");
-    const std::string original = Bytes(file);
-    auto store = platform::SqlitePreferences::Open(file.string());
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->SetAsideReason(), "another program's database");
-    ASSERT_NE(store->SetAsidePath(), "");
-    EXPECT_EQ(Bytes(store->SetAsidePath()), original);
-    EXPECT_TRUE(store->Keys().empty());
-    EXPECT_EQ(LinesWith("is not a casino save"), 1);
-    store.reset();
+    const char* foreign[] = {
+        "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES (1, "
+        "'ada');",
+        // Our table's name and columns, but no key to write by.
+        "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('Budget', 5);",
+    };
+    for (const char* sql : foreign) {
+        const fs::path file = dir / "prefs.sqlite";
+        RunSql(file, sql);
+        const std::string original = Bytes(file);
+        auto store = platform::SqlitePreferences::Open(file.string());
+        ASSERT_TRUE(store) << sql;
+        EXPECT_EQ(store->SetAsideReason(), "another program's database") << sql;
+        ASSERT_NE(store->SetAsidePath(), "");
+        EXPECT_EQ(Bytes(store->SetAsidePath()), original) << sql << ": changed before set aside";
+        EXPECT_TRUE(store->Keys().empty());
+        store.reset();
+        fs::remove(file);
+    }
+    EXPECT_EQ(LinesWith("is not a casino save"), 2);
 
     const fs::path ours = dir / "later.sqlite";
     MakeSave(ours);
