@@ -10,10 +10,11 @@
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
-#include "services/no_op_services.h"
+#include "app/app_services.h"
 
 class GameManager;
 class MainMenuManager;
+class NotificationManager;
 
 namespace app {
 
@@ -21,13 +22,20 @@ enum class Key { Space, Escape };
 
 struct PlayPlan {
     std::string assetDir;   // empty: the build's own
-    bool openSlot = false;  // --open slot
-    int spins = 0;          // --spins K
+    bool openSlot = false;   // --open slot
+    int spins = 0;           // --spins K
+    bool openStore = false;  // --open store
+    std::string timeService = "https://worldtimeapi.org";
+    std::string adsAppId;
+    std::string adsBannerId;
+    std::string adsRewardedId;
 };
 
 class CasinoApp {
 public:
-    explicit CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+    // `services` must outlive the app; without them the app makes local ones over the
+    // installed profile's store, with no HTTP client.
+    explicit CasinoApp(PlayPlan plan, AppServices* services = nullptr);
 
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
@@ -44,13 +52,16 @@ public:
     const SpinPresser& presser() const { return presser_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
+    NotificationManager* notifications() const { return notifications_.get(); }
+    AppServices& services() const { return *services_; }
 
 private:
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
-    services::NoOpAds ads_;
-    services::NoOpStore store_;
+    std::unique_ptr<AppServices> ownServices_;
+    AppServices* services_;
     platform::Ref<MainMenuManager> menu_;
+    platform::Ref<NotificationManager> notifications_;
     platform::Ref<GameManager> table_;
     SpinPresser presser_;
     SpinWatch watch_;

@@ -11,10 +11,11 @@
 #include "app/options.h"
 #include "app/save_file.h"
 #include "app/timed_driver.h"
+#include "app/app_services.h"
+#include "platform/curl_http.h"
 #include "platform/data_dir.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/leaderboard.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_driver.h"
 #include "platform/seed_source.h"
@@ -156,11 +157,21 @@ int Play(const Run& run) {
         run.err << "casino: the save was damaged; it is kept as " << store->SetAsidePath()
                 << " and a fresh profile starts\n";
     }
-    platform::LocalLeaderboard leaderboard;
-    User::Install(*store, &leaderboard);
+    AppServices services(*store, std::make_unique<platform::CurlHttpClient>());
+    User::Install(*store, &services.leaderboard);
     User::GetInstance().RecoverPendingWin();
 
-    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    PlayPlan plan;
+    plan.assetDir = config.assetDir;
+    plan.openSlot = options.open == "slot";
+    plan.spins = options.spins.value_or(0);
+    plan.openStore = options.open == "store";
+    plan.timeService = TimeServiceUrl(config);
+    plan.adsAppId = config.adsAppId;
+    plan.adsBannerId = config.adsBannerId;
+    plan.adsRewardedId = config.adsRewardedId;
+    platform::Log("casino: time service ", plan.timeService);
+    CasinoApp app(std::move(plan), &services);
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {

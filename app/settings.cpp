@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "app/time_service.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,7 +70,21 @@ Setter Text(std::optional<std::string> Settings::*field) {
 
 const std::map<std::string_view, Setter>& Keys() {
     static const std::map<std::string_view, Setter> keys{
-        {"time_service_host", Text(&Settings::timeServiceHost)},
+        {"time_service_host",
+         [](Settings& s, const std::string& value) -> std::string {
+             if (!IsTimeServiceHost(value))
+                 return "time_service_host expects a host name with an optional :port, got '" +
+                        value + "'";
+             s.timeServiceHost = value;
+             return {};
+         }},
+        {"time_service_scheme",
+         [](Settings& s, const std::string& value) -> std::string {
+             if (value != "https" && value != "http")
+                 return "time_service_scheme expects https or http, got '" + value + "'";
+             s.timeServiceScheme = value;
+             return {};
+         }},
         {"ads_app_id", Text(&Settings::adsAppId)},
         {"ads_banner_id", Text(&Settings::adsBannerId)},
         {"ads_rewarded_id", Text(&Settings::adsRewardedId)},

@@ -11,6 +11,14 @@
 namespace app {
 namespace {
 
+// A run that opens the slot table at start and presses spin `spins` times.
+PlayPlan SlotPlan(int spins) {
+    PlayPlan plan;
+    plan.openSlot = true;
+    plan.spins = spins;
+    return plan;
+}
+
 class CasinoAppTest : public ProfileTest {
 protected:
     void SetUp() override {
@@ -68,7 +76,7 @@ TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
 }
 
 TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
-    Build({"", true, 0});
+    Build(SlotPlan(0));
     Frames(2);
     MainMenuManager& menu = *game->menu();
     EXPECT_EQ(menu.currentGameID, 0);
@@ -89,7 +97,7 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
-    Build({"", true, 3});
+    Build(SlotPlan(3));
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;

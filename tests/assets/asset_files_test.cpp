@@ -67,7 +67,9 @@ std::vector<Picture> ExpectedPictures() {
         {"reel_frame", 1460, 820, true},      {"label_box", 300, 90, false},
         {"button_deal", 260, 120, false},     {"button_draw", 260, 120, false},
         {"button_red", 240, 110, false},      {"button_black", 240, 110, false},
-        {"button_store", 100, 100, false},
+        {"button_store", 100, 100, false},    {"button_video", 100, 100, false},
+        {"button_leaderboard", 100, 100, false}, {"button_buy", 240, 110, false},
+        {"button_cancel", 240, 110, false},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
@@ -101,7 +103,7 @@ std::string Report(const std::vector<std::string>& problems) {
 
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
-    EXPECT_EQ(expected.size(), 11u + 53u + 20u + 50u + 27u + 48u + 4u);  // the lists are whole
+    EXPECT_EQ(expected.size(), 11u + 53u + 20u + 50u + 31u + 48u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);
