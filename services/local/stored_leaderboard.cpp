@@ -80,7 +80,8 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
         return;
     }
     using namespace table_ui;
-    const std::string note = signedIn_ ? "" : "Not signed in: the board is kept on this device";
+    const std::string note =
+        signedIn_ ? "Scores kept on this device" : "Not signed in: scores kept on this device";
     Panel panel = local_services::BuildPanel(*scene_, *overlay_, "LeaderboardPanel",
                                              "LEADERBOARD", note, {}, {1000, 860});
     panel.message->gameObject().localPosition = {0, -330, 0};
@@ -90,12 +91,12 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
                       if (panel_ && scene_ != nullptr) scene_->Destroy(*panel_);
                       panel_.reset();
                   });
-    float y = 260;
+    float y = 170;  // below the divider drawn into the window picture
     if (scores.empty()) {
         Label(*scene_, *panel.window, "Empty", "No scores yet: play to get on the board", {0, 0},
               {900, 60}, 34, kCaption, false);
     }
-    for (std::size_t i = 0; i < scores.size() && i < kRowsShown; ++i, y -= 56) {
+    for (std::size_t i = 0; i < scores.size() && i < kRowsShown; ++i, y -= 50) {
         const auto& score = scores[i];
         const bool mine = score.userId == userId_;
         const platform::Color color = mine ? kGold : kWhite;
