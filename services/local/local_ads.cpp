@@ -22,7 +22,8 @@ std::unique_ptr<platform::BannerView> LocalAds::CreateBanner(std::string_view un
 }
 
 LocalBanner::~LocalBanner() {
-    if (banner_ && ads_.scene_ != nullptr) ads_.scene_->Destroy(*banner_);
+    // The service may be gone already; the banner's own scene is asked, if it still has it.
+    if (banner_) banner_->scene().Destroy(*banner_);
 }
 
 void LocalBanner::LoadAd() {

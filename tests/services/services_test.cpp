@@ -106,11 +106,11 @@ protected:
 
     std::string storeStartFailure;
     bool adsFail = false;
-    std::unique_ptr<Scene> scene;  // first to go: its components hold the services
-    std::unique_ptr<local_services::StoredLeaderboard> boardOwned;
-    std::unique_ptr<local_services::LocalAds> adsOwned;
-    std::unique_ptr<local_services::LocalStore> localStoreOwned;
     std::unique_ptr<platform::ServiceQueue> queueOwned;
+    std::unique_ptr<local_services::LocalStore> localStoreOwned;
+    std::unique_ptr<local_services::LocalAds> adsOwned;
+    std::unique_ptr<local_services::StoredLeaderboard> boardOwned;
+    std::unique_ptr<Scene> scene;  // declared last, so it goes first: it holds the services
     MainMenuManager* menu = nullptr;
     CountingTable* table = nullptr;
     std::unique_ptr<services::Services> built;
