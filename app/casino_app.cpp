@@ -48,8 +48,8 @@ void CasinoApp::Build(platform::Scene& scene) {
         scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
     menu_ = &shell.menu;
     table_ = shell.menu.slotGameManager;
-    if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
-    if (plan_.openStore) shell.menu.SetShop(true);    // as the store button does
+    if (plan_.openSlot) shell.menu.LoadGame(0);     // as the carousel card does
+    if (plan_.openStore) shell.menu.SetShop(true);  // as the store button does
 }
 
 void CasinoApp::Press(Key key) {

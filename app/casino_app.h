@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "app/app_services.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
-#include "app/app_services.h"
 
 class GameManager;
 class MainMenuManager;
@@ -21,7 +21,7 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;   // empty: the build's own
+    std::string assetDir;    // empty: the build's own
     bool openSlot = false;   // --open slot
     int spins = 0;           // --spins K
     bool openStore = false;  // --open store

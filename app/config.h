@@ -16,7 +16,7 @@ struct Config {
     std::string log = "stderr";
     WindowSize window;
     std::string timeServiceHost = "worldtimeapi.org";  // host[:port]
-    std::string timeServiceScheme = "https";          // "http" only for a test server
+    std::string timeServiceScheme = "https";           // "http" only for a test server
     std::string adsAppId;
     std::string adsBannerId;
     std::string adsRewardedId;

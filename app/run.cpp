@@ -5,13 +5,13 @@
 #include <fstream>
 #include <memory>
 
+#include "app/app_services.h"
 #include "app/casino_app.h"
 #include "app/config.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/save_file.h"
 #include "app/timed_driver.h"
-#include "app/app_services.h"
 #include "platform/curl_http.h"
 #include "platform/data_dir.h"
 #include "platform/driver.h"

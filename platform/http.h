@@ -39,7 +39,7 @@ public:
 };
 
 struct HttpLimits {
-    long timeoutMs = 10'000;               // the whole transfer, connection included
+    long timeoutMs = 10'000;              // the whole transfer, connection included
     std::size_t maxAnswerBytes = 16'384;  // a longer answer is a failure, not cut short
 };
 

@@ -29,7 +29,8 @@ void ServiceQueue::Pump(float deltaTime) {
         }
         items_ = std::move(waiting);
     }
-    for (auto& work : due) work();
+    for (auto& work : due)
+        work();
 }
 
 bool ServiceQueue::empty() const {

@@ -56,12 +56,12 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop,
         GameObject& box =
             Picture(scene, card, name, "Images/UI/label_box", {x, 0}, {320, 300}).gameObject();
         Picture(scene, box, name + "Coins", "Images/UI/button_store", {0, 70}, {110, 110});
-        Label(scene, box, name + "Credits", ShopManager::CreditsText(pack.credits), {0, -30}, {300, 70}, 52,
-              kGold);
+        Label(scene, box, name + "Credits", ShopManager::CreditsText(pack.credits), {0, -30},
+              {300, 70}, 52, kGold);
         Label(scene, box, name + "Caption", "CREDITS", {0, -90}, {300, 40}, 28, kCaption);
         const std::int32_t option = pack.option;
-        auto& buy = PictureButton(scene, card, name + "Buy", "Images/UI/button_buy", {x, -230},
-                                  {240, 110});
+        auto& buy =
+            PictureButton(scene, card, name + "Buy", "Images/UI/button_buy", {x, -230}, {240, 110});
         buy.AddListener(click);
         buy.AddListener([shopRef, option] {
             if (shopRef) shopRef->BuyGold(option);
@@ -106,8 +106,8 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
     if (menu.menuScreen) {
         GameObject& screen = *menu.menuScreen;
         GameObject& bar = Node(scene, screen, "ServiceBar", {0, 0});
-        platform::Text& budget = CounterBox(scene, bar, "MenuBudget", "CREDITS", {-760, 470},
-                                            {300, 90});
+        platform::Text& budget =
+            CounterBox(scene, bar, "MenuBudget", "CREDITS", {-760, 470}, {300, 90});
         ads.budget = &budget;
         auto& counter = screen.AddComponent<BudgetCounter>();
         counter.budget = &budget;

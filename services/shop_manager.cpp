@@ -34,7 +34,8 @@ void ShopManager::InitializePurchasing() {
         return;
     }
     std::vector<std::string> products;
-    for (const Pack& pack : kPacks) products.push_back(*pack.productId);
+    for (const Pack& pack : kPacks)
+        products.push_back(*pack.productId);
     starting_ = true;
     // The store answers later; a shop that is gone by then hears nothing.
     platform::Ref<ShopManager> self(this);
@@ -132,8 +133,7 @@ bool ShopManager::ProcessPurchase(const platform::StorePurchase& purchase) {
     return !user.SaveFailed();
 }
 
-void ShopManager::OnPurchaseFailed(const platform::StoreProduct& product,
-                                   std::string_view reason) {
+void ShopManager::OnPurchaseFailed(const platform::StoreProduct& product, std::string_view reason) {
     platform::Log("OnPurchaseFailed: FAIL. Product: '", product.storeSpecificId,
                   "', PurchaseFailureReason: ", reason);
 }

@@ -154,22 +154,22 @@ void NotificationManager::checkLeaderBoard(const DateTime& currentDateTime) {
 void NotificationManager::GetUserRank(const std::string& user,
                                       std::function<void(std::int32_t)> rank) {
     if (leaderboard == nullptr) return;
-    leaderboard->LoadScores(Constants::LEADERBOARDID,
-                            [user, rank = std::move(rank)](
-                                const std::vector<platform::LeaderboardScore>& scores) {
-                                if (scores.empty()) {
-                                    platform::Log("Failed to retrieved score");
-                                    return;
-                                }
-                                platform::Log("Retrieved ", scores.size(), " scores");
-                                for (const auto& score : scores) {
-                                    if (score.userId == user) {
-                                        platform::Log("rank of ", user, ": ", score.rank);
-                                        rank(score.rank);
-                                        return;
-                                    }
-                                }
-                            });
+    leaderboard->LoadScores(
+        Constants::LEADERBOARDID,
+        [user, rank = std::move(rank)](const std::vector<platform::LeaderboardScore>& scores) {
+            if (scores.empty()) {
+                platform::Log("Failed to retrieved score");
+                return;
+            }
+            platform::Log("Retrieved ", scores.size(), " scores");
+            for (const auto& score : scores) {
+                if (score.userId == user) {
+                    platform::Log("rank of ", user, ": ", score.rank);
+                    rank(score.rank);
+                    return;
+                }
+            }
+        });
 }
 
 void NotificationManager::PayMonthlyReward(std::int32_t rank) {

@@ -13,7 +13,7 @@ constexpr float kGrowth = 1.5f;
 
 void RegisterNotificationTemplate(platform::Scene& scene) {
     scene.RegisterPrefab(
-        kNotificationTemplate, [](platform::Scene& s, platform::GameObject* parent) -> auto& {
+        kNotificationTemplate, [](platform::Scene & s, platform::GameObject * parent) -> auto& {
             using namespace table_ui;
             platform::GameObject& popup = s.CreateObject("Notification", parent);
             popup.size = {1920, 1080};

@@ -41,8 +41,8 @@ void LocalBanner::LoadAd() {
                     Picture(*ads_.scene_, *ads_.overlay_, "Banner", "", {0, -490}, {960, 100},
                             {0.08f, 0.07f, 0.12f, 0.92f})
                         .gameObject();
-                Label(*ads_.scene_, strip, "BannerText", "Your advert here", {-80, 0}, {640, 60}, 38,
-                      kGold);
+                Label(*ads_.scene_, strip, "BannerText", "Your advert here", {-80, 0}, {640, 60},
+                      38, kGold);
                 Label(*ads_.scene_, strip, "BannerTag", "AD", {420, 0}, {80, 50}, 28, kCaption);
                 strip.SetActive(false);
                 banner_ = &strip;
@@ -82,8 +82,8 @@ void LocalRewardedVideo::Show() {
         Finished();
         return;
     }
-    Panel panel = BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", "VIDEO",
-                             "", {}, {900, 520});
+    Panel panel =
+        BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", "VIDEO", "", {}, {900, 520});
     using namespace table_ui;
     PictureButton(*ads_.scene_, *panel.window, "VideoCloseButton", "Images/UI/button_close",
                   {405, 215}, {90, 90}, [this] { Close(); });

@@ -29,7 +29,7 @@ public:
 private:
     LocalAds& ads_;
     std::string unitId_;
-    platform::Ref<platform::GameObject> banner_;  // built when the load succeeds
+    platform::Ref<platform::GameObject> banner_;              // built when the load succeeds
     std::shared_ptr<char> alive_ = std::make_shared<char>();  // answers check it first
 };
 

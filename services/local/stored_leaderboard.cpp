@@ -54,7 +54,8 @@ std::vector<platform::LeaderboardScore> StoredLeaderboard::Scores(std::string_vi
     }
     std::stable_sort(scores.begin(), scores.end(),
                      [](const auto& a, const auto& b) { return a.value > b.value; });
-    for (std::size_t i = 0; i < scores.size(); ++i) scores[i].rank = static_cast<std::int32_t>(i + 1);
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        scores[i].rank = static_cast<std::int32_t>(i + 1);
     return scores;
 }
 
@@ -82,8 +83,8 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
     using namespace table_ui;
     const std::string note =
         signedIn_ ? "Scores kept on this device" : "Not signed in: scores kept on this device";
-    Panel panel = local_services::BuildPanel(*scene_, *overlay_, "LeaderboardPanel",
-                                             "LEADERBOARD", note, {}, {1000, 860});
+    Panel panel = local_services::BuildPanel(*scene_, *overlay_, "LeaderboardPanel", "LEADERBOARD",
+                                             note, {}, {1000, 860});
     panel.message->gameObject().localPosition = {0, -330, 0};
     panel.message->fontSize = 26;
     PictureButton(*scene_, *panel.window, "LeaderboardCloseButton", "Images/UI/button_close",

@@ -306,9 +306,9 @@ void SetStoredText(const std::filesystem::path& dir, const std::string& key,
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "preferences.sqlite").string().c_str(), &db), SQLITE_OK);
     sqlite3_stmt* update = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?1 WHERE key = ?2", -1, &update,
-                                 nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?1 WHERE key = ?2", -1, &update, nullptr),
+        SQLITE_OK);
     sqlite3_bind_text(update, 1, value.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(update, 2, key.c_str(), -1, SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
@@ -334,9 +334,8 @@ TEST(Casino, ADayOldBonusIsPaidOnceAgainstTheLoopbackTimeService) {
         0);
     SetStoredText(data.path(), "LastTimeBonus", "08/29/2019 22:41:20");
     LoopbackServer server(LoopbackServer::TimeAnswer("2019-08-30T22:41:27.790480+01:00"));
-    const std::vector<std::string> run =
-        Plus(kSmall, {"--frames", "40000", "--data-dir", data.str(), "--time-service",
-                      server.url()});
+    const std::vector<std::string> run = Plus(
+        kSmall, {"--frames", "40000", "--data-dir", data.str(), "--time-service", server.url()});
     for (int round = 0; round < 2; ++round) {
         const auto log = data.path() / ("run" + std::to_string(round) + ".log");
         const Outcome outcome = RunCasino(Plus(run, {"--log", log.string()}));

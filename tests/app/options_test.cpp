@@ -117,10 +117,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
-                             "--window", "--open", "--help", "--headless", "--frames",
-                             "--screenshot", "--spins", "--realtime", "--print-profile",
-                             "--time-service"}) {
+    for (const char* name :
+         {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
+          "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
+          "--print-profile", "--time-service"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -58,22 +58,22 @@ protected:
         boardOwned = std::make_unique<local_services::StoredLeaderboard>(queue(), store, "me");
         scene = std::make_unique<Scene>();
         GameObject& root = scene->canvas().gameObject();
-        const shell::GameScreen game{"Table", "Images/UI/game_slot",
-                                     [this](Scene& s, GameObject& parent) -> GameObject& {
-                                         GameObject& screen = s.CreateObject("TableScreen", &parent);
-                                         table = &screen.AddComponent<CountingTable>();
-                                         return screen;
-                                     }};
+        const shell::GameScreen game{
+            "Table", "Images/UI/game_slot", [this](Scene& s, GameObject& parent) -> GameObject& {
+                GameObject& screen = s.CreateObject("TableScreen", &parent);
+                table = &screen.AddComponent<CountingTable>();
+                return screen;
+            }};
         shell::Shell shell = shell::BuildShell(*scene, root, {game}, nullptr);
         menu = &shell.menu;
-        built = std::make_unique<services::Services>(services::BuildServices(
-            *scene, root, shell.menu, shell.audio,
-            {localStore(), ads(), board(), queue(),
-             [this](const std::string& url) {
-                 opened.push_back(url);
-                 return true;
-             },
-             "app", "banner", "rewarded"}));
+        built = std::make_unique<services::Services>(
+            services::BuildServices(*scene, root, shell.menu, shell.audio,
+                                    {localStore(), ads(), board(), queue(),
+                                     [this](const std::string& url) {
+                                         opened.push_back(url);
+                                         return true;
+                                     },
+                                     "app", "banner", "rewarded"}));
         localStore().Attach(*scene, built->overlay);
         ads().Attach(*scene, built->overlay);
         board().Attach(*scene, built->overlay);
@@ -81,7 +81,8 @@ protected:
     }
     void Frame() { scene->Step(1.0f / 60.0f); }
     void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            Frame();
     }
     void Tap(std::string_view name) {
         GameObject* object = scene->Find(name);
@@ -157,8 +158,9 @@ TEST_F(ServicesTest, APurchaseDeliveredTwiceOrAgainAfterARestartIsCreditedOnce) 
     EXPECT_TRUE(shop().ProcessPurchase({"gold2", "t-1"}));
     EXPECT_TRUE(shop().ProcessPurchase({"gold2", "t-1"}));
     EXPECT_EQ(Budget(), before + 12500);
-    EXPECT_TRUE(Logged("store: purchase t-1 of gold2 was credited before; completed again without "
-                       "credits"));
+    EXPECT_TRUE(
+        Logged("store: purchase t-1 of gold2 was credited before; completed again without "
+               "credits"));
 
     localStore().deliverTwice = true;
     shop().BuyGold(2);
@@ -187,10 +189,12 @@ TEST_F(ServicesTest, StoreFailuresOnlyLog) {
     shop().BuyGold(2);
     localStore().Confirm();
     Seconds(1);
-    EXPECT_TRUE(Logged("OnPurchaseFailed: FAIL. Product: 'local.gold2', PurchaseFailureReason: "
-                       "UserCancelled"));
-    EXPECT_TRUE(Logged("OnPurchaseFailed: FAIL. Product: 'local.gold2', PurchaseFailureReason: "
-                       "PaymentDeclined"));
+    EXPECT_TRUE(
+        Logged("OnPurchaseFailed: FAIL. Product: 'local.gold2', PurchaseFailureReason: "
+               "UserCancelled"));
+    EXPECT_TRUE(
+        Logged("OnPurchaseFailed: FAIL. Product: 'local.gold2', PurchaseFailureReason: "
+               "PaymentDeclined"));
     EXPECT_EQ(Budget(), before);
 
     // A store that does not start refuses every purchase, with one line each.

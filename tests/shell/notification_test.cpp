@@ -47,7 +47,8 @@ public:
         }
         auto answers = std::move(waiting);
         waiting.clear();
-        for (auto& answer : answers) answer(scores);
+        for (auto& answer : answers)
+            answer(scores);
     }
     std::vector<ScoresLoaded> waiting;
 };
@@ -108,7 +109,9 @@ protected:
         }
         scene.Step(1.0f / 60.0f);  // the frame that handles the answer
     }
-    void SetLastBonus(const DateTime& when) { User::GetInstance().SetLastTimeBonus(FormatDateTime(when)); }
+    void SetLastBonus(const DateTime& when) {
+        User::GetInstance().SetLastTimeBonus(FormatDateTime(when));
+    }
     std::int32_t Budget() { return User::GetInstance().Budget(); }
     std::vector<std::string> Popups() {
         std::vector<std::string> texts;
@@ -119,7 +122,8 @@ protected:
     }
     int LoggedStarting(std::string_view prefix) const {
         int count = 0;
-        for (const auto& line : logged) count += line.rfind(prefix, 0) == 0 ? 1 : 0;
+        for (const auto& line : logged)
+            count += line.rfind(prefix, 0) == 0 ? 1 : 0;
         return count;
     }
 
@@ -161,7 +165,8 @@ TEST(TimeAnswer, NoAnswerIsReadOutsideItselfAndABadOneIsAnError) {
 }
 
 TEST_F(NotificationTest, NothingIsAskedBeforeTheFirst300Seconds) {
-    for (int frame = 0; frame < 299 * 60; ++frame) scene.Step(1.0f / 60.0f);
+    for (int frame = 0; frame < 299 * 60; ++frame)
+        scene.Step(1.0f / 60.0f);
     EXPECT_EQ(counting->gets, 0);
     scene.Step(2.0f);
     EXPECT_EQ(counting->gets, 1);
@@ -198,9 +203,12 @@ TEST_F(NotificationTest, TheMonthlyRewardGoesToADeliveredRankFrom1To20OncePerMon
         bool empty;
         bool paid;
     } cases[] = {
-        {"rank 5", 5, false, true},      {"rank 1", 1, false, true},
-        {"rank 20", 20, false, true},    {"rank 21", 21, false, false},
-        {"not on the board", {}, false, false}, {"no scores", {}, true, false},
+        {"rank 5", 5, false, true},
+        {"rank 1", 1, false, true},
+        {"rank 20", 20, false, true},
+        {"rank 21", 21, false, false},
+        {"not on the board", {}, false, false},
+        {"no scores", {}, true, false},
     };
     for (const auto& c : cases) {
         SetLastBonus({2019, 8, 20, 12, 0, 0});  // no daily bonus in these answers
@@ -222,7 +230,8 @@ TEST_F(NotificationTest, TheMonthlyRewardGoesToADeliveredRankFrom1To20OncePerMon
         EXPECT_EQ(Budget(), before + (c.paid ? 10000 : 0)) << c.name;
     }
     int rewards = 0;
-    for (const auto& text : Popups()) rewards += text == NotificationManager::kMonthlyRewardText;
+    for (const auto& text : Popups())
+        rewards += text == NotificationManager::kMonthlyRewardText;
     EXPECT_EQ(rewards, 3);
 }
 
@@ -250,19 +259,22 @@ TEST_F(NotificationTest, ADownSlowOrGarbledServerChangesNothingAndLogsOncePer100
     const std::int32_t before = Budget();
     for (const auto& c : cases) {
         const bool down = c.name == std::string("down");
-        manager->timeService = down ? "http://127.0.0.1:" + std::to_string(closedPort) : server.url();
+        manager->timeService =
+            down ? "http://127.0.0.1:" + std::to_string(closedPort) : server.url();
         server.SetAnswer(c.answer, c.delay);
         logged.clear();
         const int readsBefore = counting->textReads;
         CheckServing();
-        for (int frame = 0; frame < 1000; ++frame) scene.Step(1.0f / 60.0f);
+        for (int frame = 0; frame < 1000; ++frame)
+            scene.Step(1.0f / 60.0f);
         EXPECT_EQ(Budget(), before) << c.name;
         EXPECT_EQ(User::GetInstance().LastTimeBonus(), lastBonus) << c.name;
         EXPECT_TRUE(Popups().empty()) << c.name;
         const int errors = LoggedStarting("No internet connection or other error ");
         EXPECT_GE(errors, 9) << c.name;
         EXPECT_LE(errors, 11) << c.name << ": at most one line per 100 frames";
-        EXPECT_LE(counting->textReads - readsBefore, 1) << c.name << ": a failed answer is read once";
+        EXPECT_LE(counting->textReads - readsBefore, 1)
+            << c.name << ": a failed answer is read once";
         for (const auto& line : logged) {
             EXPECT_LE(line.size(), 600u) << c.name;
             EXPECT_EQ(line.find('\n'), std::string::npos) << c.name;

@@ -19,8 +19,8 @@ public:
     // A whole HTTP answer with this status and body.
     static std::string Answer(const std::string& body, int status = 200) {
         return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: text/plain\r\n" +
-               "Content-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
+               "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+               body;
     }
     // The world-time service's plain-text answer around one datetime value.
     static std::string TimeAnswer(const std::string& datetime) {
@@ -87,7 +87,8 @@ private:
             while (!stop_ && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             for (std::size_t sent = 0; sent < raw.size() && !stop_;) {
-                const ssize_t n = ::send(client, raw.data() + sent, raw.size() - sent, MSG_NOSIGNAL);
+                const ssize_t n =
+                    ::send(client, raw.data() + sent, raw.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<std::size_t>(n);
             }

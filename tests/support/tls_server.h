@@ -24,9 +24,10 @@ public:
         std::filesystem::create_directories(dir_);
         const std::string cert = (dir_ / "cert.pem").string();
         const std::string key = (dir_ / "key.pem").string();
-        const std::string made = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "
-                                 "/CN=127.0.0.1 -keyout " +
-                                 key + " -out " + cert + " >/dev/null 2>&1";
+        const std::string made =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "
+            "/CN=127.0.0.1 -keyout " +
+            key + " -out " + cert + " >/dev/null 2>&1";
         if (std::system(made.c_str()) != 0) return;
         std::ofstream(dir_ / "answer.txt", std::ios::binary) << answer;
         std::ofstream(dir_ / "serve.py") << R"(import socket, ssl, sys
@@ -52,7 +53,7 @@ while True:
         std::string script = (dir_ / "serve.py").string();
         std::string answerFile = (dir_ / "answer.txt").string();
         std::string certArg = cert, keyArg = key, portArg = portFile;
-        char* argv[] = {program.data(), script.data(), certArg.data(), keyArg.data(),
+        char* argv[] = {program.data(),    script.data(),  certArg.data(), keyArg.data(),
                         answerFile.data(), portArg.data(), nullptr};
         if (posix_spawnp(&pid_, "python3", nullptr, nullptr, argv, environ) != 0) {
             pid_ = 0;

@@ -19,8 +19,9 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: menu-snapshot OUT.png "
-                             "[menu|store|confirm|video|leaderboard|bonus] [--window WxH]\n");
+        std::fprintf(stderr,
+                     "usage: menu-snapshot OUT.png "
+                     "[menu|store|confirm|video|leaderboard|bonus] [--window WxH]\n");
         return 2;
     }
     const std::string out = argv[1];
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     platform::GameLoop loop(driver, [&game](platform::Scene& scene) { game.Build(scene); });
     if (!loop.open()) return 1;
     const auto frames = [&loop](int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame();
+        for (int i = 0; i < count; ++i)
+            loop.RunFrame();
     };
     const auto tap = [&](std::string_view name) {
         if (platform::GameObject* target = loop.scene().Find(name)) {
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
         tap("LeaderboardButton");
         frames(60);
     }
-    if (moment == "bonus") game.notifications()->ShowNotification(NotificationManager::kDailyBonusText);
+    if (moment == "bonus")
+        game.notifications()->ShowNotification(NotificationManager::kDailyBonusText);
     frames(60);
     const bool saved = driver.SavePng(out);
     std::printf("%s: %s\n", out.c_str(), saved ? "written" : "FAILED");
