@@ -2,13 +2,12 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <vector>
 
 #include "platform/http.h"
 #include "platform/log.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {

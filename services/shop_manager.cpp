@@ -17,10 +17,14 @@ const std::array<ShopManager::Pack, 5> ShopManager::kPacks{{
 }};
 
 std::string ShopManager::CreditsText(std::int32_t credits) {
-    std::string digits = std::to_string(credits);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
+    const std::string digits = std::to_string(credits);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t left = digits.size() - i;  // digits from here to the end
+        if (i > 0 && left % 3 == 0 && digits[i - 1] != '-') grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 void ShopManager::Start() {
@@ -34,6 +38,7 @@ void ShopManager::InitializePurchasing() {
         return;
     }
     std::vector<std::string> products;
+    products.reserve(kPacks.size());
     for (const Pack& pack : kPacks)
         products.push_back(*pack.productId);
     starting_ = true;

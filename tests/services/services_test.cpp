@@ -138,6 +138,9 @@ TEST_F(ServicesTest, EachPackButtonBuysItsPackAfterTheStoreConfirms) {
     EXPECT_TRUE(localStore().PendingTransactions().empty()) << "every purchase was completed";
     EXPECT_TRUE(Logged("Purchasing product asychronously: 'gold5'"));
     EXPECT_TRUE(Logged("OnInitialized: PASS"));
+    EXPECT_EQ(ShopManager::CreditsText(2500), "2,500");
+    EXPECT_EQ(ShopManager::CreditsText(120000), "120,000");
+    EXPECT_EQ(ShopManager::CreditsText(999), "999");
 }
 
 TEST_F(ServicesTest, OptionsOutsideOneToFourAndPacksWithoutCreditsBuyNothing) {
