@@ -12,17 +12,16 @@
 
 namespace app {
 
-CasinoApp::CasinoApp(PlayPlan plan, AppServices* services)
-    : plan_(std::move(plan)), services_(services), presser_(plan_.spins) {
-    if (services_ == nullptr) {
-        ownServices_ = std::make_unique<AppServices>(User::GetInstance().Store(), nullptr);
-        services_ = ownServices_.get();
-    }
-}
+CasinoApp::CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
+    if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
+    if (services_ == nullptr) {
+        ownServices_ = std::make_unique<AppServices>(User::GetInstance().Store(), nullptr);
+        services_ = ownServices_.get();
+    }
     platform::GameObject& root = scene.canvas().gameObject();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.

@@ -21,10 +21,11 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;    // empty: the build's own
-    bool openSlot = false;   // --open slot
-    int spins = 0;           // --spins K
-    bool openStore = false;  // --open store
+    std::string assetDir;       // empty: the build's own
+    bool openSlot = false;      // --open slot
+    int spins = 0;              // --spins K
+    bool liveOverrides = true;  // the repository's assets/ applies over them (the build tree)
+    bool openStore = false;     // --open store
     std::string timeService = "https://worldtimeapi.org";
     std::string adsAppId;
     std::string adsBannerId;
@@ -33,9 +34,11 @@ struct PlayPlan {
 
 class CasinoApp {
 public:
-    // `services` must outlive the app; without them the app makes local ones over the
-    // installed profile's store, with no HTTP client.
-    explicit CasinoApp(PlayPlan plan, AppServices* services = nullptr);
+    explicit CasinoApp(PlayPlan plan);
+
+    // The services the scene is built with; they must outlive the scene. Without them Build
+    // makes local ones over the installed profile's store, with no HTTP client.
+    void SetServices(AppServices& services) { services_ = &services; }
 
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
@@ -59,7 +62,7 @@ private:
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
     std::unique_ptr<AppServices> ownServices_;
-    AppServices* services_;
+    AppServices* services_ = nullptr;
     platform::Ref<MainMenuManager> menu_;
     platform::Ref<NotificationManager> notifications_;
     platform::Ref<GameManager> table_;

@@ -62,6 +62,9 @@ TEST(Options, AcceptedForms) {
              "--open store",
              "--time-service http://127.0.0.1:8080/",
              "--time-service https://[::1]:8443",
+             "--version",
+             "--headless --frames 1 --",
+             "--",
          }) {
         EXPECT_TRUE(ParseOptions(Split(line)).ok())
             << line << ": " << ParseOptions(Split(line)).error;
@@ -104,6 +107,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless=yes --frames 3", "--headless takes no value"},
         {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
         {"--print-profile --seed 3", "--print-profile only reads the save"},
+        {"-- --headless", "unexpected argument '--headless'"},
+        {"--headless --frames 2 -- slot", "unexpected argument 'slot'"},
+        {"-- --", "unexpected argument '--'"},
+        {"--version --version", "--version is given twice"},
     };
     for (const auto& c : cases) {
         const OptionsResult result = ParseOptions(Split(c.line));
@@ -120,7 +127,7 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
           "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--time-service"}) {
+          "--print-profile", "--version", "--time-service"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }
