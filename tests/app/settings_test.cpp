@@ -163,7 +163,8 @@ TEST_F(SettingsFileTest, TheTimeServiceIsHttpsUnlessTheFileOrTheCommandLineSaysO
     options.dataDir = dir.string();
     EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config), "https://worldtimeapi.org");
 
-    Write("settings.toml", "time_service_host = \"127.0.0.1:8080\"\ntime_service_scheme = \"http\"\n");
+    Write("settings.toml",
+          "time_service_host = \"127.0.0.1:8080\"\ntime_service_scheme = \"http\"\n");
     EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config), "http://127.0.0.1:8080");
 
     options.timeService = TimeServiceAddress{"https", "time.example.org:8443"};
