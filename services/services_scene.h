@@ -37,7 +37,7 @@ struct Services {
     platform::GameObject& overlay;  // drawn over every screen: banner and service panels
 };
 
-// `menuScreen` is the menu's own screen (hidden while a game is open).
+// The credits box and the buttons go on the menu's own screen; the panels under `root`.
 Services BuildServices(platform::Scene& scene, platform::GameObject& root, MainMenuManager& menu,
                        AudioManager& audio, const ServiceSetup& setup);
 

@@ -143,7 +143,10 @@ void NotificationManager::checkLeaderBoard(const DateTime& currentDateTime) {
     if (!rewardDays) store.SetInt(Constants::BONUS20, 0);
     if (!rewardDays || (store.HasKey(Constants::BONUS20) && store.GetInt(Constants::BONUS20) != 0))
         return;
-    if (leaderboard == nullptr) throw std::runtime_error("no leaderboard service");
+    if (leaderboard == nullptr) {
+        safeLog("no leaderboard service: no monthly reward");
+        return;
+    }
     // The rank arrives later; only a delivered rank decides.
     platform::Ref<NotificationManager> self(this);
     GetUserRank(leaderboard->LocalUserId(), [self](std::int32_t rank) {
