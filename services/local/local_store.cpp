@@ -1,7 +1,5 @@
 #include "services/local/local_store.h"
 
-#include <ctime>
-
 #include "platform/log.h"
 #include "services/local/service_panel.h"
 
@@ -9,9 +7,7 @@ namespace local_services {
 
 LocalStore::LocalStore(platform::ServiceQueue& queue, platform::Preferences& pending,
                        std::map<std::string, std::string> titles)
-    : queue_(queue), pending_(pending), titles_(std::move(titles)) {
-    nextTransaction_ = static_cast<std::int64_t>(std::time(nullptr)) * 1000;
-}
+    : queue_(queue), pending_(pending), titles_(std::move(titles)) {}
 
 void LocalStore::Attach(platform::Scene& scene, platform::GameObject& overlay) {
     scene_ = &scene;
@@ -77,8 +73,14 @@ void LocalStore::Confirm() {
                 if (events_.purchaseFailed) events_.purchaseFailed(*product, purchaseFailure);
                 return;
             }
-            const std::string transaction = "local-" + std::to_string(nextTransaction_++);
-            pending_.SetString(kPendingPrefix + transaction, productId);
+            // Numbered in the save, so no id comes back after a restart or a clock change.
+            const std::int32_t number = pending_.GetInt(kLastTransactionKey) + 1;
+            const std::string transaction = "local-" + std::to_string(number);
+            {
+                platform::PreferencesTransaction paid(pending_);
+                pending_.SetInt(kLastTransactionKey, number);
+                pending_.SetString(kPendingPrefix + transaction, productId);
+            }
             const platform::StorePurchase purchase{productId, transaction};
             Deliver(purchase);
             if (deliverTwice) queue_.Post([this, purchase] { Deliver(purchase); }, latencySeconds);

@@ -46,6 +46,7 @@ public:
     std::vector<std::string> PendingTransactions() const;
 
     static inline const std::string kPendingPrefix = "LocalStorePending:";
+    static inline const std::string kLastTransactionKey = "LocalStoreLastTransaction";
 
 private:
     void Deliver(const platform::StorePurchase& purchase);
@@ -61,7 +62,6 @@ private:
     platform::Scene* scene_ = nullptr;
     platform::Ref<platform::GameObject> overlay_;
     platform::Ref<platform::GameObject> panel_;
-    std::int64_t nextTransaction_ = 0;
 };
 
 }  // namespace local_services
