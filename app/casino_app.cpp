@@ -1,5 +1,6 @@
 #include "app/casino_app.h"
 
+#include "platform/log.h"
 #include "platform/open_url.h"
 #include "platform/resources.h"
 #include "profile/user.h"
@@ -71,7 +72,19 @@ void CasinoApp::Press(Key key) {
 }
 
 void CasinoApp::BeforeFrame() {
-    if (scene_ != nullptr) presser_.BeforeFrame(*scene_, table_.get());
+    if (scene_ == nullptr) return;
+    presser_.BeforeFrame(*scene_, table_.get());
+    for (const ScriptedTap& tap : plan_.taps) {
+        if (tap.frame != frame_) continue;
+        const platform::GameObject* object = scene_->Find(tap.object);
+        if (object == nullptr || !object->activeInHierarchy()) {
+            platform::Log("casino: --tap ", tap.object, "@", tap.frame,
+                          ": nothing shown by that name");
+            continue;
+        }
+        TapObject(*scene_, *object);
+    }
+    ++frame_;
 }
 
 void CasinoApp::AfterFrame() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_services.h"
+#include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
@@ -21,11 +22,12 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;       // empty: the build's own
-    bool openSlot = false;      // --open slot
-    int spins = 0;              // --spins K
-    bool liveOverrides = true;  // the repository's assets/ applies over them (the build tree)
-    bool openStore = false;     // --open store
+    std::string assetDir;           // empty: the build's own
+    bool openSlot = false;          // --open slot
+    int spins = 0;                  // --spins K
+    bool liveOverrides = true;      // the repository's assets/ applies over them (the build tree)
+    std::vector<ScriptedTap> taps;  // --tap NAME@FRAME,...
+    bool openStore = false;         // --open store
     std::string timeService = "https://worldtimeapi.org";
     std::string adsAppId;
     std::string adsBannerId;
@@ -68,6 +70,7 @@ private:
     platform::Ref<GameManager> table_;
     SpinPresser presser_;
     SpinWatch watch_;
+    int frame_ = 0;  // frames begun, for the scripted taps
 };
 
 }  // namespace app

@@ -39,6 +39,24 @@ std::string SetCount(std::optional<int>& field, std::string_view name, std::stri
     return {};
 }
 
+// "SpinButton@10,Card2@300": each tap an object name and the frame it comes before.
+std::string SetTaps(std::vector<ScriptedTap>& taps, std::string_view value) {
+    std::string usage =
+        "--tap expects NAME@FRAME[,NAME@FRAME...], got '" + std::string(value) + "'";
+    if (value.empty()) return usage;
+    while (true) {
+        const std::size_t comma = value.find(',');
+        const std::string_view one = value.substr(0, comma);
+        const std::size_t at = one.rfind('@');
+        if (at == 0 || at == std::string_view::npos) return usage;
+        const auto frame = ParseWhole(one.substr(at + 1), 0, kMostFrames);
+        if (!frame) return usage;
+        taps.push_back({std::string(one.substr(0, at)), static_cast<int>(*frame)});
+        if (comma == std::string_view::npos) return {};
+        value = value.substr(comma + 1);
+    }
+}
+
 const std::map<std::string_view, ValueSetter>& ValueOptions() {
     static const std::map<std::string_view, ValueSetter> options{
         {"--frames",
@@ -47,6 +65,7 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          }},
         {"--spins", [](Options& o,
                        std::string_view v) { return SetCount(o.spins, "--spins", v, kMostSpins); }},
+        {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
         {"--data-dir",
@@ -111,8 +130,8 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
     if (o.printProfile) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.realtime ||
-            o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || !o.taps.empty() ||
+            o.realtime || o.drawEveryFrame || o.seed || o.window) {
             return "--print-profile only reads the save; it takes no play options (only "
                    "--data-dir, "
                    "--settings, --log)";
@@ -124,7 +143,8 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.realtime, "--realtime"},
+              std::pair{o.spins.has_value(), "--spins"}, std::pair{!o.taps.empty(), "--tap"},
+              std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
@@ -225,6 +245,7 @@ headless only:
   --frames N          frames to run at the fixed step of 1/60 s
   --screenshot PATH   write the last frame as a PNG
   --spins K           press the spin button K times, each as soon as the table takes a spin
+  --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2) before frame F
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 

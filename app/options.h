@@ -13,6 +13,13 @@
 
 namespace app {
 
+// One scripted tap of `--tap`: the object called `object`, tapped before frame `frame`.
+struct ScriptedTap {
+    std::string object;
+    int frame = 0;
+    friend bool operator==(const ScriptedTap&, const ScriptedTap&) = default;
+};
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -24,6 +31,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> open;  // "slot" (the only game built yet) or "store"
     std::optional<int> spins;
+    std::vector<ScriptedTap> taps;  // headless: --tap NAME@FRAME,...
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

@@ -196,6 +196,7 @@ int Play(const Run& run) {
     plan.openSlot = options.open == "slot";
     plan.spins = options.spins.value_or(0);
     plan.liveOverrides = run.liveOverrides;
+    plan.taps = options.taps;
     plan.openStore = options.open == "store";
     plan.timeService = TimeServiceUrl(config);
     plan.adsAppId = config.adsAppId;
