@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/time_service.h"
 #include "app/window_size.h"
 
 namespace app {
@@ -28,7 +29,7 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // the only game that can be opened yet: "slot"
+    std::optional<std::string> open;  // "slot" (the only game built yet) or "store"
     std::optional<int> spins;
     std::vector<ScriptedTap> taps;  // headless: --tap NAME@FRAME,...
     std::optional<std::string> dataDir;
@@ -37,6 +38,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> log;  // a file path, "stderr" or "off"
     std::optional<WindowSize> window;
+    std::optional<TimeServiceAddress> timeService;
 };
 
 struct OptionsResult {

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class HttpClient;
 class SdlDriver;
 struct WindowOptions;
 
@@ -19,6 +20,9 @@ int RunFrames(std::function<bool()> frame, std::function<int()> finish);
 
 // The window the player sees: a desktop window, or the page's canvas.
 std::unique_ptr<SdlDriver> MakeWindowDriver(const WindowOptions& options);
+
+// The HTTP client of this host: libcurl on a desktop, the browser's fetch in a page.
+std::unique_ptr<HttpClient> MakeHttpClient();
 
 // Makes the data folder's latest writes last. A desktop write is on disk when it returns;
 // a page keeps its files in memory and copies them to the browser's storage.

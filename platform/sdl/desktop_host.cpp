@@ -1,4 +1,6 @@
 #include "platform/host.h"
+
+#include "platform/curl_http.h"
 #include "platform/sdl/sdl_driver.h"
 
 namespace platform {
@@ -13,6 +15,10 @@ int RunFrames(std::function<bool()> frame, std::function<int()> finish) {
 
 std::unique_ptr<SdlDriver> MakeWindowDriver(const WindowOptions& options) {
     return std::make_unique<SdlDriver>(options);
+}
+
+std::unique_ptr<HttpClient> MakeHttpClient() {
+    return std::make_unique<CurlHttpClient>();
 }
 
 void KeepDataFiles() {}

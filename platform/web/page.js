@@ -38,9 +38,14 @@ var Module = (function () {
     }).catch(function () {});
   }, true);
 
-  function seedArguments() {
-    var seed = new URLSearchParams(location.search).get('seed');
-    return seed && /^\d+$/.test(seed) ? ['--seed', seed] : [];
+  // ?seed=N replays the same draws (as the desktop's --seed does); ?time=URL asks another
+  // world-time service (the game checks the address); for tests and bug reports.
+  function queryArguments() {
+    var query = new URLSearchParams(location.search);
+    var seed = query.get('seed');
+    var time = query.get('time');
+    return (seed && /^\d+$/.test(seed) ? ['--seed', seed] : [])
+      .concat(time ? ['--time-service', time] : []);
   }
 
   var canvas = document.getElementById('canvas');
@@ -53,9 +58,8 @@ var Module = (function () {
     canvas: canvas,
     // The save folder is mounted from IndexedDB by save_files.js, the assets are preloaded
     // into /assets, and the log goes to the console.
-    // ?seed=N replays the same draws (as the desktop's --seed does), for tests and bug reports.
     arguments: ['--data-dir', '/save', '--asset-dir', '/assets', '--log', 'stderr']
-      .concat(seedArguments()),
+      .concat(queryArguments()),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
     setStatus: function (text) {

@@ -60,6 +60,7 @@ function(casino_web_page target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
+    -sFETCH=1
     "SHELL:--pre-js ${web}/save_files.js"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
     "SHELL:--preload-file ${slim}@/assets")

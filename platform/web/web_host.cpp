@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/web/fetch_http.h"
 #include "platform/web/web_driver.h"
 
 namespace platform {
@@ -73,6 +74,10 @@ int RunFrames(std::function<bool()> frame, std::function<int()> finish) {
 
 std::unique_ptr<SdlDriver> MakeWindowDriver(const WindowOptions& options) {
     return std::make_unique<WebDriver>(options);
+}
+
+std::unique_ptr<HttpClient> MakeHttpClient() {
+    return std::make_unique<FetchHttpClient>();
 }
 
 // The page's script copies the in-memory save folder to IndexedDB, one copy at a time.

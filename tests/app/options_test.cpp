@@ -38,6 +38,12 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.assetDir, "/a");
     EXPECT_EQ(o.options.taps, (std::vector<ScriptedTap>{{"GambleButton", 200}, {"Card2", 0}}));
     EXPECT_FALSE(o.options.printProfile);
+
+    const auto time = ParseOptions(Split("--time-service http://127.0.0.1:8080"));
+    ASSERT_TRUE(time.ok()) << time.error;
+    ASSERT_TRUE(time.options.timeService.has_value());
+    EXPECT_EQ(time.options.timeService->scheme, "http");
+    EXPECT_EQ(time.options.timeService->host, "127.0.0.1:8080");
 }
 
 TEST(Options, AcceptedForms) {
@@ -49,11 +55,16 @@ TEST(Options, AcceptedForms) {
              "--print-profile --data-dir=d --settings=s --log=stderr",
              "--open slot",
              "--window 1x1",
-             "--window 16384x16384",
+             "--window 7680x4320",
+             "--window 4320x7680",
+             "--window 8192x1024",
              "--seed 0",
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--open store",
+             "--time-service http://127.0.0.1:8080/",
+             "--time-service https://[::1]:8443",
              "--version",
              "--headless --frames 1 --",
              "--",
@@ -89,11 +100,20 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
-        {"--open poker", "--open knows one game, 'slot'"},
+        {"--open poker", "--open knows the game 'slot'"},
+        {"--time-service ftp://example.org", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://example.org/api", "--time-service expects http(s)://HOST"},
+        {"--time-service https://example.org:99999", "--time-service expects http(s)://HOST"},
+        {"--time-service https://user@example.org", "--time-service expects http(s)://HOST"},
         {"--window 800", "--window expects WIDTHxHEIGHT"},
         {"--window 0x600", "--window expects WIDTHxHEIGHT"},
         {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
         {"--window 16385x100", "--window expects WIDTHxHEIGHT"},
+        // Frames the renderer cannot hold (16384 x 16384 took 3.2 GB headless).
+        {"--window 8193x100", "each side up to 8192"},
+        {"--window 16384x16384", "--window expects WIDTHxHEIGHT"},
+        {"--window 8192x8192", "at most 7680x4320 pixels"},
         {"--data-dir=", "--data-dir needs a non-empty value"},
         {"--seed 1 --seed 2", "--seed is given twice"},
         {"--headless=yes --frames 3", "--headless takes no value"},
@@ -119,7 +139,7 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
           "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--version"}) {
+          "--print-profile", "--version", "--time-service"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -98,9 +98,17 @@ TEST(SqlitePreferences, AWriteThatReturnedIsOnDiskBeforeClose) {
     ASSERT_TRUE(writer);
     writer->SetInt("Budget", 1234);
     // A second connection sees it while the writer is still open: nothing waits in memory.
-    auto reader = platform::SqlitePreferences::Open(path);
-    ASSERT_TRUE(reader);
-    EXPECT_EQ(reader->GetInt("Budget"), 1234);
+    // (A second store would be refused: the save belongs to one running game.)
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* budget = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'Budget'", -1,
+                                 &budget, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(budget), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(budget, 0), 1234);
+    sqlite3_finalize(budget);
+    sqlite3_close(reader);
 }
 
 // A page copies its save to the browser's storage from this hook, so it must fire only once
@@ -111,8 +119,18 @@ TEST(SqlitePreferences, TheAfterWriteHookFiresOnceAWriteHasLanded) {
     auto store = platform::SqlitePreferences::Open(path);
     ASSERT_TRUE(store);
     std::vector<std::int32_t> budgetsSeen;  // what another connection reads at each call
-    store->SetAfterWrite(
-        [&] { budgetsSeen.push_back(platform::SqlitePreferences::Open(path)->GetInt("Budget")); });
+    store->SetAfterWrite([&] {
+        sqlite3* reader = nullptr;
+        sqlite3_stmt* query = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'Budget'", -1,
+                                     &query, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+        budgetsSeen.push_back(sqlite3_column_int(query, 0));
+        sqlite3_finalize(query);
+        sqlite3_close(reader);
+    });
 
     store->SetInt("Budget", 100);
     {
