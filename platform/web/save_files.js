@@ -1,12 +1,20 @@
 // The save folder of the page lives in the browser's IndexedDB: it is loaded before the game
 // starts, and copied back each time the game reports a landed write (one copy at a time; a
 // write during a copy asks for one more). Without IndexedDB the game plays on, unsaved.
+// Nothing is copied back before the load has finished, nor after a load that failed: either
+// would store a fresh save over the player's.
+var casinoSaveLoaded = false;
+
 Module.preRun = [].concat(Module.preRun || [], function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('casino-save');
   FS.syncfs(true, function (error) {
-    if (error) err('casino: cannot load the save from the browser storage: ' + error);
+    if (error) {
+      err('casino: cannot load the save from the browser storage (' + error +
+          '); this visit plays without saving');
+    }
+    casinoSaveLoaded = !error;
     removeRunDependency('casino-save');
   });
 });
@@ -15,6 +23,7 @@ Module.preRun = [].concat(Module.preRun || [], function () {
   var copying = false;
   var again = false;
   Module.keepDataFiles = function keep() {
+    if (!casinoSaveLoaded) return;
     if (copying) {
       again = true;
       return;
@@ -34,4 +43,8 @@ Module.preRun = [].concat(Module.preRun || [], function () {
   Module.saveStoring = function () {
     return copying;
   };
+  // A tab put away may be closed without notice: one more copy then costs nothing.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.keepDataFiles();
+  });
 })();
