@@ -8,12 +8,14 @@ bash scripts/web/setup.sh
 bash scripts/web/deps.sh
 source scripts/web/env.sh
 
-# The asset generator is a host program: the release build makes the assets the page preloads.
-cmake --preset release >/dev/null
-cmake --build --preset release --target casino_assets -j"$(nproc)"
+# The asset generator is a host program: a host build of it alone makes the assets the page
+# preloads.
+cmake -S . -B build/web-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DCASINO_TESTS=OFF \
+  -DCASINO_BENCH=OFF >/dev/null
+cmake --build build/web-host --target casino_assets -j"$(nproc)"
 
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DCASINO_WEB_ASSETS="$root/build/release/assets" \
+  -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DCASINO_WEB_ASSETS="$root/build/web-host/assets" \
   -DCASINO_WEB_ASSET_CACHE="$web_cache/page-assets" >/dev/null
 cmake --build build/web -j"$(nproc)"
 echo "page: $root/build/web/page"

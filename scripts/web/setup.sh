@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the browser build and its test need, if missing: the desktop build's packages
-# (its asset generator runs on the host) and those in scripts/web/packages.txt.
+# Installs what the browser build and its test need, if missing: the game's packages (its asset
+# generator runs on the host) and those in scripts/web/packages.txt.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 bash "$here/../setup.sh"
