@@ -1,6 +1,8 @@
 #include "app/casino_app.h"
 
 #include "platform/resources.h"
+#include "poker/poker_game_manager.h"
+#include "poker/poker_table.h"
 #include "shell/main_menu_manager.h"
 #include "shell/shell_scene.h"
 #include "slot/game_manager.h"
@@ -19,13 +21,20 @@ void CasinoApp::Build(platform::Scene& scene) {
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildSlotTable(s, parent);
          }},
-        {"Poker", "Images/UI/game_poker", {}},
+        {"Poker", "Images/UI/game_poker",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildPokerTable(s, parent);
+         }},
         {"Lotto", "Images/UI/game_lotto", {}},
     };
     shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
     menu_ = &shell.menu;
     table_ = shell.menu.slotGameManager;
+    if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
+        poker_ = found.front();
+    }
     if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
+    if (plan_.openPoker) shell.menu.LoadGame(1);
 }
 
 void CasinoApp::Press(Key key) {
@@ -34,7 +43,7 @@ void CasinoApp::Press(Key key) {
         if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
         } else if (menu_->currentGameID != -1) {
-            menu_->LoadGame(-1);
+            menu_->LeaveGame();
         }
         return;
     }
@@ -43,10 +52,15 @@ void CasinoApp::Press(Key key) {
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
     }
+    if (poker_ && poker_->dealButton && poker_->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, poker_->dealButton->gameObject());
+    }
 }
 
 void CasinoApp::BeforeFrame() {
-    if (scene_ != nullptr) presser_.BeforeFrame(*scene_, table_.get());
+    if (scene_ == nullptr) return;
+    presser_.BeforeFrame(*scene_, table_.get());
+    dealer_.BeforeFrame(*scene_, poker_.get());
 }
 
 void CasinoApp::AfterFrame() {

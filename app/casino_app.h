@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/deal_presser.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
@@ -14,6 +15,7 @@
 
 class GameManager;
 class MainMenuManager;
+class PokerGameManager;
 
 namespace app {
 
@@ -23,17 +25,21 @@ struct PlayPlan {
     std::string assetDir;   // empty: the build's own
     bool openSlot = false;  // --open slot
     int spins = 0;          // --spins K
+    bool openPoker = false;  // --open poker
+    DealPlan deals;          // --deals K [--double C --doubles N]
 };
 
 class CasinoApp {
 public:
-    explicit CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+    explicit CasinoApp(PlayPlan plan)
+        : plan_(std::move(plan)), presser_(plan_.spins), dealer_(plan_.deals) {}
 
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
 
-    // Space spins or stops on the slot table; Escape closes the help panel, else goes back to
-    // the menu. Acts in the next frame, as a tap would.
+    // Space spins or stops on the slot table and deals on the poker table; Escape closes the
+    // help panel, else leaves the open game (asking first while a double-up stake is in play).
+    // Acts in the next frame, as a tap would.
     void Press(Key key);
 
     void BeforeFrame();
@@ -42,8 +48,10 @@ public:
     bool spinning() const;
     int spinsSeen() const { return watch_.spinsSeen(); }
     const SpinPresser& presser() const { return presser_; }
+    const DealPresser& dealer() const { return dealer_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
+    PokerGameManager* pokerTable() const { return poker_.get(); }
 
 private:
     PlayPlan plan_;
@@ -52,7 +60,9 @@ private:
     services::NoOpStore store_;
     platform::Ref<MainMenuManager> menu_;
     platform::Ref<GameManager> table_;
+    platform::Ref<PokerGameManager> poker_;
     SpinPresser presser_;
+    DealPresser dealer_;
     SpinWatch watch_;
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames per second
 constexpr int kMostSpins = 1'000'000;
+constexpr int kMostDoubles = 31;  // a stake doubles past 32-bit credits long before
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
@@ -47,6 +48,20 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          }},
         {"--spins", [](Options& o,
                        std::string_view v) { return SetCount(o.spins, "--spins", v, kMostSpins); }},
+        {"--deals", [](Options& o,
+                       std::string_view v) { return SetCount(o.deals, "--deals", v, kMostSpins); }},
+        {"--doubles",
+         [](Options& o, std::string_view v) {
+             return SetCount(o.doubles, "--doubles", v, kMostDoubles);
+         }},
+        {"--double",
+         [](Options& o, std::string_view v) -> std::string {
+             if (v != "red" && v != "black" && v != "alternate") {
+                 return "--double expects red, black or alternate, got '" + std::string(v) + "'";
+             }
+             o.doubleCall = std::string(v);
+             return {};
+         }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
         {"--data-dir",
@@ -58,8 +73,9 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot") {
-                 return "--open knows one game, 'slot' (poker and lotto are not built yet), got '" +
+             if (v != "slot" && v != "poker") {
+                 return "--open knows the games 'slot' and 'poker' (lotto is not built yet), "
+                        "got '" +
                         std::string(v) + "'";
              }
              o.open = std::string(v);
@@ -100,8 +116,8 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
     if (o.printProfile) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.realtime ||
-            o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.deals ||
+            o.doubleCall || o.doubles || o.realtime || o.drawEveryFrame || o.seed || o.window) {
             return "--print-profile only reads the save; it takes no play options (only "
                    "--data-dir, "
                    "--settings, --log)";
@@ -113,13 +129,19 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.realtime, "--realtime"},
+              std::pair{o.spins.has_value(), "--spins"},
+              std::pair{o.deals.has_value(), "--deals"}, std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
     }
     if (o.spins && o.open != "slot")
         return "--spins needs --open slot (the spin button is on the slot table)";
+    if (o.deals && o.open != "poker")
+        return "--deals needs --open poker (the deal button is on the poker table)";
+    if (o.doubleCall && !o.deals) return "--double needs --deals K (it plays the wins of those deals)";
+    if (o.doubleCall && !o.doubles) return "--double needs --doubles N (how many calls per win)";
+    if (o.doubles && !o.doubleCall) return "--doubles needs --double red|black|alternate";
     return {};
 }
 
@@ -187,18 +209,23 @@ options:
   --seed N            replayable play: fix every random draw to the seed N
   --log FILE|stderr|off   where the debug log goes (default stderr)
   --window WxH        window size in pixels, such as 1280x720
-  --open slot         open the slot table at start
+  --open slot|poker   open the slot or the poker table at start
   --help              this text
 
 headless only:
   --frames N          frames to run at the fixed step of 1/60 s
   --screenshot PATH   write the last frame as a PNG
   --spins K           press the spin button K times, each as soon as the table takes a spin
+  --deals K           press the deal button K times, each as soon as the table takes a deal;
+                      every win is collected as soon as red/black takes a collect
+  --double red|black|alternate  with --doubles N: make up to N calls on each win, then
+                      collect (a wrong call ends that hand)
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 
-keys in the window: Space spins or stops the reels, Escape returns to the menu,
-F11 toggles full screen.
+keys in the window: Space spins or stops the reels (deals on the poker table), Escape
+returns to the menu (asking first while a double-up stake is in play), F11 toggles full
+screen.
 )";
 }
 

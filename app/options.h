@@ -20,8 +20,11 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // the only game that can be opened yet: "slot"
+    std::optional<std::string> open;  // "slot" or "poker"
     std::optional<int> spins;
+    std::optional<int> deals;           // poker: deal K times
+    std::optional<std::string> doubleCall;  // poker: "red", "black" or "alternate" on a win
+    std::optional<int> doubles;         // poker: up to N calls per win before collecting
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

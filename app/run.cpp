@@ -122,6 +122,16 @@ public:
                      << '\n';
             return kFailed;
         }
+        if (options.deals && app_.dealer().dealsLeft() > 0) {
+            const int played = *options.deals - app_.dealer().dealsLeft();
+            run_.err << "casino: only " << played << " of " << *options.deals
+                     << " deals were played"
+                     << (app_.dealer().outOfCredits()
+                             ? " (the budget is below the bet)"
+                             : " in " + std::to_string(frame_) + " frames")
+                     << '\n';
+            return kFailed;
+        }
         return 0;
     }
 
@@ -160,7 +170,16 @@ int Play(const Run& run) {
     User::Install(*store, &leaderboard);
     User::GetInstance().RecoverPendingWin();
 
-    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    PlayPlan plan{config.assetDir, options.open == "slot", options.spins.value_or(0),
+                  options.open == "poker", {}};
+    plan.deals.deals = options.deals.value_or(0);
+    if (options.doubleCall) {
+        plan.deals.call = *options.doubleCall == "red"     ? DoubleCall::Red
+                          : *options.doubleCall == "black" ? DoubleCall::Black
+                                                            : DoubleCall::Alternate;
+        plan.deals.doubles = options.doubles.value_or(0);
+    }
+    CasinoApp app(std::move(plan));
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {

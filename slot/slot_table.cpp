@@ -13,6 +13,7 @@
 #include "slot/game_manager.h"
 #include "slot/information_slot_manager.h"
 #include "table/ammount_frame_update.h"
+#include "table/confirm_panel.h"
 #include "table/flip.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
@@ -300,5 +301,6 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     BuildLevelUpPopup(scene, screen, manager);
     BuildCardGame(scene, screen, manager);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);
+    manager.confirmPanel = &BuildConfirmPanel(scene, screen);
     return screen;
 }

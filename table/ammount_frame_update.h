@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 class AmmountFrameUpdate : public platform::Component {
 public:
@@ -25,3 +26,10 @@ public:
     std::int32_t oldValue = 0;
     std::int32_t newValue = 0;
 };
+
+// The number a counter label shows (its text as a decimal integer; 0 if it is not one).
+std::int32_t DisplayedNumber(const platform::Text& label);
+// Starts the label's roll-up from `from` to `to` (a label without one shows `to` at once).
+void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to);
+// Rolls the label from the number it shows to `to`.
+void RollFromDisplayed(platform::Text* label, std::int32_t to);

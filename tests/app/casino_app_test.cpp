@@ -68,7 +68,7 @@ TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
 }
 
 TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
-    Build({"", true, 0});
+    Build({"", true, 0, false, {}});
     Frames(2);
     MainMenuManager& menu = *game->menu();
     EXPECT_EQ(menu.currentGameID, 0);
@@ -89,7 +89,7 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
-    Build({"", true, 3});
+    Build({"", true, 3, false, {}});
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;

@@ -67,7 +67,7 @@ std::vector<Picture> ExpectedPictures() {
         {"reel_frame", 1460, 820, true},      {"label_box", 300, 90, false},
         {"button_deal", 260, 120, false},     {"button_draw", 260, 120, false},
         {"button_red", 240, 110, false},      {"button_black", 240, 110, false},
-        {"button_store", 100, 100, false},
+        {"button_store", 100, 100, false},    {"card_highlight", 286, 390, true},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});

@@ -4,6 +4,7 @@
 #include "tools/assetgen/cards.h"
 #include "tools/assetgen/lines.h"
 #include "tools/assetgen/lotto.h"
+#include "tools/assetgen/poker_art.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/symbols.h"
 #include "tools/assetgen/ui_buttons.h"
@@ -21,6 +22,7 @@ JobList AllJobs() {
     AddButtonJobs(jobs);
     AddCarouselJobs(jobs);
     AddLottoJobs(jobs);
+    AddPokerArtJobs(jobs);
     AddBackgroundJobs(jobs);
     AddSoundJobs(jobs);
     return jobs;
