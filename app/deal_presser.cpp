@@ -7,6 +7,15 @@
 
 namespace app {
 
+namespace {
+
+// A player's tap on `button` would do something now.
+bool Takes(const platform::Scene& scene, const platform::Button* button) {
+    return button != nullptr && button->interactable && Reachable(scene, button->gameObject());
+}
+
+}  // namespace
+
 void DealPresser::BeforeFrame(platform::Scene& scene, PokerGameManager* table) {
     if (table == nullptr || !table->gameObject().activeInHierarchy()) return;
     if (table->level_up_popup && table->level_up_popup->activeInHierarchy()) {
@@ -25,14 +34,16 @@ void DealPresser::BeforeFrame(platform::Scene& scene, PokerGameManager* table) {
         }
         return;
     }
-    const platform::GameObject& button = table->dealButton->gameObject();
-    if (!Reachable(scene, button)) return;
-    TapObject(scene, button);
+    if (!Takes(scene, table->dealButton.get())) return;
+    TapObject(scene, table->dealButton->gameObject());
     --left_;
 }
 
+
 void DealPresser::PlayDoubleUp(platform::Scene& scene, RedBlackManager& game) {
-    if (!game.canClick) return;  // closing after a wrong call
+    // Closing after a wrong call, or showing the card a right call revealed: like a player,
+    // look at it for the second it stands before the next call or the collect.
+    if (!game.canClick || !game.gameIsRunning) return;
     if (game_.get() != &game) {
         game_ = &game;
         callsOnThisWin_ = 0;
@@ -43,11 +54,11 @@ void DealPresser::PlayDoubleUp(platform::Scene& scene, RedBlackManager& game) {
         const bool red = plan_.call == DoubleCall::Red ||
                          (plan_.call == DoubleCall::Alternate && callsMade_ % 2 == 0);
         button = red ? game.redButton.get() : game.blackButton.get();
-        if (button == nullptr || !Reachable(scene, button->gameObject())) return;
+        if (!Takes(scene, button)) return;
         ++callsOnThisWin_;
         ++callsMade_;
     }
-    if (button == nullptr || !Reachable(scene, button->gameObject())) return;
+    if (!Takes(scene, button)) return;
     TapObject(scene, button->gameObject());
 }
 
