@@ -17,7 +17,8 @@ bool Takes(const platform::Scene& scene, const platform::Button* button) {
 }  // namespace
 
 void DealPresser::BeforeFrame(platform::Scene& scene, PokerGameManager* table) {
-    if (table == nullptr || !table->gameObject().activeInHierarchy()) return;
+    // Without scripted deals the player plays: nothing is tapped for them.
+    if (plan_.deals <= 0 || table == nullptr || !table->gameObject().activeInHierarchy()) return;
     if (table->level_up_popup && table->level_up_popup->activeInHierarchy()) {
         table->ClosePopUp();  // what its close button does
         return;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/main_menu_manager.h"
+#include "doubleup/red_black_manager.h"
+#include "poker/poker_game_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
 
@@ -33,15 +35,16 @@ protected:
     std::unique_ptr<CasinoApp> game;
 };
 
-TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstAndStandInsForTheOthers) {
+TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstThenPokerAndAStandInForLotto) {
     Build({});
     MainMenuManager& menu = *game->menu();
     ASSERT_EQ(menu.games.size(), 3u);
     EXPECT_EQ(menu.games[0]->name(), "SlotTable");
-    EXPECT_EQ(menu.games[1]->tag, MainMenuManager::kPlaceholderTag);
+    EXPECT_EQ(menu.games[1]->name(), "PokerTable");
     EXPECT_EQ(menu.games[2]->tag, MainMenuManager::kPlaceholderTag);
-    EXPECT_EQ(menu.buttons.size(), 1u) << "only built games have a carousel card";
+    EXPECT_EQ(menu.buttons.size(), 2u) << "only built games have a carousel card";
     ASSERT_NE(game->table(), nullptr);
+    ASSERT_NE(game->pokerTable(), nullptr);
     Frames(2);
     EXPECT_EQ(menu.currentGameID, -1);
 }
@@ -86,6 +89,42 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
     game->Press(Key::Escape);  // nothing further back than the menu
     Frames(1);
     EXPECT_EQ(menu.currentGameID, -1);
+}
+
+TEST_F(CasinoAppTest, OnThePokerTableSpaceDealsAndEscapeAsksBeforeARedBlackStakeIsLost) {
+    Build({});
+    Frames(2);
+    MainMenuManager& menu = *game->menu();
+    menu.ChangeGameMenuButton(1);
+    ASSERT_TRUE(menu.buttons[1]->activeSelf());
+    menu.LoadGame(1);  // what the poker card does
+    Frames(1);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 2);
+    PokerGameManager& poker = *game->pokerTable();
+    for (auto& [generate, weight] : poker.handGenerator->handGeneratorFuncs)
+        weight = generate().second == HandGenerator::kStraight ? 1.0 : 0.0;
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_EQ(User::GetInstance().Budget(), 1950) << "Space dealt";
+    Frames(160);
+    ASSERT_NE(poker.redBlack(), nullptr);
+
+    game->Press(Key::Escape);
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, 1) << "the stake in play is not left without a word";
+    EXPECT_TRUE(poker.confirmPanel->IsOpen());
+    game->Press(Key::Escape);  // Escape again is STAY
+    Frames(1);
+    EXPECT_FALSE(poker.confirmPanel->IsOpen());
+    EXPECT_NE(poker.redBlack(), nullptr);
+
+    game->Press(Key::Escape);
+    Frames(1);
+    poker.confirmPanel->Leave();
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, -1);
+    EXPECT_EQ(User::GetInstance().Budget(), 1950);
+    EXPECT_EQ(User::GetInstance().PokerPendingWin(), 0);
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {

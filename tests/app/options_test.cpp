@@ -37,6 +37,14 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.settingsFile, "s.toml");
     EXPECT_EQ(o.options.assetDir, "/a");
     EXPECT_FALSE(o.options.printProfile);
+
+    const auto poker = ParseOptions(Split(
+        "--headless --frames 20000 --open poker --deals 50 --double alternate --doubles 2"));
+    ASSERT_TRUE(poker.ok()) << poker.error;
+    EXPECT_EQ(poker.options.open, "poker");
+    EXPECT_EQ(poker.options.deals, 50);
+    EXPECT_EQ(poker.options.doubleCall, "alternate");
+    EXPECT_EQ(poker.options.doubles, 2);
 }
 
 TEST(Options, AcceptedForms) {
@@ -80,7 +88,17 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
-        {"--open poker", "--open knows one game, 'slot'"},
+        {"--open lotto", "--open knows the games 'slot' and 'poker'"},
+        {"--headless --frames 9 --deals 3", "--deals needs --open poker"},
+        {"--headless --frames 9 --open slot --deals 3", "--deals needs --open poker"},
+        {"--deals 3 --open poker", "--deals only works with --headless"},
+        {"--headless --frames 9 --open poker --deals 3 --double blue --doubles 2",
+         "--double expects red, black or alternate"},
+        {"--headless --frames 9 --open poker --double red --doubles 2", "--double needs --deals"},
+        {"--headless --frames 9 --open poker --deals 3 --double red", "--double needs --doubles"},
+        {"--headless --frames 9 --open poker --deals 3 --doubles 2", "--doubles needs --double"},
+        {"--headless --frames 9 --open poker --deals 3 --double red --doubles 0",
+         "--doubles expects a whole number from 1 to 31"},
         {"--window 800", "--window expects WIDTHxHEIGHT"},
         {"--window 0x600", "--window expects WIDTHxHEIGHT"},
         {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
@@ -105,7 +123,8 @@ TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
                              "--window", "--open", "--help", "--headless", "--frames",
-                             "--screenshot", "--spins", "--realtime", "--print-profile"}) {
+                             "--screenshot", "--spins", "--realtime", "--print-profile", "--deals",
+                             "--double", "--doubles"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }
