@@ -42,7 +42,9 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
         Picture(scene, root, "Window", "Images/UI/popup", {0, 0}, {880, 480}).gameObject();
     window.AddComponent<platform::Button>();
     auto& panel = root.AddComponent<ConfirmPanel>();
-    panel.question = &Label(scene, window, "Question", LeaveQuestion(0), {0, 60}, {780, 200}, 40);
+    // The title sits above the divider drawn into the popup picture.
+    Label(scene, window, "Title", "STAKE IN PLAY", {0, 180}, {700, 70}, 48, table_ui::kGold);
+    panel.question = &Label(scene, window, "Question", LeaveQuestion(0), {0, 30}, {780, 160}, 40);
     platform::Ref<ConfirmPanel> owner(&panel);
     const struct {
         const char* name;

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "support/poker_table_fixture.h"
+#include "poker/hand_kind.h"
+#include "shell/help_texts.h"
 #include "table/confirm_panel.h"
 
 namespace {
@@ -174,6 +176,18 @@ TEST_F(PokerTableTest, ALevelReachedByACollectShowsItsRewardAndPaysItOnce) {
     EXPECT_TRUE(Logged("level-up: reward 100"));
     Press("PopupCloseButton");
     EXPECT_FALSE(manager->level_up_popup->activeSelf());
+}
+
+// The poker help page (page 2) states every multiplier the table pays.
+TEST(PokerHelp, NamesTheMultiplierOfEachHand) {
+    const std::string body(shell::HelpPageAt(2).body);
+    for (const std::int32_t pattern :
+         {HandGenerator::kStraightFlush, HandGenerator::kFourOfaKind, HandGenerator::kFullHouse,
+          HandGenerator::kFlush, HandGenerator::kStraight, HandGenerator::kThreeOfaKind}) {
+        std::string kind = HandKindName(pattern);
+        const std::string stated = kind + " " + std::to_string(HandGenerator::GetMoneyWon(pattern)) + "x";
+        EXPECT_NE(body.find(stated), std::string::npos) << stated;
+    }
 }
 
 }  // namespace
