@@ -1,5 +1,6 @@
 #include "app/casino_app.h"
 
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "poker/poker_game_manager.h"
 #include "poker/poker_table.h"
@@ -13,6 +14,7 @@ namespace app {
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
+    if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
     store_.InitializePurchasing();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
@@ -61,6 +63,17 @@ void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
     dealer_.BeforeFrame(*scene_, poker_.get());
+    for (const ScriptedTap& tap : plan_.taps) {
+        if (tap.frame != frame_) continue;
+        const platform::GameObject* object = scene_->Find(tap.object);
+        if (object == nullptr || !object->activeInHierarchy()) {
+            platform::Log("casino: --tap ", tap.object, "@", tap.frame,
+                          ": nothing shown by that name");
+            continue;
+        }
+        TapObject(*scene_, *object);
+    }
+    ++frame_;
 }
 
 void CasinoApp::AfterFrame() {

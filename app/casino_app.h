@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/deal_presser.h"
+#include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
@@ -22,11 +23,13 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;   // empty: the build's own
-    bool openSlot = false;  // --open slot
-    int spins = 0;          // --spins K
-    bool openPoker = false;  // --open poker
-    DealPlan deals;          // --deals K [--double C --doubles N]
+    std::string assetDir;           // empty: the build's own
+    bool openSlot = false;          // --open slot
+    int spins = 0;                  // --spins K
+    bool liveOverrides = true;      // the repository's assets/ applies over them (the build tree)
+    std::vector<ScriptedTap> taps;  // --tap NAME@FRAME,...
+    bool openPoker = false;         // --open poker
+    DealPlan deals;                 // --deals K [--double C --doubles N]
 };
 
 class CasinoApp {
@@ -64,6 +67,7 @@ private:
     SpinPresser presser_;
     DealPresser dealer_;
     SpinWatch watch_;
+    int frame_ = 0;  // frames begun, for the scripted taps
 };
 
 }  // namespace app

@@ -12,8 +12,16 @@
 
 namespace app {
 
+// One scripted tap of `--tap`: the object called `object`, tapped before frame `frame`.
+struct ScriptedTap {
+    std::string object;
+    int frame = 0;
+    friend bool operator==(const ScriptedTap&, const ScriptedTap&) = default;
+};
+
 struct Options {
     bool help = false;
+    bool version = false;
     bool printProfile = false;
     bool headless = false;
     bool realtime = false;
@@ -25,6 +33,7 @@ struct Options {
     std::optional<int> deals;           // poker: deal K times
     std::optional<std::string> doubleCall;  // poker: "red", "black" or "alternate" on a win
     std::optional<int> doubles;         // poker: up to N calls per win before collecting
+    std::vector<ScriptedTap> taps;  // headless: --tap NAME@FRAME,...
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;
@@ -39,9 +48,11 @@ struct OptionsResult {
     bool ok() const { return error.empty(); }
 };
 
-// `arguments` excludes the program name. Accepts "--name value" and "--name=value".
+// `arguments` excludes the program name. Accepts "--name value" and "--name=value"; "--" ends
+// the options (casino takes no other arguments, so anything after it is an error).
 OptionsResult ParseOptions(const std::vector<std::string_view>& arguments);
 
 std::string UsageText();
+std::string VersionText();  // "casino 0.1\n"
 
 }  // namespace app

@@ -108,8 +108,9 @@ void BuildCards(Scene& scene, GameObject& screen, PokerGameManager& manager) {
         // The turned picture is the slot's second child, the win highlight its third.
         manager.cardButtons[static_cast<std::size_t>(k)] = &PictureButton(
             scene, slot, "Card" + std::to_string(k), "Images/Cards/back", {0, 0}, kCardSize);
-        Picture(scene, slot, "Highlight" + std::to_string(k), "Images/UI/card_highlight", {0, 0},
-                {kCardSize.x + 56, kCardSize.y + 56})
+        // The card double-up's glow, drawn for a 200 x 290 card, scaled to this one.
+        Picture(scene, slot, "Highlight" + std::to_string(k), "Images/UI/card_glow", {0, 0},
+                {kCardSize.x * 1.3f, kCardSize.y * 350.0f / 290.0f})
             .gameObject()
             .SetActive(false);
     }

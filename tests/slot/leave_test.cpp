@@ -29,6 +29,7 @@ TEST_F(SlotLeaveTest, LeavingWithAGambleStakeAsksFirst) {
         EXPECT_EQ(user().Budget(), budget);
         if (!leave) {
             Pick(1, true);
+            RevealPick();
             EXPECT_FALSE(manager->AllowLeave([] {}));
             EXPECT_EQ(manager->confirmPanel->question->text,
                       "Leave the table?\nThe 800 in play will be lost.")

@@ -2,9 +2,9 @@
 
 #include "tools/assetgen/backgrounds.h"
 #include "tools/assetgen/cards.h"
+#include "tools/assetgen/icon.h"
 #include "tools/assetgen/lines.h"
 #include "tools/assetgen/lotto.h"
-#include "tools/assetgen/poker_art.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/symbols.h"
 #include "tools/assetgen/ui_buttons.h"
@@ -22,9 +22,9 @@ JobList AllJobs() {
     AddButtonJobs(jobs);
     AddCarouselJobs(jobs);
     AddLottoJobs(jobs);
-    AddPokerArtJobs(jobs);
     AddBackgroundJobs(jobs);
     AddSoundJobs(jobs);
+    AddIconJobs(jobs);
     return jobs;
 }
 

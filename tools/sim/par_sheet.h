@@ -10,6 +10,8 @@ namespace sim {
 
 std::string TextSheet(const RunResult& run);
 std::string JsonSheet(const RunResult& run);
+// The "schema" member of the JSON sheet; raised whenever a member changes name or meaning.
+inline constexpr std::int32_t kJsonSchema = 2;
 
 // Odds the sheets print beside the counts (the names are HandKindName's).
 using ::HandKindName;
