@@ -205,5 +205,28 @@ TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
     }
 }
 
+TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfThePokerTablesPanels) {
+    PlayPlan plan;
+    plan.openPoker = true;
+    Build(plan);
+    Frames(2);
+    PokerGameManager& poker = *game->pokerTable();
+    for (auto& [generate, weight] : poker.handGenerator->handGeneratorFuncs)
+        weight = generate().second == HandGenerator::kFlush ? 1.0 : 0.0;
+    poker.Flip();
+    Frames(160);
+    ASSERT_NE(poker.redBlack(), nullptr);
+    poker.AllowLeave([] {});
+    const platform::GameObject* panels[] = {poker.redBlack()->gameObject().FindChild("Panel"),
+                                            scene.Find("ConfirmPanel")->FindChild("Window")};
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* panel : panels) {
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*panel)).Empty())
+                << button << " over the " << panel->parent()->name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace app
