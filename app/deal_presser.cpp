@@ -40,7 +40,6 @@ void DealPresser::BeforeFrame(platform::Scene& scene, PokerGameManager* table) {
     --left_;
 }
 
-
 void DealPresser::PlayDoubleUp(platform::Scene& scene, RedBlackManager& game) {
     // Closing after a wrong call, or showing the card a right call revealed: like a player,
     // look at it for the second it stands before the next call or the collect.

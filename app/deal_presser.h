@@ -1,8 +1,9 @@
 // The scripted player of `--deals K [--double red|black|alternate --doubles N]`: taps the poker
 // table's deal button K times, each on the first frame the table takes a deal; on each win it
 // makes up to N calls on the red/black overlay (a wrong call ends the hand), then taps collect,
-// each as soon as the overlay takes it once the card a right call revealed has stood its second. Taps go through the scene's pointer input like a player's, and
-// only when they would reach their button.
+// each as soon as the overlay takes it once the card a right call revealed has stood its second.
+// Taps go through the scene's pointer input like a player's, and only when they would reach their
+// button.
 #pragma once
 
 #include "platform/ref.h"

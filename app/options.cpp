@@ -160,7 +160,8 @@ std::string CheckCombination(const Options& o) {
         return "--spins needs --open slot (the spin button is on the slot table)";
     if (o.deals && o.open != "poker")
         return "--deals needs --open poker (the deal button is on the poker table)";
-    if (o.doubleCall && !o.deals) return "--double needs --deals K (it plays the wins of those deals)";
+    if (o.doubleCall && !o.deals)
+        return "--double needs --deals K (it plays the wins of those deals)";
     if (o.doubleCall && !o.doubles) return "--double needs --doubles N (how many calls per win)";
     if (o.doubles && !o.doubleCall) return "--doubles needs --double red|black|alternate";
     return {};

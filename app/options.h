@@ -30,10 +30,10 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> open;  // "slot" or "poker"
     std::optional<int> spins;
-    std::optional<int> deals;           // poker: deal K times
+    std::optional<int> deals;               // poker: deal K times
     std::optional<std::string> doubleCall;  // poker: "red", "black" or "alternate" on a win
-    std::optional<int> doubles;         // poker: up to N calls per win before collecting
-    std::vector<ScriptedTap> taps;  // headless: --tap NAME@FRAME,...
+    std::optional<int> doubles;             // poker: up to N calls per win before collecting
+    std::vector<ScriptedTap> taps;          // headless: --tap NAME@FRAME,...
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

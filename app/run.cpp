@@ -143,9 +143,8 @@ public:
             const int played = *options.deals - app_.dealer().dealsLeft();
             run_.err << "casino: only " << played << " of " << *options.deals
                      << " deals were played"
-                     << (app_.dealer().outOfCredits()
-                             ? " (the budget is below the bet)"
-                             : " in " + std::to_string(frame_) + " frames")
+                     << (app_.dealer().outOfCredits() ? " (the budget is below the bet)"
+                                                      : " in " + std::to_string(frame_) + " frames")
                      << '\n';
             return kFailed;
         }
@@ -198,13 +197,18 @@ int Play(const Run& run) {
     if (options.seed) platform::SeedSource::Fix(*options.seed);
     Constants::LEADERBOARDID = config.leaderboardId;
 
-    PlayPlan plan{config.assetDir, options.open == "slot", options.spins.value_or(0),
-                  run.liveOverrides, options.taps, options.open == "poker", {}};
+    PlayPlan plan{config.assetDir,
+                  options.open == "slot",
+                  options.spins.value_or(0),
+                  run.liveOverrides,
+                  options.taps,
+                  options.open == "poker",
+                  {}};
     plan.deals.deals = options.deals.value_or(0);
     if (options.doubleCall) {
         plan.deals.call = *options.doubleCall == "red"     ? DoubleCall::Red
                           : *options.doubleCall == "black" ? DoubleCall::Black
-                                                            : DoubleCall::Alternate;
+                                                           : DoubleCall::Alternate;
         plan.deals.doubles = options.doubles.value_or(0);
     }
     CasinoApp app(std::move(plan));

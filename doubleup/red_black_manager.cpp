@@ -189,8 +189,8 @@ void RedBlackManager::initLastCards() {
     lastCardsGO.clear();
     for (int k = 1; k <= kHistory; ++k) {
         lastCards.push_back(store.GetString(HistoryKey(k)));
-        platform::GameObject& copy = scene().Instantiate(
-            cardZoneTemplate, historyZone ? historyZone.get() : &gameObject());
+        platform::GameObject& copy =
+            scene().Instantiate(cardZoneTemplate, historyZone ? historyZone.get() : &gameObject());
         copy.localPosition = {kHistoryX[k - 1], 0, 0};
         copy.localEulerAngles = {0, 0, 0};
         copy.localScale = {1, 1, 1};

@@ -50,7 +50,8 @@ bool PokerGameManager::AcceptsDeal() const {
 void PokerGameManager::Flip() {
     User& user = User::GetInstance();
     if (canFlip && user.SaveFailed()) {
-        if (!refusedForSave_) platform::Log("poker table: the save takes no writes; no deal starts");
+        if (!refusedForSave_)
+            platform::Log("poker table: the save takes no writes; no deal starts");
         refusedForSave_ = true;
         return;
     }
@@ -106,10 +107,9 @@ std::int32_t PokerGameManager::HandValue() {
 
 std::int32_t PokerGameManager::PriceOfHand() const {
     // Priced on the stake taken at the deal: a bet changed during the pause changes nothing.
-    return SaturatingAdd(0,
-                         static_cast<std::int64_t>(dealStake_) *
-                             HandGenerator::GetMoneyWon(patternID),
-                         "hand value");
+    return SaturatingAdd(
+        0, static_cast<std::int64_t>(dealStake_) * HandGenerator::GetMoneyWon(patternID),
+        "hand value");
 }
 
 void PokerGameManager::ShowHandLabel() {
@@ -119,8 +119,8 @@ void PokerGameManager::ShowHandLabel() {
         handLabel->text = "NO WIN - THREE OF A KIND OR BETTER PAYS";
         return;
     }
-    handLabel->text = HandKindTitle(patternID) + "   " + std::to_string(multiplier) +
-                      " x " + std::to_string(dealStake_) + " = " + std::to_string(handValue);
+    handLabel->text = HandKindTitle(patternID) + "   " + std::to_string(multiplier) + " x " +
+                      std::to_string(dealStake_) + " = " + std::to_string(handValue);
 }
 
 void PokerGameManager::AssignImageToCard(int ID, bool spin) {
@@ -138,7 +138,8 @@ void PokerGameManager::AssignImageToCard(int ID, bool spin) {
     }
     if (turn != nullptr) turn->Cancel();
     if (holder != nullptr) holder->localEulerAngles = {0, 0, 0};
-    if (platform::Image* image = CardImage(ID)) image->sprite = scene().resources().LoadSprite(path);
+    if (platform::Image* image = CardImage(ID))
+        image->sprite = scene().resources().LoadSprite(path);
 }
 
 void PokerGameManager::StartDoubleGame(std::int32_t startBet) {

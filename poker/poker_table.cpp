@@ -58,8 +58,8 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
         Picture(scene, root, "Panel", "Images/UI/panel", {0, 0}, {1760, 1040}).gameObject();
     Label(scene, panel, "Title", "RED OR BLACK?", {0, 440}, {1200, 90}, 68, table_ui::kGold);
     Label(scene, panel, "Hint",
-          "Call the colour of the next card: right doubles the stake, wrong loses it",
-          {0, 372}, {1500, 44}, 32, table_ui::kCaption, false);
+          "Call the colour of the next card: right doubles the stake, wrong loses it", {0, 372},
+          {1500, 44}, 32, table_ui::kCaption, false);
 
     auto& game = root.AddComponent<RedBlackManager>();
     Ref<RedBlackManager> owner(&game);
@@ -100,9 +100,8 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
 void BuildCards(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     GameObject& row = Node(scene, screen, "Cards", {0, kCardsY});
     for (int k = 0; k < PokerGameManager::kCards; ++k) {
-        GameObject& slot =
-            Node(scene, row, "CardSlot" + std::to_string(k),
-                 {(static_cast<float>(k) - 2) * kCardSpacing, 0}, kCardSize);
+        GameObject& slot = Node(scene, row, "CardSlot" + std::to_string(k),
+                                {(static_cast<float>(k) - 2) * kCardSpacing, 0}, kCardSize);
         slot.AddComponent<Flip>();
         Picture(scene, slot, "Shadow", "", {6, -9}, kCardSize, kCardShadow);
         // The turned picture is the slot's second child, the win highlight its third.
@@ -123,11 +122,10 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     constexpr int kCount = static_cast<int>(std::size(kPayOrder));
     for (int i = 0; i < kCount; ++i) {
         const std::int32_t pattern = kPayOrder[i];
-        GameObject& box = Picture(scene, pays, "Pay" + std::to_string(pattern),
-                                  "Images/UI/label_box",
-                                  {(static_cast<float>(i) - (kCount - 1) / 2.0f) * 262, 0},
-                                  {250, 84})
-                              .gameObject();
+        GameObject& box =
+            Picture(scene, pays, "Pay" + std::to_string(pattern), "Images/UI/label_box",
+                    {(static_cast<float>(i) - (kCount - 1) / 2.0f) * 262, 0}, {250, 84})
+                .gameObject();
         Label(scene, box, "Kind", HandKindTitle(pattern), {0, 17}, {240, 30}, 22,
               table_ui::kCaption);
         // Appended, not concatenated to a literal: that trips a false g++ 12 -Wrestrict.

@@ -33,7 +33,8 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
     using table_ui::Label;
     using table_ui::Picture;
     using table_ui::PictureButton;
-    platform::GameObject& root = table_ui::Node(scene, screen, "ConfirmPanel", {0, 0}, {1920, 1080});
+    platform::GameObject& root =
+        table_ui::Node(scene, screen, "ConfirmPanel", {0, 0}, {1920, 1080});
     // The shade takes every press beside the window: the table beneath stays untouched.
     Picture(scene, root, "Shade", "", {0, 0}, {1920, 1080}, table_ui::kShade)
         .gameObject()
@@ -55,15 +56,15 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
                    {"ConfirmStayButton", "STAY", 180, false}};
     for (const auto& b : buttons) {
         const bool leave = b.leave;
-        platform::Button& button = PictureButton(
-            scene, window, b.name, "Images/UI/label_box", {b.x, -130}, {300, 110}, [owner, leave] {
-                if (!owner) return;
-                if (leave) {
-                    owner->Leave();
-                } else {
-                    owner->Stay();
-                }
-            });
+        platform::Button& button = PictureButton(scene, window, b.name, "Images/UI/label_box",
+                                                 {b.x, -130}, {300, 110}, [owner, leave] {
+                                                     if (!owner) return;
+                                                     if (leave) {
+                                                         owner->Leave();
+                                                     } else {
+                                                         owner->Stay();
+                                                     }
+                                                 });
         Label(scene, button.gameObject(), "Caption", b.caption, {0, 0}, {300, 110}, 44,
               leave ? table_ui::kWhite : table_ui::kGold);
     }

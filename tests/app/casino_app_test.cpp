@@ -6,8 +6,8 @@
 
 #include <iterator>
 
-#include "platform/screen_rect.h"
 #include "doubleup/red_black_manager.h"
+#include "platform/screen_rect.h"
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"

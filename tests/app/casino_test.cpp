@@ -310,10 +310,10 @@ TEST(Casino, FiftyDealsMoveTheBudgetByTheirStakesAndCollectedWinsExactly) {
     for (const auto& calls : doubles) {
         TempDir data("deals");
         const auto log = data.path() / "run.log";
-        const Outcome run = RunCasino(Plus(
-            Plus(kSmall, {"--open", "poker", "--deals", "50", "--frames", "20000", "--seed", "3",
-                          "--data-dir", data.str(), "--log", log.string()}),
-            calls));
+        const Outcome run = RunCasino(
+            Plus(Plus(kSmall, {"--open", "poker", "--deals", "50", "--frames", "20000", "--seed",
+                               "3", "--data-dir", data.str(), "--log", log.string()}),
+                 calls));
         ASSERT_TRUE(run.exited);
         const SpinLog deals = ReadSpinLog(log, kDealLine);
         if (run.status != 0) {
@@ -359,8 +359,8 @@ TEST(Casino, AKillDuringAPokerRoundLosesNoCreditsAndPaysTheWinOnceWithItsExperie
         std::function<bool(const std::string&)> trigger;
         int afterMilliseconds;  // well inside the 2.5 s pause, or the 1 s after a right call
     } kills[] = {{"pause", wonDeal, 600}, {"red/black", doubled, 300}};
-    const std::vector<std::string> play{"--open", "poker", "--deals", "30", "--double",
-                                        "red",    "--doubles", "3"};
+    const std::vector<std::string> play{"--open",   "poker", "--deals",   "30",
+                                        "--double", "red",   "--doubles", "3"};
     for (const auto& kill : kills) {
         // A replayable run that reaches the moment early.
         std::string seed;
@@ -368,18 +368,17 @@ TEST(Casino, AKillDuringAPokerRoundLosesNoCreditsAndPaysTheWinOnceWithItsExperie
             TempDir probe("probe");
             const auto log = probe.path() / "run.log";
             RunCasino(Plus(Plus(kSmall, play), {"--frames", "1800", "--seed", std::to_string(s),
-                                                "--data-dir", probe.str(), "--log",
-                                                log.string()}));
+                                                "--data-dir", probe.str(), "--log", log.string()}));
             if (HasLine(log, kill.trigger)) seed = std::to_string(s);
         }
         ASSERT_FALSE(seed.empty()) << kill.moment << ": no seed reaches it in 30 s";
 
         TempDir data("poker-kill");
         const auto log = data.path() / "run.log";
-        const pid_t child = StartCasino(
-            Plus(Plus(kSmall, play), {"--realtime", "--frames", "3600", "--seed", seed,
-                                      "--data-dir", data.str(), "--log", log.string()}),
-            data.path());
+        const pid_t child =
+            StartCasino(Plus(Plus(kSmall, play), {"--realtime", "--frames", "3600", "--seed", seed,
+                                                  "--data-dir", data.str(), "--log", log.string()}),
+                        data.path());
         ASSERT_GT(child, 0);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
         while (!HasLine(log, kill.trigger) && std::chrono::steady_clock::now() < deadline)
@@ -398,8 +397,8 @@ TEST(Casino, AKillDuringAPokerRoundLosesNoCreditsAndPaysTheWinOnceWithItsExperie
         EXPECT_EQ(Budget(killed), expected) << kill.moment;
 
         for (int restart = 0; restart < 2; ++restart) {
-            const Outcome again =
-                RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
+            const Outcome again = RunCasino(
+                Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
             ASSERT_EQ(again.status, 0) << again.err;
             const auto recovered = ReadProfile(data.path());
             const std::int64_t level = Stored(recovered, "Level");

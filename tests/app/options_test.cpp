@@ -39,8 +39,8 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.taps, (std::vector<ScriptedTap>{{"GambleButton", 200}, {"Card2", 0}}));
     EXPECT_FALSE(o.options.printProfile);
 
-    const auto poker = ParseOptions(Split(
-        "--headless --frames 20000 --open poker --deals 50 --double alternate --doubles 2"));
+    const auto poker = ParseOptions(
+        Split("--headless --frames 20000 --open poker --deals 50 --double alternate --doubles 2"));
     ASSERT_TRUE(poker.ok()) << poker.error;
     EXPECT_EQ(poker.options.open, "poker");
     EXPECT_EQ(poker.options.deals, 50);

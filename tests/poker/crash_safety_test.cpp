@@ -35,7 +35,8 @@ protected:
     }
     // Steps `frames` frames, checking before each that a crash would pay `owed` and its
     // experience on top of what the round started with.
-    void CrashAtEveryFrame(int frames, Restarted start, std::int32_t owed, const std::string& step) {
+    void CrashAtEveryFrame(int frames, Restarted start, std::int32_t owed,
+                           const std::string& step) {
         for (int f = 0; f < frames; ++f) {
             const Restarted r = AfterCrash(owed);
             ASSERT_EQ(r.budget, start.budget - 100 + owed) << step << " frame " << f;

@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "support/poker_table_fixture.h"
 #include "poker/hand_kind.h"
 #include "shell/help_texts.h"
+#include "support/poker_table_fixture.h"
 #include "table/confirm_panel.h"
 
 namespace {
@@ -185,7 +185,8 @@ TEST(PokerHelp, NamesTheMultiplierOfEachHand) {
          {HandGenerator::kStraightFlush, HandGenerator::kFourOfaKind, HandGenerator::kFullHouse,
           HandGenerator::kFlush, HandGenerator::kStraight, HandGenerator::kThreeOfaKind}) {
         std::string kind = HandKindName(pattern);
-        const std::string stated = kind + " " + std::to_string(HandGenerator::GetMoneyWon(pattern)) + "x";
+        const std::string stated =
+            kind + " " + std::to_string(HandGenerator::GetMoneyWon(pattern)) + "x";
         EXPECT_NE(body.find(stated), std::string::npos) << stated;
     }
 }
