@@ -36,7 +36,17 @@ void PokerGameManager::Update() {
         timePassed = 0;
         if (handValue > 0) StartDoubleGame(handValue);
         canFlip = true;
+        UpdateDealButton();
     }
+}
+
+void PokerGameManager::UpdateDealButton() {
+    constexpr platform::Color kBright{1, 1, 1, 1};
+    User& user = User::GetInstance();
+    const bool refused = canFlip && user.Budget() < user.CurrentBet();
+    // Only its look: a press is still weighed against the budget as it is then.
+    if (dealButton) dealButton->normalColor = refused ? dealButton->disabledColor : kBright;
+    if (dealHint) dealHint->SetActive(refused);
 }
 
 bool PokerGameManager::AcceptsDeal() const {
@@ -253,11 +263,13 @@ void PokerGameManager::UpdateInterfaceData() {
     RollFromDisplayed(budget, user.Budget());
     RollFromDisplayed(currentBet, user.CurrentBet());
     UpdateLevelInfo();
+    UpdateDealButton();
 }
 
 void PokerGameManager::UpdateTopBar() {
     RollFromDisplayed(budget, User::GetInstance().Budget());
     UpdateLevelInfo();
+    UpdateDealButton();
 }
 
 void PokerGameManager::UpdateLevelInfo() {

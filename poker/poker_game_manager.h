@@ -70,7 +70,8 @@ public:
     std::string redBlackTemplate = "RedBlack";
     platform::Ref<CardGame> cardGame;  // its three sounds and its player
     platform::Ref<platform::Button> dealButton;
-    platform::Ref<platform::Text> handLabel;  // the hand's name and what it pays
+    platform::Ref<platform::GameObject> dealHint;  // "Not enough credits - lower the bet"
+    platform::Ref<platform::Text> handLabel;       // the hand's name and what it pays
     platform::Ref<ConfirmPanel> confirmPanel;
 
     std::vector<std::pair<std::string, std::int32_t>> cards;
@@ -91,6 +92,8 @@ private:
     // Ends the current hand in the save: its history line and the "deal:" log line.
     void SettleHand(std::int32_t won, const std::string& choices);
     void ShowHandLabel();
+    // DEAL dims, with its hint, while the budget cannot cover the bet.
+    void UpdateDealButton();
     std::int32_t PriceOfHand() const;
 
     std::int32_t dealStake_ = 0;  // the bet taken at the deal; the hand is priced on it

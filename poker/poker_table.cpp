@@ -138,15 +138,15 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
 void BuildBottomRow(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     Ref<PokerGameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
-    PictureButton(scene, row, "BetDownButton", "Images/UI/button_bet_down", {-600, 0}, {120, 120},
-                  [table] {
-                      if (table) table->DecreaseBet();
-                  });
-    Label(scene, row, "BetButtonsCaption", "BET", {-470, 0}, {140, 60}, 36, table_ui::kCaption);
-    PictureButton(scene, row, "BetUpButton", "Images/UI/button_bet_up", {-340, 0}, {120, 120},
-                  [table] {
-                      if (table) table->IncreaseBet();
-                  });
+    manager.dealHint = &table_ui::BuildBetButtons(
+        scene, row,
+        [table] {
+            if (table) table->DecreaseBet();
+        },
+        [table] {
+            if (table) table->IncreaseBet();
+        },
+        "DealHint");
     manager.dealButton = &PictureButton(scene, row, std::string(kDealButtonName),
                                         "Images/UI/button_deal", {0, 0}, {360, 166}, [table] {
                                             if (table) table->Flip();

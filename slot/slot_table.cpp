@@ -52,7 +52,6 @@ constexpr float kBadgeSize = 72;
 constexpr float kBadgeX = kFrameWidth / 2 + 52;
 constexpr float kBadgePitch = 82;
 constexpr float kBadgeTop = kFrameHalfHeight - kBadgeSize / 2 - 4;
-constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
@@ -204,15 +203,16 @@ void BuildTopBar(Scene& scene, GameObject& screen, GameManager& manager) {
 void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     Ref<GameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
-    PictureButton(scene, row, "BetDownButton", "Images/UI/button_bet_down", {-600, 0}, {120, 120},
-                  [table] {
-                      if (table) table->DecreaseBet();
-                  });
-    Label(scene, row, "BetButtonsCaption", "BET", {-470, 0}, {140, 60}, 36, table_ui::kCaption);
-    PictureButton(scene, row, "BetUpButton", "Images/UI/button_bet_up", {-340, 0}, {120, 120},
-                  [table] {
-                      if (table) table->IncreaseBet();
-                  });
+    // The hint sits under the bet buttons it points at; shown while SPIN is refused.
+    manager.spinHint = &table_ui::BuildBetButtons(
+        scene, row,
+        [table] {
+            if (table) table->DecreaseBet();
+        },
+        [table] {
+            if (table) table->IncreaseBet();
+        },
+        "SpinHint");
 
     platform::Button& spin = PictureButton(scene, row, std::string(kSpinButtonName),
                                            "Images/UI/button_spin", {0, 0}, {260, 260});
@@ -223,12 +223,6 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
         if (holdRef) holdRef->Click();
     });
     manager.spinButton = &spin;
-    // Under the bet buttons it points at; shown while SPIN is refused.
-    platform::Text& hint = Label(scene, row, "SpinHint", "Not enough credits \u2014 lower the bet",
-                                 {-470, -97}, {600, 40}, 28, kWarning);
-    hint.shrinkToFit = true;
-    hint.gameObject().SetActive(false);
-    manager.spinHint = &hint.gameObject();
 
     platform::Button& gamble = PictureButton(scene, row, "GambleButton", "Images/UI/gamble_off",
                                              {430, 0}, {240, 110}, [table] {

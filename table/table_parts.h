@@ -41,6 +41,13 @@ struct TopBar {
 // The bar across the top of a table: BUDGET, BET and WON counters, the level and its bar.
 TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen);
 
+// The BET - and + buttons at the left of a table's bottom row `row`, and under them the hint
+// `hintName`, "Not enough credits - lower the bet", inactive: the table shows it while its main
+// button is refused for want of credits. Returns the hint.
+platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
+                                      std::function<void()> decrease,
+                                      std::function<void()> increase, std::string hintName);
+
 struct LevelUpPopup {
     platform::GameObject* popup = nullptr;
     platform::Text* reward = nullptr;

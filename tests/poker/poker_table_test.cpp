@@ -16,6 +16,7 @@ TEST_F(PokerTableTest, ABudgetEqualToTheBetDealsAndLeavesNothing) {
     DealAndWait(HandGenerator::kLoseHand);
     EXPECT_EQ(user().Budget(), 0);
     EXPECT_TRUE(Logged("deal: stake 50 won 0"));
+    EXPECT_TRUE(Object("DealHint").activeSelf()) << "DEAL says why it takes no press";
     Press(kDealButtonName);  // 0 is below the bet
     EXPECT_EQ(user().Budget(), 0);
     EXPECT_FALSE(manager->timerActive);
