@@ -1,21 +1,32 @@
 #include "app/casino_app.h"
 
 #include "platform/log.h"
+#include "platform/open_url.h"
 #include "platform/resources.h"
 #include "poker/poker_game_manager.h"
 #include "poker/poker_table.h"
+#include "profile/user.h"
+#include "services/services_scene.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
 #include "shell/shell_scene.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
 
 namespace app {
 
+CasinoApp::CasinoApp(PlayPlan plan)
+    : plan_(std::move(plan)), presser_(plan_.spins), dealer_(plan_.deals) {}
+
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
     if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
-    store_.InitializePurchasing();
+    if (services_ == nullptr) {
+        ownServices_ = std::make_unique<AppServices>(User::GetInstance().Store(), nullptr);
+        services_ = ownServices_.get();
+    }
+    platform::GameObject& root = scene.canvas().gameObject();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     const std::vector<shell::GameScreen> games{
@@ -29,14 +40,26 @@ void CasinoApp::Build(platform::Scene& scene) {
          }},
         {"Lotto", "Images/UI/game_lotto", {}},
     };
-    shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
+    shell::Shell shell = shell::BuildShell(scene, root, games, nullptr);
+    AppServices& services = *services_;
+    services::Services built = services::BuildServices(
+        scene, root, shell.menu, shell.audio,
+        {services.store, services.ads, services.leaderboard, services.queue,
+         [](const std::string& url) { return platform::OpenInBrowser(url); }, plan_.adsAppId,
+         plan_.adsBannerId, plan_.adsRewardedId});
+    services.store.Attach(scene, built.overlay);
+    services.ads.Attach(scene, built.overlay);
+    services.leaderboard.Attach(scene, built.overlay);
+    notifications_ = &shell::BuildNotifications(
+        scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
     menu_ = &shell.menu;
     table_ = shell.menu.slotGameManager;
     if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
         poker_ = found.front();
     }
-    if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
+    if (plan_.openSlot) shell.menu.LoadGame(0);     // as the carousel card does
     if (plan_.openPoker) shell.menu.LoadGame(1);
+    if (plan_.openStore) shell.menu.SetShop(true);  // as the store button does
 }
 
 void CasinoApp::Press(Key key) {
@@ -44,6 +67,8 @@ void CasinoApp::Press(Key key) {
     if (key == Key::Escape) {
         if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
+        } else if (menu_->shop && menu_->shop->activeSelf()) {
+            menu_->SetShop(false);
         } else if (menu_->currentGameID != -1) {
             menu_->LeaveGame();
         }

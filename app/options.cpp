@@ -92,9 +92,9 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot" && v != "poker") {
-                 return "--open knows the games 'slot' and 'poker' (lotto is not built yet), "
-                        "got '" +
+             if (v != "slot" && v != "poker" && v != "store") {
+                 return "--open knows the games 'slot' and 'poker' (lotto is not built yet) and "
+                        "the menu's 'store', got '" +
                         std::string(v) + "'";
              }
              o.open = std::string(v);
@@ -108,12 +108,22 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
                         std::string(v) + "'";
              return {};
          }},
+        {"--time-service",
+         [](Options& o, std::string_view v) -> std::string {
+             o.timeService = ParseTimeServiceUrl(v);
+             if (!o.timeService)
+                 return "--time-service expects http(s)://HOST[:PORT] such as "
+                        "https://worldtimeapi.org, got '" +
+                        std::string(v) + "'";
+             return {};
+         }},
         {"--window",
          [](Options& o, std::string_view v) -> std::string {
              o.window = ParseWindowSize(v);
              if (!o.window)
-                 return "--window expects WIDTHxHEIGHT such as 1280x720, got '" + std::string(v) +
-                        "'";
+                 return "--window expects WIDTHxHEIGHT such as 1280x720 (each side up to " +
+                        std::to_string(kLargestSide) + ", at most 7680x4320 pixels), got '" +
+                        std::string(v) + "'";
              return {};
          }},
     };
@@ -247,7 +257,10 @@ options:
   --log FILE|stderr|off   where the debug log goes (default: headless runs to stderr,
                       the window to ~/.local/state/casino/casino.log or $XDG_STATE_HOME)
   --window WxH        window size in pixels, such as 1280x720
-  --open slot|poker   open the slot or the poker table at start
+  --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
+                      server); the daily bonus is decided on its time
+  --open slot|poker|store  open the slot or the poker table, or the menu's store panel, at
+                      start
   --version           print the version and exit
   --help              this text
   --                  ends the options

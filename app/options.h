@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/time_service.h"
 #include "app/window_size.h"
 
 namespace app {
@@ -28,7 +29,7 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // "slot" or "poker"
+    std::optional<std::string> open;  // "slot", "poker" or "store"
     std::optional<int> spins;
     std::optional<int> deals;               // poker: deal K times
     std::optional<std::string> doubleCall;  // poker: "red", "black" or "alternate" on a win
@@ -40,6 +41,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> log;  // a file path, "stderr" or "off"
     std::optional<WindowSize> window;
+    std::optional<TimeServiceAddress> timeService;
 };
 
 struct OptionsResult {

@@ -305,7 +305,7 @@ void PokerGameManager::Roll(const platform::Ref<platform::Text>& label, std::int
 
 void PokerGameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label,
                                          std::int32_t to) {
-    ::RollFromDisplayed(label.get(), to);
+    if (label) RollFromShown(*label, to);
 }
 
 platform::Image* PokerGameManager::CardImage(int slot) const {

@@ -19,11 +19,12 @@
 #include "platform/ui.h"
 #include "poker/hand_generator.h"
 #include "table/confirm_panel.h"
+#include "table/top_bar_owner.h"
 
 class CardGame;
 class RedBlackManager;
 
-class PokerGameManager : public RedBlackTable, public LeaveGuard {
+class PokerGameManager : public RedBlackTable, public TopBarOwner, public LeaveGuard {
 public:
     static constexpr int kCards = 5;
     static constexpr float kPauseAfterWin = 2.5f;
@@ -40,7 +41,7 @@ public:
     void IncreaseBet();
     void DecreaseBet();
     void UpdateInterfaceData() override;
-    void UpdateTopBar();
+    void UpdateTopBar() override;
     void UpdateLevelInfo();
     void InitialiseCanvas();
     void ClosePopUp();

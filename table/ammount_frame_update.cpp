@@ -34,12 +34,16 @@ void AmmountFrameUpdate::Update() {
     label->text = std::to_string(ValueAt(frameCount, animationTotalFrames, oldValue, newValue));
 }
 
-std::int32_t DisplayedNumber(const platform::Text& label) {
+std::int32_t ShownNumber(const platform::Text& label) {
     std::int32_t value = 0;
     const char* first = label.text.data();
     const char* last = first + label.text.size();
     if (std::from_chars(first, last, value).ec != std::errc{}) return 0;
     return value;
+}
+
+void RollFromShown(platform::Text& label, std::int32_t to) {
+    RollCounter(&label, ShownNumber(label), to);
 }
 
 void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to) {
@@ -49,8 +53,4 @@ void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to) {
     } else {
         label->text = std::to_string(to);
     }
-}
-
-void RollFromDisplayed(platform::Text* label, std::int32_t to) {
-    if (label != nullptr) RollCounter(label, DisplayedNumber(*label), to);
 }

@@ -27,9 +27,10 @@ public:
     std::int32_t newValue = 0;
 };
 
-// The number a counter label shows (its text as a decimal integer; 0 if it is not one).
-std::int32_t DisplayedNumber(const platform::Text& label);
+// The number a counter label shows; 0 when it shows none.
+std::int32_t ShownNumber(const platform::Text& label);
+// Rolls the label's counter from the number it shows to `to`, or just writes `to` when the
+// label has no counter.
+void RollFromShown(platform::Text& label, std::int32_t to);
 // Starts the label's roll-up from `from` to `to` (a label without one shows `to` at once).
 void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to);
-// Rolls the label from the number it shows to `to`.
-void RollFromDisplayed(platform::Text* label, std::int32_t to);

@@ -46,6 +46,12 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(poker.options.deals, 50);
     EXPECT_EQ(poker.options.doubleCall, "alternate");
     EXPECT_EQ(poker.options.doubles, 2);
+
+    const auto time = ParseOptions(Split("--time-service http://127.0.0.1:8080"));
+    ASSERT_TRUE(time.ok()) << time.error;
+    ASSERT_TRUE(time.options.timeService.has_value());
+    EXPECT_EQ(time.options.timeService->scheme, "http");
+    EXPECT_EQ(time.options.timeService->host, "127.0.0.1:8080");
 }
 
 TEST(Options, AcceptedForms) {
@@ -57,11 +63,16 @@ TEST(Options, AcceptedForms) {
              "--print-profile --data-dir=d --settings=s --log=stderr",
              "--open slot",
              "--window 1x1",
-             "--window 16384x16384",
+             "--window 7680x4320",
+             "--window 4320x7680",
+             "--window 8192x1024",
              "--seed 0",
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--open store",
+             "--time-service http://127.0.0.1:8080/",
+             "--time-service https://[::1]:8443",
              "--version",
              "--headless --frames 1 --",
              "--",
@@ -108,10 +119,19 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless --frames 9 --open poker --deals 3 --doubles 2", "--doubles needs --double"},
         {"--headless --frames 9 --open poker --deals 3 --double red --doubles 0",
          "--doubles expects a whole number from 1 to 31"},
+        {"--time-service ftp://example.org", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://example.org/api", "--time-service expects http(s)://HOST"},
+        {"--time-service https://example.org:99999", "--time-service expects http(s)://HOST"},
+        {"--time-service https://user@example.org", "--time-service expects http(s)://HOST"},
         {"--window 800", "--window expects WIDTHxHEIGHT"},
         {"--window 0x600", "--window expects WIDTHxHEIGHT"},
         {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
         {"--window 16385x100", "--window expects WIDTHxHEIGHT"},
+        // Frames the renderer cannot hold (16384 x 16384 took 3.2 GB headless).
+        {"--window 8193x100", "each side up to 8192"},
+        {"--window 16384x16384", "--window expects WIDTHxHEIGHT"},
+        {"--window 8192x8192", "at most 7680x4320 pixels"},
         {"--data-dir=", "--data-dir needs a non-empty value"},
         {"--seed 1 --seed 2", "--seed is given twice"},
         {"--headless=yes --frames 3", "--headless takes no value"},
@@ -137,7 +157,7 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
           "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--version", "--deals", "--double", "--doubles"}) {
+          "--print-profile", "--version", "--time-service", "--deals", "--double", "--doubles"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }
