@@ -57,7 +57,7 @@ void CasinoApp::Build(platform::Scene& scene) {
     if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
         poker_ = found.front();
     }
-    if (plan_.openSlot) shell.menu.LoadGame(0);     // as the carousel card does
+    if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
     if (plan_.openPoker) shell.menu.LoadGame(1);
     if (plan_.openStore) shell.menu.SetShop(true);  // as the store button does
 }

@@ -179,6 +179,37 @@ TEST_F(PokerTableTest, ALevelReachedByACollectShowsItsRewardAndPaysItOnce) {
     EXPECT_FALSE(manager->level_up_popup->activeSelf());
 }
 
+// A store whose writes stopped landing (a full disk): the table starts no deal.
+class FailingSaveTest : public PokerTableTest {
+protected:
+    class FailingStore : public platform::MemoryPreferences {
+    public:
+        std::string WriteError() const override { return error; }
+        std::string error;
+    };
+    void BeforeBuild() override { User::Install(failing, &leaderboard); }
+    FailingStore failing;
+};
+
+TEST_F(FailingSaveTest, ADealThatCannotBeSavedIsNotDealt) {
+    failing.error = "disk full";
+    const std::int32_t before = user().Budget();
+    for (int press = 0; press < 2; ++press) {
+        RigHand(HandGenerator::kFullHouse);
+        Press(kDealButtonName);
+        EXPECT_FALSE(manager->timerActive) << press;
+        EXPECT_EQ(user().Budget(), before);
+        EXPECT_EQ(user().PokerPendingWin(), 0);
+    }
+    int refusals = 0;
+    for (const auto& line : logged)
+        refusals += line == "poker table: the save takes no writes; no deal starts" ? 1 : 0;
+    EXPECT_EQ(refusals, 1) << "said once";
+    failing.error.clear();
+    Press(kDealButtonName);
+    EXPECT_EQ(user().Budget(), before - 50);
+}
+
 // The poker help page (page 2) states every multiplier the table pays.
 TEST(PokerHelp, NamesTheMultiplierOfEachHand) {
     const std::string body(shell::HelpPageAt(2).body);
