@@ -138,15 +138,7 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
 void BuildBottomRow(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     Ref<PokerGameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
-    manager.dealHint = &table_ui::BuildBetButtons(
-        scene, row,
-        [table] {
-            if (table) table->DecreaseBet();
-        },
-        [table] {
-            if (table) table->IncreaseBet();
-        },
-        "DealHint");
+    manager.dealHint = &table_ui::BuildBetButtons(scene, row, table, "DealHint");
     manager.dealButton = &PictureButton(scene, row, std::string(kDealButtonName),
                                         "Images/UI/button_deal", {0, 0}, {360, 166}, [table] {
                                             if (table) table->Flip();

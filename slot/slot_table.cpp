@@ -204,15 +204,7 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     Ref<GameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
     // The hint sits under the bet buttons it points at; shown while SPIN is refused.
-    manager.spinHint = &table_ui::BuildBetButtons(
-        scene, row,
-        [table] {
-            if (table) table->DecreaseBet();
-        },
-        [table] {
-            if (table) table->IncreaseBet();
-        },
-        "SpinHint");
+    manager.spinHint = &table_ui::BuildBetButtons(scene, row, table, "SpinHint");
 
     platform::Button& spin = PictureButton(scene, row, std::string(kSpinButtonName),
                                            "Images/UI/button_spin", {0, 0}, {260, 260});

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/math.h"
@@ -48,6 +49,20 @@ TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen);
 platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
                                       std::function<void()> decrease,
                                       std::function<void()> increase, std::string hintName);
+// The same, wired to `table`'s DecreaseBet and IncreaseBet.
+template <class Table>
+platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
+                                      platform::Ref<Table> table, std::string hintName) {
+    return BuildBetButtons(
+        scene, row,
+        [table] {
+            if (table) table->DecreaseBet();
+        },
+        [table] {
+            if (table) table->IncreaseBet();
+        },
+        std::move(hintName));
+}
 
 struct LevelUpPopup {
     platform::GameObject* popup = nullptr;
