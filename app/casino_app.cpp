@@ -1,5 +1,7 @@
 #include "app/casino_app.h"
 
+#include "lotto/balls_engine.h"
+#include "lotto/lotto_table.h"
 #include "platform/resources.h"
 #include "shell/main_menu_manager.h"
 #include "shell/shell_scene.h"
@@ -7,6 +9,10 @@
 #include "slot/slot_table.h"
 
 namespace app {
+
+namespace {
+constexpr std::int32_t kLottoGame = 2;  // its place in the menu
+}  // namespace
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
@@ -20,12 +26,19 @@ void CasinoApp::Build(platform::Scene& scene) {
              return BuildSlotTable(s, parent);
          }},
         {"Poker", "Images/UI/game_poker", {}},
-        {"Lotto", "Images/UI/game_lotto", {}},
+        {"Lotto", "Images/UI/game_lotto",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildLottoTable(s, parent);
+         }},
     };
     shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
     menu_ = &shell.menu;
     table_ = shell.menu.slotGameManager;
-    if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
+    if (platform::GameObject* lotto = scene.Find(BallsEngine::kName))
+        lotto_ = lotto->GetComponent<BallsEngine>();
+    // As the carousel cards do.
+    if (plan_.openSlot) shell.menu.LoadGame(0);
+    if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
 }
 
 void CasinoApp::Press(Key key) {
@@ -38,15 +51,20 @@ void CasinoApp::Press(Key key) {
         }
         return;
     }
-    // Space is the spin button, pressed where it is drawn: nothing happens when the table is
-    // hidden or something (help, the card game, a popup) covers the button.
+    // Space is the spin or play button, pressed where it is drawn: nothing happens when the
+    // table is hidden or something (help, the card game, a popup) covers the button.
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
+    }
+    if (lotto_ && lotto_->playButton && lotto_->playButton->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, lotto_->playButton->gameObject());
     }
 }
 
 void CasinoApp::BeforeFrame() {
-    if (scene_ != nullptr) presser_.BeforeFrame(*scene_, table_.get());
+    if (scene_ == nullptr) return;
+    presser_.BeforeFrame(*scene_, table_.get());
+    drawPresser_.BeforeFrame(*scene_, lotto_.get());
 }
 
 void CasinoApp::AfterFrame() {
@@ -55,6 +73,10 @@ void CasinoApp::AfterFrame() {
 
 bool CasinoApp::spinning() const {
     return GameManager::isSpinning;
+}
+
+bool CasinoApp::drawing() const {
+    return lotto_ && lotto_->Drawing();
 }
 
 }  // namespace app

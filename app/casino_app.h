@@ -6,12 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/draw_presser.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
 #include "services/no_op_services.h"
 
+class BallsEngine;
 class GameManager;
 class MainMenuManager;
 
@@ -20,30 +23,38 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;   // empty: the build's own
-    bool openSlot = false;  // --open slot
-    int spins = 0;          // --spins K
+    std::string assetDir;    // empty: the build's own
+    bool openSlot = false;   // --open slot
+    int spins = 0;           // --spins K
+    bool openLotto = false;  // --open lotto
+    std::vector<int> picks;  // --picks a,...,f
+    int plays = 0;           // --plays K
 };
 
 class CasinoApp {
 public:
-    explicit CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+    explicit CasinoApp(PlayPlan plan)
+        : plan_(std::move(plan)), presser_(plan_.spins), drawPresser_(plan_.picks, plan_.plays) {}
 
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
 
-    // Space spins or stops on the slot table; Escape closes the help panel, else goes back to
-    // the menu. Acts in the next frame, as a tap would.
+    // Space spins or stops on the slot table and plays on the lotto table; Escape closes the
+    // help panel, else goes back to the menu. Acts in the next frame, as a tap would.
     void Press(Key key);
 
     void BeforeFrame();
     void AfterFrame();
 
     bool spinning() const;
+    // A lotto draw is decided and its flights still run.
+    bool drawing() const;
     int spinsSeen() const { return watch_.spinsSeen(); }
     const SpinPresser& presser() const { return presser_; }
+    const DrawPresser& drawPresser() const { return drawPresser_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
+    BallsEngine* lotto() const { return lotto_.get(); }
 
 private:
     PlayPlan plan_;
@@ -52,7 +63,9 @@ private:
     services::NoOpStore store_;
     platform::Ref<MainMenuManager> menu_;
     platform::Ref<GameManager> table_;
+    platform::Ref<BallsEngine> lotto_;
     SpinPresser presser_;
+    DrawPresser drawPresser_;
     SpinWatch watch_;
 };
 

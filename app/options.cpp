@@ -9,6 +9,27 @@ namespace {
 
 constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames per second
 constexpr int kMostSpins = 1'000'000;
+constexpr int kLottoBalls = 48;
+constexpr std::size_t kLottoPicks = 6;
+
+// "3,7,12,25,31,44": six different numbers from 1 to 48.
+std::optional<std::vector<int>> ParsePicks(std::string_view text) {
+    std::vector<int> picks;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const auto number = ParseWhole(text.substr(0, comma), 1, kLottoBalls);
+        if (!number) return std::nullopt;
+        const int pick = static_cast<int>(*number);
+        for (const int earlier : picks) {
+            if (earlier == pick) return std::nullopt;
+        }
+        picks.push_back(pick);
+        if (comma == std::string_view::npos) break;
+        text = text.substr(comma + 1);
+    }
+    if (picks.size() != kLottoPicks) return std::nullopt;
+    return picks;
+}
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
@@ -47,6 +68,18 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          }},
         {"--spins", [](Options& o,
                        std::string_view v) { return SetCount(o.spins, "--spins", v, kMostSpins); }},
+        {"--plays", [](Options& o,
+                       std::string_view v) { return SetCount(o.plays, "--plays", v, kMostSpins); }},
+        {"--picks",
+         [](Options& o, std::string_view v) -> std::string {
+             o.picks = ParsePicks(v);
+             if (!o.picks) {
+                 return "--picks expects six different numbers from 1 to 48 separated by commas, "
+                        "such as 3,7,12,25,31,44, got '" +
+                        std::string(v) + "'";
+             }
+             return {};
+         }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
         {"--data-dir",
@@ -58,8 +91,9 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot") {
-                 return "--open knows one game, 'slot' (poker and lotto are not built yet), got '" +
+             if (v != "slot" && v != "lotto") {
+                 return "--open knows the games 'slot' and 'lotto' (poker is not built yet), got "
+                        "'" +
                         std::string(v) + "'";
              }
              o.open = std::string(v);
@@ -100,8 +134,8 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
     if (o.printProfile) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.realtime ||
-            o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
+            o.realtime || o.drawEveryFrame || o.seed || o.window) {
             return "--print-profile only reads the save; it takes no play options (only "
                    "--data-dir, "
                    "--settings, --log)";
@@ -113,13 +147,16 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.realtime, "--realtime"},
+              std::pair{o.spins.has_value(), "--spins"},
+              std::pair{o.plays.has_value(), "--plays"}, std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
     }
     if (o.spins && o.open != "slot")
         return "--spins needs --open slot (the spin button is on the slot table)";
+    if (o.picks && o.open != "lotto") return "--picks needs --open lotto";
+    if (o.plays && !o.picks) return "--plays needs --picks (the six numbers to play)";
     return {};
 }
 
@@ -187,13 +224,16 @@ options:
   --seed N            replayable play: fix every random draw to the seed N
   --log FILE|stderr|off   where the debug log goes (default stderr)
   --window WxH        window size in pixels, such as 1280x720
-  --open slot         open the slot table at start
+  --open slot|lotto   open the slot or the lotto table at start
+  --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
   --help              this text
 
 headless only:
   --frames N          frames to run at the fixed step of 1/60 s
   --screenshot PATH   write the last frame as a PNG
   --spins K           press the spin button K times, each as soon as the table takes a spin
+  --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
+                      (REPLAY between draws keeps the numbers)
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 

@@ -20,8 +20,10 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // the only game that can be opened yet: "slot"
+    std::optional<std::string> open;  // "slot" or "lotto"
     std::optional<int> spins;
+    std::optional<std::vector<int>> picks;  // lotto: six different numbers from 1 to 48
+    std::optional<int> plays;               // lotto draws to play
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

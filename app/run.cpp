@@ -108,6 +108,10 @@ public:
             platform::Log(
                 "casino: stopped while the reels turn; the drawn win is paid at the next start");
         }
+        if (app_.drawing()) {
+            platform::Log(
+                "casino: stopped during a lotto draw; its decided win is paid at the next start");
+        }
         if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
             return kFailed;
@@ -117,6 +121,16 @@ public:
             run_.err << "casino: only " << played << " of " << *options.spins
                      << " spins were played"
                      << (app_.presser().outOfCredits()
+                             ? " (the budget is below the bet)"
+                             : " in " + std::to_string(frame_) + " frames")
+                     << '\n';
+            return kFailed;
+        }
+        if (options.plays && app_.drawPresser().playsLeft() > 0) {
+            const int played = *options.plays - app_.drawPresser().playsLeft();
+            run_.err << "casino: only " << played << " of " << *options.plays
+                     << " lotto draws were played"
+                     << (app_.drawPresser().outOfCredits()
                              ? " (the budget is below the bet)"
                              : " in " + std::to_string(frame_) + " frames")
                      << '\n';
@@ -160,7 +174,9 @@ int Play(const Run& run) {
     User::Install(*store, &leaderboard);
     User::GetInstance().RecoverPendingWin();
 
-    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0),
+                   options.open == "lotto", options.picks.value_or(std::vector<int>{}),
+                   options.plays.value_or(0)});
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {

@@ -1,6 +1,5 @@
 #include "slot/game_manager.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "doubleup/card_game.h"
@@ -10,6 +9,7 @@
 #include "profile/user.h"
 #include "slot/column.h"
 #include "table/ammount_frame_update.h"
+#include "table/counter_roll.h"
 #include "table/level_display.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
@@ -33,14 +33,6 @@ std::int32_t MachineToPlay() {
     platform::Log("slot table: CurrentSlotId ", stored, " has no symbols; playing machine ",
                   kSlotMachine);
     return kSlotMachine;
-}
-
-std::int32_t DisplayedNumber(const platform::Text& label) {
-    std::int32_t value = 0;
-    const char* first = label.text.data();
-    const char* last = first + label.text.size();
-    if (std::from_chars(first, last, value).ec != std::errc{}) return 0;
-    return value;
 }
 
 std::int32_t WinOf(const DataModel::SlotResult& result) {
@@ -245,16 +237,11 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
 
 void GameManager::Roll(const platform::Ref<platform::Text>& label, std::int32_t from,
                        std::int32_t to) {
-    if (!label) return;
-    if (auto* counter = label->gameObject().GetComponent<AmmountFrameUpdate>()) {
-        counter->StartNewAnimation(from, to);
-    } else {
-        label->text = std::to_string(to);
-    }
+    RollCounter(label.get(), from, to);
 }
 
 void GameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to) {
-    if (label) Roll(label, DisplayedNumber(*label), to);
+    ::RollFromDisplayed(label.get(), to);
 }
 
 void GameManager::UpdateInterfaceData() {

@@ -39,8 +39,8 @@ TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstAndStandInsForTheOthers) {
     ASSERT_EQ(menu.games.size(), 3u);
     EXPECT_EQ(menu.games[0]->name(), "SlotTable");
     EXPECT_EQ(menu.games[1]->tag, MainMenuManager::kPlaceholderTag);
-    EXPECT_EQ(menu.games[2]->tag, MainMenuManager::kPlaceholderTag);
-    EXPECT_EQ(menu.buttons.size(), 1u) << "only built games have a carousel card";
+    EXPECT_EQ(menu.games[2]->name(), "LottoTable");
+    EXPECT_EQ(menu.buttons.size(), 2u) << "only built games have a carousel card";
     ASSERT_NE(game->table(), nullptr);
     Frames(2);
     EXPECT_EQ(menu.currentGameID, -1);
@@ -68,7 +68,9 @@ TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
 }
 
 TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
-    Build({"", true, 0});
+    PlayPlan plan;
+    plan.openSlot = true;
+    Build(plan);
     Frames(2);
     MainMenuManager& menu = *game->menu();
     EXPECT_EQ(menu.currentGameID, 0);
@@ -89,7 +91,10 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
-    Build({"", true, 3});
+    PlayPlan plan;
+    plan.openSlot = true;
+    plan.spins = 3;
+    Build(plan);
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;

@@ -37,6 +37,13 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.settingsFile, "s.toml");
     EXPECT_EQ(o.options.assetDir, "/a");
     EXPECT_FALSE(o.options.printProfile);
+
+    const auto lotto = ParseOptions(Split(
+        "--headless --frames 16000 --open lotto --picks 3,7,12,25,31,44 --plays 3 --seed 5"));
+    ASSERT_TRUE(lotto.ok()) << lotto.error;
+    EXPECT_EQ(lotto.options.open, "lotto");
+    EXPECT_EQ(lotto.options.picks, (std::vector<int>{3, 7, 12, 25, 31, 44}));
+    EXPECT_EQ(lotto.options.plays, 3);
 }
 
 TEST(Options, AcceptedForms) {
@@ -47,6 +54,7 @@ TEST(Options, AcceptedForms) {
              "--print-profile --data-dir d",
              "--print-profile --data-dir=d --settings=s --log=stderr",
              "--open slot",
+             "--open lotto --picks 48,1,2,3,4,5",
              "--window 1x1",
              "--window 16384x16384",
              "--seed 0",
@@ -80,7 +88,17 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
-        {"--open poker", "--open knows one game, 'slot'"},
+        {"--open poker", "--open knows the games 'slot' and 'lotto'"},
+        {"--open lotto --picks 3,7,12,25,31", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,44,45", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,31", "--picks expects six different numbers"},
+        {"--open lotto --picks 0,7,12,25,31,44", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,49", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,,25,31,44", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,44,", "--picks expects six different numbers"},
+        {"--open slot --picks 3,7,12,25,31,44", "--picks needs --open lotto"},
+        {"--headless --frames 9 --open lotto --plays 2", "--plays needs --picks"},
+        {"--open lotto --picks 3,7,12,25,31,44 --plays 2", "--plays only works with --headless"},
         {"--window 800", "--window expects WIDTHxHEIGHT"},
         {"--window 0x600", "--window expects WIDTHxHEIGHT"},
         {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
@@ -105,7 +123,8 @@ TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
                              "--window", "--open", "--help", "--headless", "--frames",
-                             "--screenshot", "--spins", "--realtime", "--print-profile"}) {
+                             "--screenshot", "--spins", "--realtime", "--print-profile",
+                             "--picks", "--plays"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }
