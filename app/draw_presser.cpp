@@ -29,9 +29,8 @@ void DrawPresser::BeforeFrame(platform::Scene& scene, BallsEngine* table) {
         table->ClosePopUp();  // what its close button does
         return;
     }
-    if (left_ <= 0) return;
     if (table->ShowingResult()) {
-        TapIfReachable(scene, table->replayButton.get());
+        if (left_ > 0) TapIfReachable(scene, table->replayButton.get());
         return;
     }
     const std::vector<std::int32_t>& picked = table->lottoGame->PickedBalls;
@@ -49,6 +48,7 @@ void DrawPresser::BeforeFrame(platform::Scene& scene, BallsEngine* table) {
             TapIfReachable(scene, ball->GetChild(0)->GetComponent<platform::Button>());
         return;
     }
+    if (left_ <= 0) return;  // --picks alone: the numbers are picked, nothing is played
     if (!table->AcceptsPlay()) {
         User& user = User::GetInstance();
         outOfCredits_ = user.Budget() < user.CurrentBet();

@@ -1,4 +1,4 @@
-// The scripted player of `--picks ... --plays K` on the lotto table: taps the six numbers on
+// The scripted player of `--picks ... [--plays K]` on the lotto table: taps the six numbers on
 // the grid, then PLAY, each draw as soon as the table takes one; between draws it taps REPLAY,
 // which keeps the numbers. Like a player it closes a level-up popup that covers the buttons
 // and only taps what the tap would reach.

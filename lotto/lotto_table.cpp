@@ -54,9 +54,9 @@ GameObject& BuildBall(Scene& scene, GameObject* parent) {
 
 GameObject& BuildOddsLabel(Scene& scene, GameObject* parent) {
     GameObject& node = scene.CreateObject(std::string(kOddsLabelPrefab), parent);
-    node.size = {170, 60};
+    node.size = {160, 50};
     auto& text = node.AddComponent<platform::Text>();
-    text.fontSize = 40;
+    text.fontSize = 34;
     text.bold = true;
     text.color = table_ui::kGold;
     return node;

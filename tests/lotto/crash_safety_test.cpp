@@ -1,0 +1,67 @@
+// A crash at any moment of a lotto draw loses no credits: from the play on, the store holds
+// the stake taken together with the decided prize (and its level reward) as the pending win,
+// and a restart pays it once; after the payout nothing is pending.
+#include <gtest/gtest.h>
+
+#include "support/crashable_store.h"
+#include "support/lotto_table_fixture.h"
+
+namespace {
+
+class LottoCrashSafetyTest : public LottoTableTest {
+protected:
+    void BeforeBuild() override { User::Install(crashable, &leaderboard); }
+
+    // The budget a restart from what the store holds now ends with, checking that the
+    // pending win is paid exactly once.
+    std::int32_t BudgetAfterCrash(std::int32_t expectedRecovery) {
+        auto saved = crashable.AfterCrash();
+        User::Install(*saved);
+        User& restarted = User::GetInstance();
+        EXPECT_EQ(restarted.RecoverPendingWin(), expectedRecovery);
+        EXPECT_EQ(restarted.RecoverPendingWin(), 0);
+        const std::int32_t budget = restarted.Budget();
+        User::Install(crashable, &leaderboard);
+        return budget;
+    }
+
+    CrashableStore crashable;
+};
+
+TEST_F(LottoCrashSafetyTest, ACrashAtAnyMomentOfADrawLosesNothing) {
+    // A loss, a win, and a win that raises the level (its reward waits with it).
+    const struct {
+        int lastPickAt;
+        std::int32_t pending;
+    } cases[] = {{0, 0}, {35, 50}, {15, 100 * 50 + 100}};
+    for (const auto& c : cases) {
+        {
+            platform::PreferencesTransaction setup(crashable);
+            crashable.SetInt("Level", 1);
+            crashable.SetInt("TotalExperience", 0);
+        }
+        engine->ResetGame();
+        Frames(1);
+        const std::int32_t before = user().Budget();
+        EXPECT_EQ(BudgetAfterCrash(0), before);
+        crashable.Forget();
+        PlayWinningAt(c.lastPickAt);
+        EXPECT_TRUE(crashable.WroteTogether({"Budget", "PendingWin"})) << c.lastPickAt;
+        crashable.Forget();
+        for (int frame = 0; engine->Drawing(); ++frame) {
+            if (frame % 97 == 0) {
+                ASSERT_EQ(BudgetAfterCrash(c.pending), before - 50 + c.pending)
+                    << c.lastPickAt << " at frame " << frame;
+            }
+            Frames(1);
+        }
+        if (c.pending > 0) {
+            EXPECT_TRUE(crashable.WroteTogether({"Budget", "PendingWin"}));
+        }
+        EXPECT_EQ(BudgetAfterCrash(0), before - 50 + c.pending) << c.lastPickAt;
+        EXPECT_EQ(user().Budget(), before - 50 + c.pending) << c.lastPickAt;
+        engine->ClosePopUp();
+    }
+}
+
+}  // namespace
