@@ -47,13 +47,15 @@ bool Numbers(const std::string& line, const std::string& prefix, const std::stri
     return in >> word && word == middle && in >> second && in.peek() == EOF;
 }
 
-SpinLog ReadSpinLog(const std::filesystem::path& log) {
+// The "spin: stake S won W" lines of a log (or the lotto's "draw: ..." lines with `prefix`)
+// and the level rewards.
+SpinLog ReadSpinLog(const std::filesystem::path& log, const std::string& prefix = "spin: stake ") {
     SpinLog result;
     std::istringstream lines(ReadText(log));
     for (std::string line; std::getline(lines, line);) {
         SpinLine spin;
         std::int64_t reward = 0;
-        if (Numbers(line, "spin: stake ", "won", spin.stake, spin.won)) {
+        if (Numbers(line, prefix, "won", spin.stake, spin.won)) {
             result.spins.push_back(spin);
         } else if (Numbers(line, "level-up: reward ", "", reward, reward)) {
             result.rewards += reward;
@@ -291,6 +293,86 @@ TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
         ASSERT_EQ(again.status, 0) << again.err;
         const auto recovered = ReadProfile(data.path());
         EXPECT_EQ(Budget(recovered), 2000 - stake + win) << "restart " << restart;
+        EXPECT_EQ(PendingWin(recovered), 0);
+    }
+}
+
+const std::vector<std::string> kLottoPicks{"--open", "lotto", "--picks", "3,7,12,25,31,44"};
+
+SpinLog ReadDrawLog(const std::filesystem::path& log) {
+    return ReadSpinLog(log, "draw: stake ");
+}
+
+// The Done-when run of the lotto: three draws of the same six numbers, REPLAY between them,
+// move the budget by exactly their stakes and the prizes drawn. Seed 9 wins its second draw.
+TEST(Casino, ThreeLottoDrawsMoveTheBudgetByTheirStakesAndPrizesExactly) {
+    for (const char* seed : {"5", "9"}) {
+        TempDir data("lotto-three");
+        const auto log = data.path() / "run.log";
+        const Outcome run = RunCasino(Plus(Plus(kSmall, kLottoPicks),
+                                           {"--plays", "3", "--frames", "16000", "--seed", seed,
+                                            "--data-dir", data.str(), "--log", log.string()}));
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const SpinLog draws = ReadDrawLog(log);
+        ASSERT_EQ(draws.spins.size(), 3u) << seed;
+        std::int64_t expected = 2000 + draws.rewards;
+        for (const auto& draw : draws.spins) {
+            EXPECT_EQ(draw.stake, 50);
+            expected += draw.won - draw.stake;
+        }
+        const auto profile = ReadProfile(data.path());
+        EXPECT_EQ(Budget(profile), expected) << seed;
+        EXPECT_EQ(PendingWin(profile), 0) << seed;
+    }
+    // Too few frames for the draws asked for is a failed run, said in one line.
+    TempDir data("lotto-short");
+    const Outcome short_run = RunCasino(Plus(
+        Plus(kSmall, kLottoPicks),
+        {"--plays", "2", "--frames", "600", "--data-dir", data.str(), "--log", "off"}));
+    EXPECT_EQ(short_run.status, 1);
+    EXPECT_NE(short_run.err.find("only 1 of 2 lotto draws were played"), std::string::npos)
+        << short_run.err;
+    const Outcome bad = RunCasino(Plus(kSmall, {"--frames", "5", "--open", "lotto", "--picks",
+                                                "3,7,12,25,31", "--data-dir", data.str()}));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
+// Kills a real-time run a second into a winning draw (whose flights last 72 s): the stake is
+// gone and the decided prize is pending; the next start pays it, once.
+TEST(Casino, AKillMidDrawLosesNoCreditsAndPaysThePrizeOnce) {
+    const std::string seed = "3";  // its first draw of these picks wins
+    TempDir data("lotto-kill");
+    const auto log = data.path() / "run.log";
+    const pid_t child = StartCasino(
+        Plus(Plus(kSmall, kLottoPicks), {"--realtime", "--plays", "1", "--frames", "6000",
+                                         "--seed", seed, "--data-dir", data.str(), "--log",
+                                         log.string()}),
+        data.path());
+    ASSERT_GT(child, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadDrawLog(log).spins.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    std::this_thread::sleep_for(milliseconds(1000));
+    ::kill(child, SIGKILL);
+    ASSERT_TRUE(EndedBySignal(child, SIGKILL)) << "the run ended before the kill";
+    const SpinLog draws = ReadDrawLog(log);
+    ASSERT_EQ(draws.spins.size(), 1u);
+    const std::int64_t stake = draws.spins[0].stake;
+    const std::int64_t prize = draws.spins[0].won + draws.rewards;
+    ASSERT_GT(prize, 0) << "seed " << seed << " should win its first draw";
+
+    const auto killed = ReadProfile(data.path());
+    EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the play";
+    EXPECT_EQ(PendingWin(killed), prize) << "the decided prize waits with the stake";
+    for (int restart = 0; restart < 2; ++restart) {
+        const Outcome again =
+            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
+        ASSERT_EQ(again.status, 0) << again.err;
+        const auto recovered = ReadProfile(data.path());
+        EXPECT_EQ(Budget(recovered), 2000 - stake + prize) << "restart " << restart;
         EXPECT_EQ(PendingWin(recovered), 0);
     }
 }
