@@ -151,7 +151,7 @@ void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
          {std::tuple{"YouWin", "Images/Lotto/you_win", &BallsEngine::youWin},
           std::tuple{"TryAgain", "Images/Lotto/try_again", &BallsEngine::tryAgain}}) {
         GameObject& picture =
-            Picture(scene, screen, name, sprite, {210, 130}, {640, 240}).gameObject();
+            Picture(scene, screen, name, sprite, {170, 130}, {600, 225}).gameObject();
         picture.GetComponent<platform::Image>()->raycastTarget = false;
         picture.SetActive(false);
         engine.*field = &picture;
