@@ -147,8 +147,8 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"},
-              std::pair{o.plays.has_value(), "--plays"}, std::pair{o.realtime, "--realtime"},
+              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.plays.has_value(), "--plays"},
+              std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }

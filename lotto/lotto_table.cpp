@@ -47,8 +47,8 @@ GameObject& BuildBall(Scene& scene, GameObject* parent) {
             if (press) press->SelectBall();
         });
     // The number sits on the white disc of the ball picture.
-    Label(scene, face.gameObject(), "Number", "", {0, 1}, {kBallSize * 0.6f, kBallSize * 0.45f},
-          30, kNumberInk);
+    Label(scene, face.gameObject(), "Number", "", {0, 1}, {kBallSize * 0.6f, kBallSize * 0.45f}, 30,
+          kNumberInk);
     return ball;
 }
 
@@ -67,17 +67,18 @@ void BuildPickingPanel(Scene& scene, GameObject& screen, BallsEngine& engine) {
     engine.pickingPanel = &panel;
     engine.chooseLabel =
         &Label(scene, panel, "ChooseLabel", "", {-300, 385}, {700, 60}, 46, table_ui::kGold);
-    engine.errorLabel = &Label(scene, panel, "ErrorLabel", "", {300, 385}, {600, 60}, 46, kErrorRed);
+    engine.errorLabel =
+        &Label(scene, panel, "ErrorLabel", "", {300, 385}, {600, 60}, 46, kErrorRed);
     GameObject& grid = Node(scene, panel, "BallGrid", kGridAt);
     grid.tag = std::string(BallsEngine::kRespawnTag);
     grid.localScale = {kGridScale, kGridScale, 1};
     engine.respawn = &grid;
     Ref<BallsEngine> table(&engine);
-    engine.playButton = &PictureButton(scene, panel, std::string(kPlayButtonName),
-                                       "Images/Lotto/button_play", {60, kBottomRowY}, {300, 110},
-                                       [table] {
-                                           if (table) table->PlayLotto();
-                                       });
+    engine.playButton =
+        &PictureButton(scene, panel, std::string(kPlayButtonName), "Images/Lotto/button_play",
+                       {60, kBottomRowY}, {300, 110}, [table] {
+                           if (table) table->PlayLotto();
+                       });
 }
 
 void BuildPlayground(Scene& scene, GameObject& screen, BallsEngine& engine) {
@@ -137,11 +138,11 @@ void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
                        "Images/Lotto/button_new_game", {-90, 0}, {280, 104}, [table] {
                            if (table) table->NewGame();
                        });
-    engine.replayButton = &PictureButton(scene, result, std::string(kReplayButtonName),
-                                         "Images/Lotto/button_replay", {220, 0}, {280, 104},
-                                         [table] {
-                                             if (table) table->Replay();
-                                         });
+    engine.replayButton =
+        &PictureButton(scene, result, std::string(kReplayButtonName), "Images/Lotto/button_replay",
+                       {220, 0}, {280, 104}, [table] {
+                           if (table) table->Replay();
+                       });
     result.SetActive(false);
     engine.resultPanel = &result;
 }
@@ -161,7 +162,8 @@ void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
 void LoadArt(Scene& scene, BallsEngine& engine) {
     platform::Resources& resources = scene.resources();
     for (int k = 0; k < 8; ++k)
-        engine.Sprites.push_back(resources.LoadSprite("Images/Lotto/plain_ball_" + std::to_string(k)));
+        engine.Sprites.push_back(
+            resources.LoadSprite("Images/Lotto/plain_ball_" + std::to_string(k)));
     engine.transparent = resources.LoadSprite("Images/Lotto/transparent");
     engine.winSound = resources.LoadClip("Sounds/win");
     engine.loseSound = resources.LoadClip("Sounds/lose");

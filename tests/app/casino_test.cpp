@@ -103,8 +103,8 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
         {"--data-dir", d, "--headless", "--frames", "5", "--spins", "2"},
         {"--data-dir", d, "--window", "wide"},
         {"--data-dir", d, "--open", "craps"},
-        {"--data-dir", d, "--headless", "--frames", "5", "--open", "lotto", "--picks", "1,2,3,4,5,5",
-         "--plays", "1"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "lotto", "--picks",
+         "1,2,3,4,5,5", "--plays", "1"},
         {"--data-dir", d, "--headless", "--frames", "2", "--asset-dir",
          (other.path() / "no-art").string()},
         {"--data-dir", d, "--settings", badSettings},
@@ -309,9 +309,9 @@ TEST(Casino, ThreeLottoDrawsMoveTheBudgetByTheirStakesAndPrizesExactly) {
     for (const char* seed : {"5", "9"}) {
         TempDir data("lotto-three");
         const auto log = data.path() / "run.log";
-        const Outcome run = RunCasino(Plus(Plus(kSmall, kLottoPicks),
-                                           {"--plays", "3", "--frames", "16000", "--seed", seed,
-                                            "--data-dir", data.str(), "--log", log.string()}));
+        const Outcome run = RunCasino(
+            Plus(Plus(kSmall, kLottoPicks), {"--plays", "3", "--frames", "16000", "--seed", seed,
+                                             "--data-dir", data.str(), "--log", log.string()}));
         ASSERT_TRUE(run.exited);
         ASSERT_EQ(run.status, 0) << run.err;
         const SpinLog draws = ReadDrawLog(log);
@@ -327,9 +327,9 @@ TEST(Casino, ThreeLottoDrawsMoveTheBudgetByTheirStakesAndPrizesExactly) {
     }
     // Too few frames for the draws asked for is a failed run, said in one line.
     TempDir data("lotto-short");
-    const Outcome short_run = RunCasino(Plus(
-        Plus(kSmall, kLottoPicks),
-        {"--plays", "2", "--frames", "600", "--data-dir", data.str(), "--log", "off"}));
+    const Outcome short_run =
+        RunCasino(Plus(Plus(kSmall, kLottoPicks), {"--plays", "2", "--frames", "600", "--data-dir",
+                                                   data.str(), "--log", "off"}));
     EXPECT_EQ(short_run.status, 1);
     EXPECT_NE(short_run.err.find("only 1 of 2 lotto draws were played"), std::string::npos)
         << short_run.err;
@@ -346,9 +346,8 @@ TEST(Casino, AKillMidDrawLosesNoCreditsAndPaysThePrizeOnce) {
     TempDir data("lotto-kill");
     const auto log = data.path() / "run.log";
     const pid_t child = StartCasino(
-        Plus(Plus(kSmall, kLottoPicks), {"--realtime", "--plays", "1", "--frames", "6000",
-                                         "--seed", seed, "--data-dir", data.str(), "--log",
-                                         log.string()}),
+        Plus(Plus(kSmall, kLottoPicks), {"--realtime", "--plays", "1", "--frames", "6000", "--seed",
+                                         seed, "--data-dir", data.str(), "--log", log.string()}),
         data.path());
     ASSERT_GT(child, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

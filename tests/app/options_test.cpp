@@ -38,8 +38,8 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.assetDir, "/a");
     EXPECT_FALSE(o.options.printProfile);
 
-    const auto lotto = ParseOptions(Split(
-        "--headless --frames 16000 --open lotto --picks 3,7,12,25,31,44 --plays 3 --seed 5"));
+    const auto lotto = ParseOptions(
+        Split("--headless --frames 16000 --open lotto --picks 3,7,12,25,31,44 --plays 3 --seed 5"));
     ASSERT_TRUE(lotto.ok()) << lotto.error;
     EXPECT_EQ(lotto.options.open, "lotto");
     EXPECT_EQ(lotto.options.picks, (std::vector<int>{3, 7, 12, 25, 31, 44}));
@@ -121,10 +121,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
-                             "--window", "--open", "--help", "--headless", "--frames",
-                             "--screenshot", "--spins", "--realtime", "--print-profile",
-                             "--picks", "--plays"}) {
+    for (const char* name :
+         {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
+          "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
+          "--print-profile", "--picks", "--plays"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -19,9 +19,10 @@ Image Socket() {
     Canvas cr(socket);
     const double c = kSize / 2.0;
     Circle(cr, c, c, 45);
-    SetGradient(cr, Radial(c, c - 12, 4, c, c, 46,
-                           {{0, Hex(0x000000, 0.15)}, {0.75, Hex(0x02081E, 0.45)},
-                            {1, Hex(0x000000, 0.6)}}));
+    SetGradient(
+        cr,
+        Radial(c, c - 12, 4, c, c, 46,
+               {{0, Hex(0x000000, 0.15)}, {0.75, Hex(0x02081E, 0.45)}, {1, Hex(0x000000, 0.6)}}));
     cairo_fill_preserve(cr);
     SetColor(cr, Hex(0x9FC4FF, 0.35));
     cairo_set_line_width(cr, 2.5);
