@@ -116,30 +116,30 @@ public:
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
             return kFailed;
         }
-        if (options.spins && app_.presser().pressesLeft() > 0) {
-            const int played = *options.spins - app_.presser().pressesLeft();
-            run_.err << "casino: only " << played << " of " << *options.spins
-                     << " spins were played"
-                     << (app_.presser().outOfCredits()
-                             ? " (the budget is below the bet)"
-                             : " in " + std::to_string(frame_) + " frames")
-                     << '\n';
+        if (options.spins && !AllPlayed("spins", *options.spins, app_.presser().pressesLeft(),
+                                        app_.presser().outOfCredits())) {
             return kFailed;
         }
-        if (options.plays && app_.drawPresser().playsLeft() > 0) {
-            const int played = *options.plays - app_.drawPresser().playsLeft();
-            run_.err << "casino: only " << played << " of " << *options.plays
-                     << " lotto draws were played"
-                     << (app_.drawPresser().outOfCredits()
-                             ? " (the budget is below the bet)"
-                             : " in " + std::to_string(frame_) + " frames")
-                     << '\n';
+        if (options.plays &&
+            !AllPlayed("lotto draws", *options.plays, app_.drawPresser().playsLeft(),
+                       app_.drawPresser().outOfCredits())) {
             return kFailed;
         }
         return 0;
     }
 
 private:
+    // Whether every scripted round was played; says in one line why not.
+    bool AllPlayed(const char* rounds, int asked, int left, bool outOfCredits) const {
+        if (left <= 0) return true;
+        run_.err << "casino: only " << asked - left << " of " << asked << " " << rounds
+                 << " were played"
+                 << (outOfCredits ? " (the budget is below the bet)"
+                                  : " in " + std::to_string(frame_) + " frames")
+                 << '\n';
+        return false;
+    }
+
     const Run& run_;
     platform::GameLoop& loop_;
     const TimedDriver& timed_;

@@ -245,6 +245,19 @@ TEST(Casino, ALevelUpRewardIsPaidWithTheSpinThatRaisedTheLevel) {
     EXPECT_EQ(Budget(profile), expected);
 }
 
+// Two plain starts over a killed run's save: the first pays what was pending, the second
+// nothing more.
+void ExpectPaidOnceByRestarts(const std::filesystem::path& data, std::int64_t budget) {
+    for (int restart = 0; restart < 2; ++restart) {
+        const Outcome again =
+            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.string(), "--log", "off"}));
+        ASSERT_EQ(again.status, 0) << again.err;
+        const auto recovered = ReadProfile(data);
+        EXPECT_EQ(Budget(recovered), budget) << "restart " << restart;
+        EXPECT_EQ(PendingWin(recovered), 0);
+    }
+}
+
 // Kills a real-time run after the spin is pressed and before its last reel lands (about
 // 1.85 s later): the stake is gone and the win is pending; the next start pays it, once.
 TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
@@ -287,14 +300,7 @@ TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
     EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the press";
     EXPECT_EQ(PendingWin(killed), win) << "the drawn win waits with the stake";
 
-    for (int restart = 0; restart < 2; ++restart) {
-        const Outcome again =
-            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
-        ASSERT_EQ(again.status, 0) << again.err;
-        const auto recovered = ReadProfile(data.path());
-        EXPECT_EQ(Budget(recovered), 2000 - stake + win) << "restart " << restart;
-        EXPECT_EQ(PendingWin(recovered), 0);
-    }
+    ExpectPaidOnceByRestarts(data.path(), 2000 - stake + win);
 }
 
 const std::vector<std::string> kLottoPicks{"--open", "lotto", "--picks", "3,7,12,25,31,44"};
@@ -366,14 +372,7 @@ TEST(Casino, AKillMidDrawLosesNoCreditsAndPaysThePrizeOnce) {
     const auto killed = ReadProfile(data.path());
     EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the play";
     EXPECT_EQ(PendingWin(killed), prize) << "the decided prize waits with the stake";
-    for (int restart = 0; restart < 2; ++restart) {
-        const Outcome again =
-            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
-        ASSERT_EQ(again.status, 0) << again.err;
-        const auto recovered = ReadProfile(data.path());
-        EXPECT_EQ(Budget(recovered), 2000 - stake + prize) << "restart " << restart;
-        EXPECT_EQ(PendingWin(recovered), 0);
-    }
+    ExpectPaidOnceByRestarts(data.path(), 2000 - stake + prize);
 }
 
 }  // namespace

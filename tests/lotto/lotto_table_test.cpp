@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lotto/selecter.h"
+#include "platform/memory_preferences.h"
 #include "profile/constants.h"
 #include "support/lotto_table_fixture.h"
 
@@ -271,6 +272,29 @@ TEST_F(LottoTableTest, ReplayKeepsTheSixNumbersAndNewGameClearsThem) {
     Press(kNewGameButtonName);
     EXPECT_TRUE(Picks().empty());
     EXPECT_EQ(engine->respawn->childCount(), BallsEngine::kBalls);
+}
+
+// A save that no longer takes writes: the table starts no draw it could not keep.
+class LottoSaveFailedTest : public LottoTableTest {
+protected:
+    struct FailingStore : platform::MemoryPreferences {
+        std::string WriteError() const override { return failure; }
+        std::string failure;
+    };
+    void BeforeBuild() override { User::Install(failing, &leaderboard); }
+    FailingStore failing;
+};
+
+TEST_F(LottoSaveFailedTest, NoDrawStartsWhileTheSaveTakesNoWrites) {
+    failing.failure = "disk full";
+    Pick(PicksWinningAt(0));
+    Press(kPlayButtonName);
+    EXPECT_FALSE(engine->Drawing());
+    EXPECT_EQ(user().Budget(), 2000);
+    failing.failure.clear();
+    Press(kPlayButtonName);
+    EXPECT_TRUE(engine->Drawing());
+    EXPECT_EQ(user().Budget(), 2000 - 50);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/leaderboard.h"
 #include "platform/memory_preferences.h"
+#include "profile/user.h"
 
 class CrashableStore : public platform::MemoryPreferences {
 public:
@@ -82,3 +86,17 @@ private:
     std::map<std::string, platform::PreferenceValue> pending_;
     std::set<std::string> written_;
 };
+
+// The budget a restart from what `store` would hold after a crash now ends with, checking that
+// the pending win is paid exactly once. The profile is then back on `store`.
+inline std::int32_t BudgetAfterCrash(CrashableStore& store, platform::Leaderboard& leaderboard,
+                                     std::int32_t expectedRecovery) {
+    auto saved = store.AfterCrash();
+    User::Install(*saved);
+    User& restarted = User::GetInstance();
+    EXPECT_EQ(restarted.RecoverPendingWin(), expectedRecovery);
+    EXPECT_EQ(restarted.RecoverPendingWin(), 0);
+    const std::int32_t budget = restarted.Budget();
+    User::Install(store, &leaderboard);
+    return budget;
+}
