@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lotto/balls_engine.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
@@ -112,6 +113,46 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     }
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(game->spinsSeen(), 3);
+}
+
+// With --picks alone the numbers are picked in the order given and Space plays them; with
+// --plays the draws start by themselves, REPLAY keeping the numbers.
+TEST_F(CasinoAppTest, ScriptedLottoPicksArePickedAndSpacePlaysThem) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    plan.picks = {44, 3, 7, 12, 25, 31};
+    Build(plan);
+    Frames(10);
+    ASSERT_NE(game->lotto(), nullptr);
+    EXPECT_EQ(game->menu()->currentGameID, 2);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 3);
+    EXPECT_EQ(game->lotto()->lottoGame->PickedBalls, plan.picks) << "in the order given";
+    EXPECT_FALSE(game->drawing()) << "picked, not played";
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_TRUE(game->drawing());
+    EXPECT_EQ(User::GetInstance().Budget(), 2000 - 50);
+}
+
+TEST_F(CasinoAppTest, ScriptedLottoPlaysReplayTheirNumbersUntilAllArePlayed) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    plan.picks = {44, 3, 7, 12, 25, 31};
+    plan.plays = 2;
+    Build(plan);
+    int draws = 0;
+    bool wasDrawing = false;
+    for (int frame = 0; frame < 60 * 160; ++frame) {
+        Frames(1);
+        if (game->drawing() && !wasDrawing) {
+            ++draws;
+            EXPECT_EQ(game->lotto()->lottoGame->PickedBalls, plan.picks) << draws;
+        }
+        wasDrawing = game->drawing();
+    }
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(game->drawPresser().playsLeft(), 0);
+    EXPECT_TRUE(game->lotto()->ShowingResult()) << "no third draw";
 }
 
 }  // namespace
