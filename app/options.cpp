@@ -237,8 +237,8 @@ headless only:
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 
-keys in the window: Space spins or stops the reels, Escape returns to the menu,
-F11 toggles full screen.
+keys in the window: Space spins or stops the reels (on the lotto table: PLAY), Escape
+returns to the menu, F11 toggles full screen.
 )";
 }
 
