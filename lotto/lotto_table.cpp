@@ -47,7 +47,7 @@ GameObject& BuildBall(Scene& scene, GameObject* parent) {
             if (press) press->SelectBall();
         });
     // The number sits on the white disc of the ball picture.
-    Label(scene, face.gameObject(), "Number", "", {0, 1}, {kBallSize * 0.6f, kBallSize * 0.45f}, 30,
+    Label(scene, face.gameObject(), "Number", "", {0, 1}, {kBallSize * 0.6f, kBallSize * 0.45f}, 34,
           kNumberInk);
     return ball;
 }
