@@ -2,6 +2,7 @@
 
 #include "lotto/balls_engine.h"
 #include "lotto/lotto_table.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "shell/main_menu_manager.h"
 #include "shell/shell_scene.h"
@@ -17,6 +18,7 @@ constexpr std::int32_t kLottoGame = 2;  // its place in the menu
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
+    if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
     store_.InitializePurchasing();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
@@ -65,6 +67,17 @@ void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
     drawPresser_.BeforeFrame(*scene_, lotto_.get());
+    for (const ScriptedTap& tap : plan_.taps) {
+        if (tap.frame != frame_) continue;
+        const platform::GameObject* object = scene_->Find(tap.object);
+        if (object == nullptr || !object->activeInHierarchy()) {
+            platform::Log("casino: --tap ", tap.object, "@", tap.frame,
+                          ": nothing shown by that name");
+            continue;
+        }
+        TapObject(*scene_, *object);
+    }
+    ++frame_;
 }
 
 void CasinoApp::AfterFrame() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/draw_presser.h"
+#include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
@@ -23,12 +24,14 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;    // empty: the build's own
-    bool openSlot = false;   // --open slot
-    int spins = 0;           // --spins K
-    bool openLotto = false;  // --open lotto
-    std::vector<int> picks;  // --picks a,...,f
-    int plays = 0;           // --plays K
+    std::string assetDir;           // empty: the build's own
+    bool openSlot = false;          // --open slot
+    int spins = 0;                  // --spins K
+    bool liveOverrides = true;      // the repository's assets/ applies over them (the build tree)
+    std::vector<ScriptedTap> taps;  // --tap NAME@FRAME,...
+    bool openLotto = false;         // --open lotto
+    std::vector<int> picks;         // --picks a,...,f
+    int plays = 0;                  // --plays K
 };
 
 class CasinoApp {
@@ -67,6 +70,7 @@ private:
     SpinPresser presser_;
     DrawPresser drawPresser_;
     SpinWatch watch_;
+    int frame_ = 0;  // frames begun, for the scripted taps
 };
 
 }  // namespace app

@@ -60,6 +60,24 @@ std::string SetCount(std::optional<int>& field, std::string_view name, std::stri
     return {};
 }
 
+// "SpinButton@10,Card2@300": each tap an object name and the frame it comes before.
+std::string SetTaps(std::vector<ScriptedTap>& taps, std::string_view value) {
+    std::string usage =
+        "--tap expects NAME@FRAME[,NAME@FRAME...], got '" + std::string(value) + "'";
+    if (value.empty()) return usage;
+    while (true) {
+        const std::size_t comma = value.find(',');
+        const std::string_view one = value.substr(0, comma);
+        const std::size_t at = one.rfind('@');
+        if (at == 0 || at == std::string_view::npos) return usage;
+        const auto frame = ParseWhole(one.substr(at + 1), 0, kMostFrames);
+        if (!frame) return usage;
+        taps.push_back({std::string(one.substr(0, at)), static_cast<int>(*frame)});
+        if (comma == std::string_view::npos) return {};
+        value = value.substr(comma + 1);
+    }
+}
+
 const std::map<std::string_view, ValueSetter>& ValueOptions() {
     static const std::map<std::string_view, ValueSetter> options{
         {"--frames",
@@ -80,6 +98,7 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
              }
              return {};
          }},
+        {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
         {"--data-dir",
@@ -122,6 +141,7 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
 const std::map<std::string_view, bool Options::*>& FlagOptions() {
     static const std::map<std::string_view, bool Options::*> flags{
         {"--help", &Options::help},
+        {"--version", &Options::version},
         {"-h", &Options::help},
         {"--headless", &Options::headless},
         {"--realtime", &Options::realtime},
@@ -135,7 +155,7 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 std::string CheckCombination(const Options& o) {
     if (o.printProfile) {
         if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
-            o.realtime || o.drawEveryFrame || o.seed || o.window) {
+            !o.taps.empty() || o.realtime || o.drawEveryFrame || o.seed || o.window) {
             return "--print-profile only reads the save; it takes no play options (only "
                    "--data-dir, "
                    "--settings, --log)";
@@ -148,7 +168,7 @@ std::string CheckCombination(const Options& o) {
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
               std::pair{o.spins.has_value(), "--spins"}, std::pair{o.plays.has_value(), "--plays"},
-              std::pair{o.realtime, "--realtime"},
+              std::pair{!o.taps.empty(), "--tap"}, std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
@@ -169,8 +189,14 @@ OptionsResult ParseOptions(const std::vector<std::string_view>& arguments) {
         result.error = "casino: " + std::move(message) + " (see casino --help)";
         return result;
     };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
+        if (optionsEnded) return fail("unexpected argument '" + std::string(name) + "'");
+        if (name == "--") {
+            optionsEnded = true;
+            continue;
+        }
         std::optional<std::string_view> inlineValue;
         if (const std::size_t eq = name.find('=');
             name.substr(0, 2) == "--" && eq != std::string_view::npos) {
@@ -203,10 +229,19 @@ OptionsResult ParseOptions(const std::vector<std::string_view>& arguments) {
         }
     }
     if (result.options.help) return result;  // help wins over everything else
+    if (result.options.version) return result;
     if (std::string problem = CheckCombination(result.options); !problem.empty()) {
         return fail(std::move(problem));
     }
     return result;
+}
+
+#ifndef CASINO_VERSION
+#define CASINO_VERSION "unknown"
+#endif
+
+std::string VersionText() {
+    return std::string("casino ") + CASINO_VERSION + "\n";
 }
 
 std::string UsageText() {
@@ -222,11 +257,14 @@ options:
   --settings FILE     settings file to read instead of DIR/settings.toml
   --asset-dir DIR     folder of the generated pictures and sounds
   --seed N            replayable play: fix every random draw to the seed N
-  --log FILE|stderr|off   where the debug log goes (default stderr)
+  --log FILE|stderr|off   where the debug log goes (default: headless runs to stderr,
+                      the window to ~/.local/state/casino/casino.log or $XDG_STATE_HOME)
   --window WxH        window size in pixels, such as 1280x720
   --open slot|lotto   open the slot or the lotto table at start
   --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
+  --version           print the version and exit
   --help              this text
+  --                  ends the options
 
 headless only:
   --frames N          frames to run at the fixed step of 1/60 s
@@ -234,6 +272,7 @@ headless only:
   --spins K           press the spin button K times, each as soon as the table takes a spin
   --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
                       (REPLAY between draws keeps the numbers)
+  --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2) before frame F
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 

@@ -12,8 +12,16 @@
 
 namespace app {
 
+// One scripted tap of `--tap`: the object called `object`, tapped before frame `frame`.
+struct ScriptedTap {
+    std::string object;
+    int frame = 0;
+    friend bool operator==(const ScriptedTap&, const ScriptedTap&) = default;
+};
+
 struct Options {
     bool help = false;
+    bool version = false;
     bool printProfile = false;
     bool headless = false;
     bool realtime = false;
@@ -24,6 +32,7 @@ struct Options {
     std::optional<int> spins;
     std::optional<std::vector<int>> picks;  // lotto: six different numbers from 1 to 48
     std::optional<int> plays;               // lotto draws to play
+    std::vector<ScriptedTap> taps;          // headless: --tap NAME@FRAME,...
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;
@@ -38,9 +47,11 @@ struct OptionsResult {
     bool ok() const { return error.empty(); }
 };
 
-// `arguments` excludes the program name. Accepts "--name value" and "--name=value".
+// `arguments` excludes the program name. Accepts "--name value" and "--name=value"; "--" ends
+// the options (casino takes no other arguments, so anything after it is an error).
 OptionsResult ParseOptions(const std::vector<std::string_view>& arguments);
 
 std::string UsageText();
+std::string VersionText();  // "casino 0.1\n"
 
 }  // namespace app

@@ -99,11 +99,12 @@ void BuildPlayground(Scene& scene, GameObject& screen, BallsEngine& engine) {
 }
 
 void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
-    GameObject& slots = Node(scene, screen, "PickSlots", {830, 0});
+    // Clear of the shell's help and sound buttons below it.
+    GameObject& slots = Node(scene, screen, "PickSlots", {820, 0});
     Label(scene, slots, "PickSlotsCaption", "YOUR BALLS", {0, 385}, {240, 40}, 28,
           table_ui::kCaption);
     for (int k = 0; k < BallsEngine::kSlots; ++k) {
-        const float y = 300.0f - 105.0f * static_cast<float>(k);
+        const float y = 305.0f - 100.0f * static_cast<float>(k);
         GameObject& holder = Picture(scene, slots, "PickSlot" + std::to_string(k),
                                      "Images/Lotto/socket", {0, y}, {100, 100})
                                  .gameObject();
@@ -159,6 +160,18 @@ void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
     }
 }
 
+// The table's buttons click as the menu's do (a grid ball clicks through the controller).
+void AddClicks(Scene& scene, GameObject& screen, GameObject& engineObject) {
+    platform::AudioPlayer& click =
+        table_ui::Sound(scene, engineObject, "ClickSound", "Sounds/click");
+    for (const char* name : {"BetDownButton", "BetUpButton", "PlayButton", "NewGameButton",
+                             "ReplayButton", "PopupCloseButton"}) {
+        GameObject* object = screen.FindChild(name);
+        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr)
+            table_ui::AddClick(*button, click);
+    }
+}
+
 void LoadArt(Scene& scene, BallsEngine& engine) {
     platform::Resources& resources = scene.resources();
     for (int k = 0; k < 8; ++k)
@@ -211,5 +224,6 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     });
     engine.level_up_popup = popup.popup;
     engine.reward = popup.reward;
+    AddClicks(scene, screen, engineObject);
     return screen;
 }

@@ -22,7 +22,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     const auto o = ParseOptions(
         Split("--headless --frames 3000 --open slot --spins 20 --seed 7 --data-dir /tmp/d "
               "--screenshot out.png --realtime --log off --window 800x600 --settings s.toml "
-              "--asset-dir=/a"));
+              "--asset-dir=/a --tap GambleButton@200,Card2@0"));
     ASSERT_TRUE(o.ok()) << o.error;
     EXPECT_TRUE(o.options.headless);
     EXPECT_TRUE(o.options.realtime);
@@ -36,6 +36,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.window, (WindowSize{800, 600}));
     EXPECT_EQ(o.options.settingsFile, "s.toml");
     EXPECT_EQ(o.options.assetDir, "/a");
+    EXPECT_EQ(o.options.taps, (std::vector<ScriptedTap>{{"GambleButton", 200}, {"Card2", 0}}));
     EXPECT_FALSE(o.options.printProfile);
 
     const auto lotto = ParseOptions(
@@ -61,6 +62,9 @@ TEST(Options, AcceptedForms) {
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--version",
+             "--headless --frames 1 --",
+             "--",
          }) {
         EXPECT_TRUE(ParseOptions(Split(line)).ok())
             << line << ": " << ParseOptions(Split(line)).error;
@@ -85,6 +89,11 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--frames 10", "--frames only works with --headless"},
         {"--spins 3 --open slot", "--spins only works with --headless"},
         {"--realtime", "--realtime only works with --headless"},
+        {"--tap SpinButton@3", "--tap only works with --headless"},
+        {"--headless --frames 9 --tap SpinButton", "--tap expects NAME@FRAME"},
+        {"--headless --frames 9 --tap @4", "--tap expects NAME@FRAME"},
+        {"--headless --frames 9 --tap A@1,", "--tap expects NAME@FRAME"},
+        {"--headless --frames 9 --tap A@x", "--tap expects NAME@FRAME"},
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
@@ -108,6 +117,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless=yes --frames 3", "--headless takes no value"},
         {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
         {"--print-profile --seed 3", "--print-profile only reads the save"},
+        {"-- --headless", "unexpected argument '--headless'"},
+        {"--headless --frames 2 -- slot", "unexpected argument 'slot'"},
+        {"-- --", "unexpected argument '--'"},
+        {"--version --version", "--version is given twice"},
     };
     for (const auto& c : cases) {
         const OptionsResult result = ParseOptions(Split(c.line));
@@ -124,7 +137,7 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
           "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--picks", "--plays"}) {
+          "--print-profile", "--version", "--picks", "--plays"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

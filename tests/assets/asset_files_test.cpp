@@ -50,6 +50,7 @@ std::vector<Picture> ExpectedPictures() {
     pictures.push_back({std::string(cards::kBackPicture), 200, 290, false});
     for (int line = 0; line < 20; ++line) {
         pictures.push_back({"Images/Lines/line_" + std::to_string(line), 1400, 800, true});
+        pictures.push_back({"Images/Lines/badge_" + std::to_string(line), 64, 64, true});
     }
     for (const std::string& frame : ExperienceBarFrames())
         pictures.push_back({frame, 400, 40, false});
@@ -67,7 +68,7 @@ std::vector<Picture> ExpectedPictures() {
         {"reel_frame", 1460, 820, true},      {"label_box", 300, 90, false},
         {"button_deal", 260, 120, false},     {"button_draw", 260, 120, false},
         {"button_red", 240, 110, false},      {"button_black", 240, 110, false},
-        {"button_store", 100, 100, false},
+        {"button_store", 100, 100, false},    {"card_glow", 260, 350, true},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
@@ -113,7 +114,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 53u + 20u + 50u + 27u + 48u + 8u + 8u + 4u);  // the lists are whole
+              11u + 53u + 20u + 20u + 50u + 28u + 48u + 8u + 8u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);
