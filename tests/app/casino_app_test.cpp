@@ -207,5 +207,33 @@ TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
     }
 }
 
+TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfTheLottoTable) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    Build(plan);
+    Frames(2);
+    BallsEngine& lotto = *game->lotto();
+    std::vector<const platform::GameObject*> parts;
+    for (const char* name :
+         {"ChooseLabel", "ErrorLabel", "PlayButton", "NewGameButton", "ReplayButton", "BetUpButton",
+          "BetDownButton", "PickSlotsCaption", "YouWin", "TryAgain"}) {
+        parts.push_back(scene.Find(name));
+    }
+    for (const auto& slot : lotto.pickSlotImages)
+        parts.push_back(slot->gameObject().parent()->GetChild(1));  // its hit marker, the widest
+    for (std::int32_t n = 1; n <= BallsEngine::kBalls; ++n)
+        parts.push_back(lotto.GridBall(n));
+    const platform::GameObject& board = *lotto.playground->FindChild("Board");
+    for (int i = 0; i < board.childCount(); ++i)
+        parts.push_back(board.GetChild(i));
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* part : parts) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*part)).Empty())
+                << button << " over " << part->name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace app
