@@ -184,7 +184,10 @@ void BallsEngine::PlayLotto() {
     // A draw that cannot be saved must not be played.
     if (user.SaveFailed()) return;
     const std::int32_t stake = user.CurrentBet();
-    if (user.Budget() < stake) return;
+    if (user.Budget() < stake) {
+        UpdatePlayButton();  // the budget may have moved since the table last looked
+        return;
+    }
     if (lottoGame->PickedBalls.size() !=
         static_cast<std::size_t>(lottoGame->MaxNumberOfChoosenBalls)) {
         if (errorLabel) {
@@ -218,6 +221,7 @@ void BallsEngine::PlayLotto() {
         draw.levelReward = draw.levelUp ? user.AmountLevel() : 0;
         user.SetPendingWin(SaturatingAdd(draw.win, draw.levelReward, "pending win"));
     }
+    UpdatePlayButton();
     const std::size_t sixth = SixthHit(*lottoGame);
     draw.outcome = sixth == 0 ? "no hit" : std::to_string(sixth);
     draw_ = draw;
@@ -424,6 +428,14 @@ void BallsEngine::UpdateInterfaceData() {
     RollFromDisplayed(budget.get(), user.Budget());
     RollFromDisplayed(currentBet.get(), user.CurrentBet());
     UpdateLevelInfo();
+    UpdatePlayButton();
+}
+
+void BallsEngine::UpdatePlayButton() {
+    User& user = User::GetInstance();
+    const bool refused = !draw_ && user.Budget() < user.CurrentBet();
+    if (playButton) playButton->normalColor = refused ? playButton->disabledColor : kPicked;
+    if (playHint) playHint->SetActive(refused);
 }
 
 void BallsEngine::UpdateLevelInfo() {

@@ -118,6 +118,7 @@ public:
     platform::AudioClip clickSound;
     platform::Ref<platform::AudioPlayer> audioSource;
     platform::Ref<platform::Button> playButton;
+    platform::Ref<platform::GameObject> playHint;  // shown while the budget cannot cover the bet
     platform::Ref<platform::Button> betUpButton;
     platform::Ref<platform::Button> betDownButton;
     platform::Ref<platform::Button> newGameButton;
@@ -134,6 +135,9 @@ private:
     void PlaySound(const platform::AudioClip& clip);
     const platform::Sprite& BallSprite(std::int32_t number) const;
     void SetBetButtons(bool interactable);
+    // PLAY dims, and the hint shows, while the budget cannot cover the bet (a look only: a
+    // press is weighed against the budget as it is then).
+    void UpdatePlayButton();
 
     std::optional<Draw> draw_;
     std::vector<std::int32_t> lastPicks_;

@@ -36,6 +36,7 @@ constexpr float kBallSize = 92;
 constexpr float kBottomRowY = -465;
 constexpr Color kNumberInk{0.10f, 0.10f, 0.13f, 1};
 constexpr Color kErrorRed{1.0f, 0.36f, 0.32f, 1};
+constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 
 GameObject& BuildBall(Scene& scene, GameObject* parent) {
     GameObject& ball = scene.CreateObject(std::string(kLottoBallPrefab), parent);
@@ -132,6 +133,12 @@ void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
                                         {-380, 0}, {120, 120}, [table] {
                                             if (table) table->IncreaseBet();
                                         });
+    // Over the bet buttons it points at; shown while PLAY is refused.
+    platform::Text& hint = Label(scene, row, "PlayHint", "Not enough credits \u2014 lower the bet",
+                                 {-500, 82}, {600, 40}, 28, kWarning);
+    hint.shrinkToFit = true;
+    hint.gameObject().SetActive(false);
+    engine.playHint = &hint.gameObject();
 
     GameObject& result = Node(scene, screen, "ResultPanel", {0, kBottomRowY});
     engine.newGameButton =

@@ -70,6 +70,7 @@ TEST_F(LottoTableTest, APlayWithoutSixPicksOrCreditsTakesNothing) {
         EXPECT_EQ(user().Budget(), c.budget) << c.name;
         EXPECT_EQ(engine->errorLabel->text, c.error) << c.name;
         EXPECT_TRUE(Shown("BallGrid")) << c.name;
+        EXPECT_EQ(Shown("PlayHint"), c.budget < 50) << c.name;
         EXPECT_EQ(engine->GridBall(48) != nullptr, true) << c.name;
     }
 }
