@@ -171,12 +171,9 @@ void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
 void AddClicks(Scene& scene, GameObject& screen, GameObject& engineObject) {
     platform::AudioPlayer& click =
         table_ui::Sound(scene, engineObject, "ClickSound", "Sounds/click");
-    for (const char* name : {"BetDownButton", "BetUpButton", "PlayButton", "NewGameButton",
-                             "ReplayButton", "PopupCloseButton"}) {
-        GameObject* object = screen.FindChild(name);
-        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr)
-            table_ui::AddClick(*button, click);
-    }
+    table_ui::AddClicks(screen, click,
+                        {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName,
+                         kReplayButtonName, "PopupCloseButton"});
 }
 
 void LoadArt(Scene& scene, BallsEngine& engine) {
