@@ -3,8 +3,12 @@
 #include "lotto/balls_engine.h"
 #include "lotto/lotto_table.h"
 #include "platform/log.h"
+#include "platform/open_url.h"
 #include "platform/resources.h"
+#include "profile/user.h"
+#include "services/services_scene.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
 #include "shell/shell_scene.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
@@ -15,11 +19,18 @@ namespace {
 constexpr std::int32_t kLottoGame = 2;  // its place in the menu
 }  // namespace
 
+CasinoApp::CasinoApp(PlayPlan plan)
+    : plan_(std::move(plan)), presser_(plan_.spins), drawPresser_(plan_.picks, plan_.plays) {}
+
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
     if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
-    store_.InitializePurchasing();
+    if (services_ == nullptr) {
+        ownServices_ = std::make_unique<AppServices>(User::GetInstance().Store(), nullptr);
+        services_ = ownServices_.get();
+    }
+    platform::GameObject& root = scene.canvas().gameObject();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     const std::vector<shell::GameScreen> games{
@@ -33,14 +44,26 @@ void CasinoApp::Build(platform::Scene& scene) {
              return BuildLottoTable(s, parent);
          }},
     };
-    shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
+    shell::Shell shell = shell::BuildShell(scene, root, games, nullptr);
+    AppServices& services = *services_;
+    services::Services built = services::BuildServices(
+        scene, root, shell.menu, shell.audio,
+        {services.store, services.ads, services.leaderboard, services.queue,
+         [](const std::string& url) { return platform::OpenInBrowser(url); }, plan_.adsAppId,
+         plan_.adsBannerId, plan_.adsRewardedId});
+    services.store.Attach(scene, built.overlay);
+    services.ads.Attach(scene, built.overlay);
+    services.leaderboard.Attach(scene, built.overlay);
+    notifications_ = &shell::BuildNotifications(
+        scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
     menu_ = &shell.menu;
     table_ = shell.menu.slotGameManager;
     if (platform::GameObject* lotto = scene.Find(BallsEngine::kName))
         lotto_ = lotto->GetComponent<BallsEngine>();
-    // As the carousel cards do.
+    // As the carousel cards and the store button do.
     if (plan_.openSlot) shell.menu.LoadGame(0);
     if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
+    if (plan_.openStore) shell.menu.SetShop(true);
 }
 
 void CasinoApp::Press(Key key) {
@@ -48,6 +71,8 @@ void CasinoApp::Press(Key key) {
     if (key == Key::Escape) {
         if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
+        } else if (menu_->shop && menu_->shop->activeSelf()) {
+            menu_->SetShop(false);
         } else if (menu_->currentGameID != -1) {
             menu_->LoadGame(-1);
         }

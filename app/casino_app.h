@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/app_services.h"
 #include "app/draw_presser.h"
 #include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
-#include "services/no_op_services.h"
 
 class BallsEngine;
 class GameManager;
 class MainMenuManager;
+class NotificationManager;
 
 namespace app {
 
@@ -29,15 +30,23 @@ struct PlayPlan {
     int spins = 0;                  // --spins K
     bool liveOverrides = true;      // the repository's assets/ applies over them (the build tree)
     std::vector<ScriptedTap> taps;  // --tap NAME@FRAME,...
-    bool openLotto = false;         // --open lotto
-    std::vector<int> picks;         // --picks a,...,f
-    int plays = 0;                  // --plays K
+    bool openStore = false;         // --open store
+    std::string timeService = "https://worldtimeapi.org";
+    std::string adsAppId;
+    std::string adsBannerId;
+    std::string adsRewardedId;
+    bool openLotto = false;  // --open lotto
+    std::vector<int> picks;  // --picks a,...,f
+    int plays = 0;           // --plays K
 };
 
 class CasinoApp {
 public:
-    explicit CasinoApp(PlayPlan plan)
-        : plan_(std::move(plan)), presser_(plan_.spins), drawPresser_(plan_.picks, plan_.plays) {}
+    explicit CasinoApp(PlayPlan plan);
+
+    // The services the scene is built with; they must outlive the scene. Without them Build
+    // makes local ones over the installed profile's store, with no HTTP client.
+    void SetServices(AppServices& services) { services_ = &services; }
 
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
@@ -58,13 +67,16 @@ public:
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
     BallsEngine* lotto() const { return lotto_.get(); }
+    NotificationManager* notifications() const { return notifications_.get(); }
+    AppServices& services() const { return *services_; }
 
 private:
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
-    services::NoOpAds ads_;
-    services::NoOpStore store_;
+    std::unique_ptr<AppServices> ownServices_;
+    AppServices* services_ = nullptr;
     platform::Ref<MainMenuManager> menu_;
+    platform::Ref<NotificationManager> notifications_;
     platform::Ref<GameManager> table_;
     platform::Ref<BallsEngine> lotto_;
     SpinPresser presser_;

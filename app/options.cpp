@@ -110,9 +110,9 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot" && v != "lotto") {
-                 return "--open knows the games 'slot' and 'lotto' (poker is not built yet), got "
-                        "'" +
+             if (v != "slot" && v != "lotto" && v != "store") {
+                 return "--open knows the games 'slot' and 'lotto' (poker is not built yet) and "
+                        "the menu's 'store', got '" +
                         std::string(v) + "'";
              }
              o.open = std::string(v);
@@ -123,6 +123,15 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
              o.seed = ParseSeed(v);
              if (!o.seed)
                  return "--seed expects a whole number from 0 to 18446744073709551615, got '" +
+                        std::string(v) + "'";
+             return {};
+         }},
+        {"--time-service",
+         [](Options& o, std::string_view v) -> std::string {
+             o.timeService = ParseTimeServiceUrl(v);
+             if (!o.timeService)
+                 return "--time-service expects http(s)://HOST[:PORT] such as "
+                        "https://worldtimeapi.org, got '" +
                         std::string(v) + "'";
              return {};
          }},
@@ -260,7 +269,9 @@ options:
   --log FILE|stderr|off   where the debug log goes (default: headless runs to stderr,
                       the window to ~/.local/state/casino/casino.log or $XDG_STATE_HOME)
   --window WxH        window size in pixels, such as 1280x720
-  --open slot|lotto   open the slot or the lotto table at start
+  --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
+                      server); the daily bonus is decided on its time
+  --open slot|lotto|store  open the slot or the lotto table, or the menu's store panel, at start
   --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
   --version           print the version and exit
   --help              this text

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/time_service.h"
 #include "app/window_size.h"
 
 namespace app {
@@ -28,7 +29,7 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // "slot" or "lotto"
+    std::optional<std::string> open;  // "slot", "lotto" or "store"
     std::optional<int> spins;
     std::optional<std::vector<int>> picks;  // lotto: six different numbers from 1 to 48
     std::optional<int> plays;               // lotto draws to play
@@ -39,6 +40,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> log;  // a file path, "stderr" or "off"
     std::optional<WindowSize> window;
+    std::optional<TimeServiceAddress> timeService;
 };
 
 struct OptionsResult {

@@ -8,7 +8,7 @@
 #include "profile/constants.h"
 #include "profile/credits.h"
 #include "profile/user.h"
-#include "table/counter_roll.h"
+#include "table/ammount_frame_update.h"
 #include "table/level_display.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
@@ -158,7 +158,7 @@ void BallsEngine::InitGame() {
         }
         grid_.emplace_back(&ball);
     }
-    RollFromDisplayed(totalWon.get(), 0);
+    if (totalWon) RollFromShown(*totalWon, 0);
     UpdateInterfaceData();
     SetBetButtons(true);
 }
@@ -348,7 +348,7 @@ void BallsEngine::SettleDraw(bool shown) {
             if (reward) reward->text = std::to_string(draw.levelReward);
         }
     }
-    RollFromDisplayed(totalWon.get(), draw.win);
+    if (totalWon) RollFromShown(*totalWon, draw.win);
     UpdateInterfaceData();
     if (resultPanel) resultPanel->SetActive(true);
 }
@@ -425,8 +425,14 @@ void BallsEngine::UpdatePickedBallsInfo() {
 
 void BallsEngine::UpdateInterfaceData() {
     User& user = User::GetInstance();
-    RollFromDisplayed(budget.get(), user.Budget());
-    RollFromDisplayed(currentBet.get(), user.CurrentBet());
+    if (budget) RollFromShown(*budget, user.Budget());
+    if (currentBet) RollFromShown(*currentBet, user.CurrentBet());
+    UpdateLevelInfo();
+    UpdatePlayButton();
+}
+
+void BallsEngine::UpdateTopBar() {
+    if (budget) RollFromShown(*budget, User::GetInstance().Budget());
     UpdateLevelInfo();
     UpdatePlayButton();
 }

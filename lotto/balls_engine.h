@@ -23,8 +23,9 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "table/top_bar_owner.h"
 
-class BallsEngine : public platform::Component {
+class BallsEngine : public platform::Component, public TopBarOwner {
 public:
     static constexpr std::string_view kName = "BallEngine";
     static constexpr std::string_view kTag = "Player";
@@ -63,6 +64,8 @@ public:
     void PlayGoodBallSound(std::string_view number);
     void UpdatePickedBallsInfo();
     void UpdateInterfaceData();
+    // Credits that arrived from outside a draw (a purchase, a bonus): budget and level again.
+    void UpdateTopBar() override;
     void UpdateLevelInfo();
     void ClosePopUp();
     void DestroyAllBalls();

@@ -6,6 +6,8 @@
 #include "shell/help_texts.h"
 #include "shell/info_panel.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
+#include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
 #include "slot/game_manager.h"
 
@@ -113,7 +115,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
 }  // namespace
 
 Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& games,
-                 services::BannerAds& ads) {
+                 services::BannerAds* ads) {
     scene.RegisterPrefab("PreLoader", [](Scene& s, GameObject* parent) -> GameObject& {
         GameObject& object = s.CreateObject("PreLoader", parent);
         object.AddComponent<PreLoader>();
@@ -146,7 +148,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     auto& menu = shellObject.AddComponent<MainMenuManager>();
     menu.menuScreen = &menuScreen;
     menu.audioManager = &audio;
-    menu.adManager = &ads;
+    menu.adManager = ads;
     platform::Ref<MainMenuManager> menuRef(&menu);
 
     // The carousel: one card per built game, exactly one visible; arrows only when there is
@@ -221,6 +223,19 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
     return {menu, audio, *info};
+}
+
+NotificationManager& BuildNotifications(Scene& scene, GameObject& root,
+                                        const NotificationSetup& setup) {
+    RegisterNotificationTemplate(scene);
+    auto& notifications =
+        scene.CreateObject("NotificationManager", &root).AddComponent<NotificationManager>();
+    notifications.notificationTemplate = kNotificationTemplate;
+    notifications.uiRoot = &root;
+    notifications.http = setup.http;
+    notifications.leaderboard = setup.leaderboard;
+    if (!setup.timeService.empty()) notifications.timeService = setup.timeService;
+    return notifications;
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "slot/game_manager.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "doubleup/card_game.h"
@@ -9,7 +10,6 @@
 #include "profile/user.h"
 #include "slot/column.h"
 #include "table/ammount_frame_update.h"
-#include "table/counter_roll.h"
 #include "table/level_display.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
@@ -112,6 +112,7 @@ bool GameManager::AcceptsSpin() const {
     if (waitLinesToShow != 0 || isSpinning) return false;
     if (cardGame && cardGame->IsOpen()) return false;
     User& user = User::GetInstance();
+    if (user.SaveFailed()) return false;  // a spin that cannot be saved is not played
     return user.CurrentBet() <= user.Budget();
 }
 
@@ -122,6 +123,7 @@ void GameManager::Spin() {
         RollFromDisplayed(totalWon, 0);
         isSpinning = true;
         User& user = User::GetInstance();
+        const std::int32_t rewardBefore = user.AmountLevel();
         {
             // Stake and outcome land together: a crash before the reels stop pays the win
             // at the next start (User::RecoverPendingWin), once.
@@ -132,6 +134,13 @@ void GameManager::Spin() {
             // A level raised by this spin pays its reward when the reels land, with the win.
             const std::int64_t reward = user.LevelUp() ? user.AmountLevel() : 0;
             user.SetPendingWin(SaturatingAdd(WinOf(lastSlotResult), reward, "pending win"));
+        }
+        if (user.SaveFailed()) {
+            // The save undid the stake and the draw: the reels stay where they are.
+            isSpinning = false;
+            user.SetAmountLevel(rewardBefore);
+            UpdateInterfaceData();
+            return;
         }
         const DataModel::ReelMatrix& matrix = slotGameState->Matrix;
         for (int c = 0; c < kReels && c < static_cast<int>(matrix.size()); ++c) {
@@ -243,11 +252,16 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
 
 void GameManager::Roll(const platform::Ref<platform::Text>& label, std::int32_t from,
                        std::int32_t to) {
-    RollCounter(label.get(), from, to);
+    if (!label) return;
+    if (auto* counter = label->gameObject().GetComponent<AmmountFrameUpdate>()) {
+        counter->StartNewAnimation(from, to);
+    } else {
+        label->text = std::to_string(to);
+    }
 }
 
 void GameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to) {
-    ::RollFromDisplayed(label.get(), to);
+    if (label) Roll(label, ShownNumber(*label), to);
 }
 
 void GameManager::UpdateInterfaceData() {
@@ -310,6 +324,7 @@ void GameManager::SetGambleButton(bool mode) {
 void GameManager::StartCardGame() {
     // Only the win on offer can be gambled, once, and only while nothing else runs.
     if (!gambleOffered_ || !cardGame || cardGame->IsOpen() || isSpinning) return;
+    if (User::GetInstance().SaveFailed()) return;
     if (lastWonCredits <= 0 || !CardGame::CanDouble(lastWonCredits)) return;
     gambleOffered_ = false;
     User& user = User::GetInstance();
@@ -318,6 +333,10 @@ void GameManager::StartCardGame() {
         platform::PreferencesTransaction transaction(user.Store());
         user.AddBudget(-static_cast<std::int64_t>(lastWonCredits));
         user.SetPendingWin(lastWonCredits);
+    }
+    if (user.SaveFailed()) {
+        SetGambleButton(false);  // the stake stays in the budget, as saved
+        return;
     }
     cardGame->StartGame(lastWonCredits);
 }
@@ -358,7 +377,8 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         if (levelUp) levelReward = PayLevelReward();
     }
     lastWonCredits = won;
-    if (won >= 1 && CardGame::CanDouble(won)) SetGambleButton(true);
+    // A landing the save could not take offers no gamble: its win waits for the next start.
+    if (won >= 1 && CardGame::CanDouble(won) && !user.SaveFailed()) SetGambleButton(true);
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
         platform::Log(levelReward);

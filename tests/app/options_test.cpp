@@ -45,6 +45,12 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(lotto.options.open, "lotto");
     EXPECT_EQ(lotto.options.picks, (std::vector<int>{3, 7, 12, 25, 31, 44}));
     EXPECT_EQ(lotto.options.plays, 3);
+
+    const auto time = ParseOptions(Split("--time-service http://127.0.0.1:8080"));
+    ASSERT_TRUE(time.ok()) << time.error;
+    ASSERT_TRUE(time.options.timeService.has_value());
+    EXPECT_EQ(time.options.timeService->scheme, "http");
+    EXPECT_EQ(time.options.timeService->host, "127.0.0.1:8080");
 }
 
 TEST(Options, AcceptedForms) {
@@ -62,6 +68,9 @@ TEST(Options, AcceptedForms) {
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--open store",
+             "--time-service http://127.0.0.1:8080/",
+             "--time-service https://[::1]:8443",
              "--version",
              "--headless --frames 1 --",
              "--",
@@ -108,6 +117,11 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--open slot --picks 3,7,12,25,31,44", "--picks needs --open lotto"},
         {"--headless --frames 9 --open lotto --plays 2", "--plays needs --picks"},
         {"--open lotto --picks 3,7,12,25,31,44 --plays 2", "--plays only works with --headless"},
+        {"--time-service ftp://example.org", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://example.org/api", "--time-service expects http(s)://HOST"},
+        {"--time-service https://example.org:99999", "--time-service expects http(s)://HOST"},
+        {"--time-service https://user@example.org", "--time-service expects http(s)://HOST"},
         {"--window 800", "--window expects WIDTHxHEIGHT"},
         {"--window 0x600", "--window expects WIDTHxHEIGHT"},
         {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
@@ -137,7 +151,7 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
           "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--version", "--picks", "--plays"}) {
+          "--print-profile", "--version", "--time-service", "--picks", "--plays"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -69,6 +69,8 @@ std::vector<Picture> ExpectedPictures() {
         {"button_deal", 260, 120, false},     {"button_draw", 260, 120, false},
         {"button_red", 240, 110, false},      {"button_black", 240, 110, false},
         {"button_store", 100, 100, false},    {"card_glow", 260, 350, true},
+        {"button_video", 100, 100, false},    {"button_leaderboard", 100, 100, false},
+        {"button_buy", 240, 110, false},      {"button_cancel", 240, 110, false},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
@@ -114,7 +116,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 53u + 20u + 20u + 50u + 28u + 48u + 8u + 8u + 4u);  // the lists are whole
+              11u + 53u + 20u + 20u + 50u + 32u + 48u + 8u + 8u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);
