@@ -28,7 +28,7 @@ constexpr std::array<HelpPage, kHelpPageCount> kPages{{
     {"Lotto",
      "Tap 6 of the 48 balls to pick them; tap one again to let it go.\n"
      "A seventh pick replaces your oldest. Choose the bet with + and -.\n"
-     "PLAY takes the bet; 35 balls are drawn, one every two seconds.\n"
+     "PLAY (or Space) takes the bet; 35 balls are drawn, one every two seconds.\n"
      "A drawn ball that is one of your picks lights its slot on the right.\n"
      "You win when all six are drawn: the sooner the last one, the more.\n"
      "Last pick as ball 6 pays x10000, 7: x7500, 8: x5000, 9: x2500, 10: x1000,\n"
