@@ -196,14 +196,9 @@ void BallsEngine::PlayLotto() {
         }
         return;
     }
-    DestroyAllBalls();
-    if (pickingPanel) pickingPanel->SetActive(false);
-    if (playground) playground->SetActive(true);
-    if (errorLabel) errorLabel->text.clear();
-    lastPicks_ = lottoGame->PickedBalls;
-
     Draw draw;
     draw.stake = stake;
+    const std::int32_t rewardBefore = user.AmountLevel();
     {
         // Stake and outcome land together: a crash during the flights pays the prize at the
         // next start (User::RecoverPendingWin), once.
@@ -221,10 +216,24 @@ void BallsEngine::PlayLotto() {
         draw.levelReward = draw.levelUp ? user.AmountLevel() : 0;
         user.SetPendingWin(SaturatingAdd(draw.win, draw.levelReward, "pending win"));
     }
-    UpdatePlayButton();
+    if (user.SaveFailed()) {
+        // The save undid the stake and the draw: the picks stay for a play that can be kept.
+        user.SetAmountLevel(rewardBefore);
+        auto fresh = std::make_unique<LottoGame>(kBalls, kPicks, kDraws);
+        fresh->PickedBalls = lottoGame->PickedBalls;
+        lottoGame = std::move(fresh);
+        UpdateInterfaceData();
+        return;
+    }
+    DestroyAllBalls();
+    if (pickingPanel) pickingPanel->SetActive(false);
+    if (playground) playground->SetActive(true);
+    if (errorLabel) errorLabel->text.clear();
+    lastPicks_ = lottoGame->PickedBalls;
     const std::size_t sixth = SixthHit(*lottoGame);
     draw.outcome = sixth == 0 ? "no hit" : std::to_string(sixth);
     draw_ = draw;
+    UpdatePlayButton();
     platform::Log("draw: stake ", draw.stake, " won ", draw.win);
     if (draw.levelUp) platform::Log("level-up: reward ", draw.levelReward);
     SetBetButtons(false);

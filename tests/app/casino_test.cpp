@@ -19,63 +19,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Small frames keep the software drawing cheap; the game does not depend on the size.
-const std::vector<std::string> kSmall{"--headless", "--window", "320x180"};
-
-std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-struct SpinLine {
-    std::int64_t stake = 0;
-    std::int64_t won = 0;
-};
-
-struct SpinLog {
-    std::vector<SpinLine> spins;
-    std::int64_t rewards = 0;
-};
-
-// The number after `prefix` when `line` is exactly prefix + digits (+ rest + digits).
-bool Numbers(const std::string& line, const std::string& prefix, const std::string& middle,
-             std::int64_t& first, std::int64_t& second) {
-    if (line.rfind(prefix, 0) != 0) return false;
-    std::istringstream in(line.substr(prefix.size()));
-    std::string word;
-    if (!(in >> first)) return false;
-    if (middle.empty()) return in.peek() == EOF;
-    return in >> word && word == middle && in >> second && in.peek() == EOF;
-}
-
-// The "spin: stake S won W" lines of a log (or the lotto's "draw: ..." lines with `prefix`)
-// and the level rewards.
-SpinLog ReadSpinLog(const std::filesystem::path& log, const std::string& prefix = "spin: stake ") {
-    SpinLog result;
-    std::istringstream lines(ReadText(log));
-    for (std::string line; std::getline(lines, line);) {
-        SpinLine spin;
-        std::int64_t reward = 0;
-        if (Numbers(line, prefix, "won", spin.stake, spin.won)) {
-            result.spins.push_back(spin);
-        } else if (Numbers(line, "level-up: reward ", "", reward, reward)) {
-            result.rewards += reward;
-        }
-    }
-    return result;
-}
-
-std::int64_t Budget(const std::map<std::string, std::string>& profile) {
-    const auto found = profile.find("Budget");
-    EXPECT_NE(found, profile.end()) << "no Budget in the save";
-    return found == profile.end() ? -1 : std::stoll(found->second);
-}
-
-std::int64_t PendingWin(const std::map<std::string, std::string>& profile) {
-    const auto found = profile.find("PendingWin");
-    return found == profile.end() ? 0 : std::stoll(found->second);
-}
-
 TEST(Casino, HelpPrintsTheUsageAndSucceeds) {
     const Outcome help = RunCasino({"--help"});
     EXPECT_TRUE(help.exited);

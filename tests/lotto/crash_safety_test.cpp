@@ -55,4 +55,21 @@ TEST_F(LottoCrashSafetyTest, ACrashAtAnyMomentOfADrawLosesNothing) {
     }
 }
 
+TEST_F(LottoCrashSafetyTest, APlayTheSaveCannotKeepTakesNothingAndKeepsThePicks) {
+    const std::vector<std::int32_t> picks = PicksWinningAt(6);
+    Pick(picks);
+    crashable.failNextCommit = true;
+    Press(kPlayButtonName);
+    EXPECT_FALSE(engine->Drawing());
+    EXPECT_EQ(user().Budget(), 2000);
+    EXPECT_EQ(user().PendingWin(), 0);
+    EXPECT_EQ(user().TotalExperience(), 0);
+    EXPECT_EQ(user().AmountLevel(), 0) << "no reward of an undone level waits in memory";
+    EXPECT_EQ(Picks(), picks);
+    EXPECT_TRUE(Shown(kPlayButtonName));
+    EXPECT_EQ(BudgetAfterCrash(0), 2000);
+    Press(kPlayButtonName);
+    EXPECT_FALSE(engine->Drawing()) << "no play while the save takes no writes";
+}
+
 }  // namespace

@@ -98,9 +98,17 @@ TEST(SqlitePreferences, AWriteThatReturnedIsOnDiskBeforeClose) {
     ASSERT_TRUE(writer);
     writer->SetInt("Budget", 1234);
     // A second connection sees it while the writer is still open: nothing waits in memory.
-    auto reader = platform::SqlitePreferences::Open(path);
-    ASSERT_TRUE(reader);
-    EXPECT_EQ(reader->GetInt("Budget"), 1234);
+    // (A second store would be refused: the save belongs to one running game.)
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* budget = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'Budget'", -1,
+                                 &budget, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(budget), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(budget, 0), 1234);
+    sqlite3_finalize(budget);
+    sqlite3_close(reader);
 }
 
 TEST(SqlitePreferences, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {

@@ -20,6 +20,14 @@ public:
     void BeginTransaction() override { ++depth_; }
     void CommitTransaction() override {
         if (depth_ == 0 || --depth_ > 0) return;
+        if (failNextCommit) {
+            // As a full disk does: nothing of the transaction lands, and the store says why.
+            failNextCommit = false;
+            writeError = "disk full";
+            pending_.clear();
+            written_.clear();
+            return;
+        }
         for (auto& [key, value] : pending_)
             values_[key] = value;
         if (!written_.empty()) transactions.push_back(written_);
@@ -70,7 +78,11 @@ public:
     }
     void Forget() { transactions.clear(); }
 
+    std::string WriteError() const override { return writeError; }
+
     std::vector<std::set<std::string>> transactions;
+    bool failNextCommit = false;
+    std::string writeError;
 
 private:
     void Write(std::string_view key, platform::PreferenceValue value) {
