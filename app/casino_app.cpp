@@ -1,5 +1,7 @@
 #include "app/casino_app.h"
 
+#include "lotto/balls_engine.h"
+#include "lotto/lotto_table.h"
 #include "platform/log.h"
 #include "platform/open_url.h"
 #include "platform/resources.h"
@@ -15,8 +17,16 @@
 
 namespace app {
 
+namespace {
+constexpr std::int32_t kPokerGame = 1;  // its place in the menu
+constexpr std::int32_t kLottoGame = 2;
+}  // namespace
+
 CasinoApp::CasinoApp(PlayPlan plan)
-    : plan_(std::move(plan)), presser_(plan_.spins), dealer_(plan_.deals) {}
+    : plan_(std::move(plan)),
+      presser_(plan_.spins),
+      dealer_(plan_.deals),
+      drawPresser_(plan_.picks, plan_.plays) {}
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
@@ -38,7 +48,10 @@ void CasinoApp::Build(platform::Scene& scene) {
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildPokerTable(s, parent);
          }},
-        {"Lotto", "Images/UI/game_lotto", {}},
+        {"Lotto", "Images/UI/game_lotto",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildLottoTable(s, parent);
+         }},
     };
     shell::Shell shell = shell::BuildShell(scene, root, games, nullptr);
     AppServices& services = *services_;
@@ -57,9 +70,13 @@ void CasinoApp::Build(platform::Scene& scene) {
     if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
         poker_ = found.front();
     }
-    if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
-    if (plan_.openPoker) shell.menu.LoadGame(1);
-    if (plan_.openStore) shell.menu.SetShop(true);  // as the store button does
+    if (platform::GameObject* lotto = scene.Find(BallsEngine::kName))
+        lotto_ = lotto->GetComponent<BallsEngine>();
+    // As the carousel cards and the store button do.
+    if (plan_.openSlot) shell.menu.LoadGame(0);
+    if (plan_.openPoker) shell.menu.LoadGame(kPokerGame);
+    if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
+    if (plan_.openStore) shell.menu.SetShop(true);
 }
 
 void CasinoApp::Press(Key key) {
@@ -74,13 +91,16 @@ void CasinoApp::Press(Key key) {
         }
         return;
     }
-    // Space is the spin button, pressed where it is drawn: nothing happens when the table is
-    // hidden or something (help, the card game, a popup) covers the button.
+    // Space is the spin or play button, pressed where it is drawn: nothing happens when the
+    // table is hidden or something (help, the card game, a popup) covers the button.
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
     }
     if (poker_ && poker_->dealButton && poker_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, poker_->dealButton->gameObject());
+    }
+    if (lotto_ && lotto_->playButton && lotto_->playButton->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, lotto_->playButton->gameObject());
     }
 }
 
@@ -88,6 +108,7 @@ void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
     dealer_.BeforeFrame(*scene_, poker_.get());
+    drawPresser_.BeforeFrame(*scene_, lotto_.get());
     for (const ScriptedTap& tap : plan_.taps) {
         if (tap.frame != frame_) continue;
         const platform::GameObject* object = scene_->Find(tap.object);
@@ -107,6 +128,10 @@ void CasinoApp::AfterFrame() {
 
 bool CasinoApp::spinning() const {
     return GameManager::isSpinning;
+}
+
+bool CasinoApp::drawing() const {
+    return lotto_ && lotto_->Drawing();
 }
 
 }  // namespace app

@@ -73,13 +73,9 @@ platform::AudioPlayer* ClickPlayer(const GameObject* screen) {
 void AddClicks(GameObject& screen) {
     platform::AudioPlayer* click = ClickPlayer(&screen);
     if (click == nullptr) return;
-    for (const char* name :
-         {"BetDownButton", "BetUpButton", "SpinButton", "GambleButton", "PaytableButton",
-          "PopupCloseButton", "DoubleButton", "CollectButton"}) {
-        GameObject* object = screen.FindChild(name);
-        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr)
-            table_ui::AddClick(*button, *click);
-    }
+    table_ui::AddClicks(screen, *click,
+                        {"BetDownButton", "BetUpButton", "SpinButton", "GambleButton",
+                         "PaytableButton", "PopupCloseButton", "DoubleButton", "CollectButton"});
 }
 
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {

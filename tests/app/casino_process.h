@@ -54,8 +54,8 @@ struct SpinLog {
     std::int64_t rewards = 0;
 };
 
-// The spins ("spin: stake S won W", or with `prefix` the poker table's "deal: stake S won W")
-// and level-up rewards a run's log file names.
+// The spins ("spin: stake S won W") and level-up rewards a run's log file names; with
+// `prefix` "deal: stake " or "draw: stake ", the poker table's deals or the lotto's draws.
 SpinLog ReadSpinLog(const std::filesystem::path& log, const std::string& prefix = "spin: stake ");
 
 // Budget and PendingWin of a printed profile (a missing PendingWin is 0).
