@@ -18,20 +18,8 @@ protected:
         user().IncreaseBet();  // 100
     }
 
-    struct Restarted {
-        std::int32_t budget = 0;
-        std::int32_t experience = 0;
-    };
-    // What a restart from what the store holds now ends with; the owed amount is paid once.
     Restarted AfterCrash(std::int32_t owed) {
-        auto saved = crashable.AfterCrash();
-        User::Install(*saved);
-        User& restarted = User::GetInstance();
-        EXPECT_EQ(restarted.RecoverPendingWin(), owed);
-        EXPECT_EQ(restarted.RecoverPendingWin(), 0);
-        const Restarted result{restarted.Budget(), restarted.TotalExperience()};
-        User::Install(crashable, &leaderboard);
-        return result;
+        return RestartAfterCrash(crashable, leaderboard, owed);
     }
     // Steps `frames` frames, checking before each that a crash would pay `owed` and its
     // experience on top of what the round started with.
