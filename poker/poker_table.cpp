@@ -91,6 +91,10 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     strip.localScale = {0.75f, 0.75f, 1};
     game.historyZone = &strip;
     game.audioSource = &table_ui::Sound(scene, root, "Sound", "");
+    platform::AudioPlayer& click = table_ui::Sound(scene, root, "ClickSound", "Sounds/click");
+    for (platform::Button* button :
+         {game.redButton.get(), game.blackButton.get(), game.collectButton.get()})
+        table_ui::AddClick(*button, click);
     game.loseClip = scene.resources().LoadClip("Sounds/lose");
     game.winClip = scene.resources().LoadClip("Sounds/win");
     root.SetActive(true);
@@ -173,22 +177,18 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     auto& manager = managerObject.AddComponent<PokerGameManager>();
     BuildSounds(scene, managerObject, manager);
 
-    const table_ui::TopBar top = table_ui::BuildTopBar(scene, screen);
-    manager.budget = top.budget;
-    manager.currentBet = top.bet;
-    manager.totalWon = top.won;
-    manager.currentLevel = top.level;
-    manager.levelBar = top.levelBar;
+    table_ui::BuildTopBarFor(scene, screen, manager);
 
     BuildCards(scene, screen, manager);
     BuildPays(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
-    Ref<PokerGameManager> table(&manager);
-    const table_ui::LevelUpPopup popup = table_ui::BuildLevelUpPopup(scene, screen, [table] {
-        if (table) table->ClosePopUp();
-    });
-    manager.level_up_popup = popup.popup;
-    manager.reward = popup.reward;
+    table_ui::BuildLevelUpPopupFor(scene, screen, manager);
     manager.confirmPanel = &BuildConfirmPanel(scene, screen);
+    // The table's buttons click as the menu's do.
+    platform::AudioPlayer& click =
+        table_ui::Sound(scene, managerObject, "ClickSound", "Sounds/click");
+    table_ui::AddClicks(screen, click,
+                        {"BetDownButton", "BetUpButton", kDealButtonName, "PopupCloseButton",
+                         "ConfirmLeaveButton", "ConfirmStayButton"});
     return screen;
 }

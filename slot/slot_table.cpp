@@ -187,15 +187,6 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
     }
 }
 
-void BuildTopBar(Scene& scene, GameObject& screen, GameManager& manager) {
-    const table_ui::TopBar top = table_ui::BuildTopBar(scene, screen);
-    manager.budget = top.budget;
-    manager.currentBet = top.bet;
-    manager.totalWon = top.won;
-    manager.currentLevel = top.level;
-    manager.levelBar = top.levelBar;
-}
-
 void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     Ref<GameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
@@ -222,15 +213,6 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     manager.gamble = &gamble;
     manager.gambleON = scene.resources().LoadSprite("Images/UI/gamble_on");
     manager.gambleOff = scene.resources().LoadSprite("Images/UI/gamble_off");
-}
-
-void BuildLevelUpPopup(Scene& scene, GameObject& screen, GameManager& manager) {
-    Ref<GameManager> table(&manager);
-    const table_ui::LevelUpPopup popup = table_ui::BuildLevelUpPopup(scene, screen, [table] {
-        if (table) table->ClosePopUp();
-    });
-    manager.level_up_popup = popup.popup;
-    manager.reward = popup.reward;
 }
 
 void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
@@ -347,10 +329,10 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     Sound(scene, managerObject, std::string(kClickSoundName), "Sounds/click");
 
     BuildReels(scene, screen, manager);
-    BuildTopBar(scene, screen, manager);
+    table_ui::BuildTopBarFor(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
     BuildPaytableButton(scene, screen);
-    BuildLevelUpPopup(scene, screen, manager);
+    table_ui::BuildLevelUpPopupFor(scene, screen, manager);
     BuildCardGame(scene, screen, manager);
     AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);

@@ -68,6 +68,17 @@ platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObje
         std::move(hintName));
 }
 
+// The top bar on `screen`, its counters and level display handed to `table`'s fields.
+template <class Table>
+void BuildTopBarFor(platform::Scene& scene, platform::GameObject& screen, Table& table) {
+    const TopBar top = BuildTopBar(scene, screen);
+    table.budget = top.budget;
+    table.currentBet = top.bet;
+    table.totalWon = top.won;
+    table.currentLevel = top.level;
+    table.levelBar = top.levelBar;
+}
+
 struct LevelUpPopup {
     platform::GameObject* popup = nullptr;
     platform::Text* reward = nullptr;
@@ -77,6 +88,16 @@ struct LevelUpPopup {
 // carries the level-up sound, played as it shows.
 LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen,
                                std::function<void()> onClose);
+// The same popup, closed by `table`'s ClosePopUp and handed to its fields.
+template <class Table>
+void BuildLevelUpPopupFor(platform::Scene& scene, platform::GameObject& screen, Table& table) {
+    platform::Ref<Table> owner(&table);
+    const LevelUpPopup popup = BuildLevelUpPopup(scene, screen, [owner] {
+        if (owner) owner->ClosePopUp();
+    });
+    table.level_up_popup = popup.popup;
+    table.reward = popup.reward;
+}
 // Shows a popup built as above, with its sound; its window grows from small again.
 void ShowPopup(platform::GameObject& popup);
 void HidePopup(platform::GameObject& popup);

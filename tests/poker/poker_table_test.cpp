@@ -15,6 +15,7 @@ TEST_F(PokerTableTest, ABudgetEqualToTheBetDealsAndLeavesNothing) {
     user().SetBudget(50);
     DealAndWait(HandGenerator::kLoseHand);
     EXPECT_EQ(user().Budget(), 0);
+    EXPECT_EQ(Plays("Sounds/click"), 1) << "DEAL clicks as the menu's buttons do";
     EXPECT_TRUE(Logged("deal: stake 50 won 0"));
     EXPECT_TRUE(Object("DealHint").activeSelf()) << "DEAL says why it takes no press";
     Press(kDealButtonName);  // 0 is below the bet
