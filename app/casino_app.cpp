@@ -1,8 +1,12 @@
 #include "app/casino_app.h"
 
+#include "lotto/balls_engine.h"
+#include "lotto/lotto_table.h"
 #include "platform/log.h"
 #include "platform/open_url.h"
 #include "platform/resources.h"
+#include "poker/poker_game_manager.h"
+#include "poker/poker_table.h"
 #include "profile/user.h"
 #include "services/services_scene.h"
 #include "shell/main_menu_manager.h"
@@ -13,7 +17,16 @@
 
 namespace app {
 
-CasinoApp::CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+namespace {
+constexpr std::int32_t kPokerGame = 1;  // its place in the menu
+constexpr std::int32_t kLottoGame = 2;
+}  // namespace
+
+CasinoApp::CasinoApp(PlayPlan plan)
+    : plan_(std::move(plan)),
+      presser_(plan_.spins),
+      dealer_(plan_.deals),
+      drawPresser_(plan_.picks, plan_.plays) {}
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
@@ -31,8 +44,14 @@ void CasinoApp::Build(platform::Scene& scene) {
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildSlotTable(s, parent);
          }},
-        {"Poker", "Images/UI/game_poker", {}},
-        {"Lotto", "Images/UI/game_lotto", {}},
+        {"Poker", "Images/UI/game_poker",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildPokerTable(s, parent);
+         }},
+        {"Lotto", "Images/UI/game_lotto",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildLottoTable(s, parent);
+         }},
     };
     shell::Shell shell = shell::BuildShell(scene, root, games, nullptr);
     AppServices& services = *services_;
@@ -48,8 +67,16 @@ void CasinoApp::Build(platform::Scene& scene) {
         scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
     menu_ = &shell.menu;
     table_ = shell.menu.slotGameManager;
-    if (plan_.openSlot) shell.menu.LoadGame(0);     // as the carousel card does
-    if (plan_.openStore) shell.menu.SetShop(true);  // as the store button does
+    if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
+        poker_ = found.front();
+    }
+    if (platform::GameObject* lotto = scene.Find(BallsEngine::kName))
+        lotto_ = lotto->GetComponent<BallsEngine>();
+    // As the carousel cards and the store button do.
+    if (plan_.openSlot) shell.menu.LoadGame(0);
+    if (plan_.openPoker) shell.menu.LoadGame(kPokerGame);
+    if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
+    if (plan_.openStore) shell.menu.SetShop(true);
 }
 
 void CasinoApp::Press(Key key) {
@@ -60,20 +87,28 @@ void CasinoApp::Press(Key key) {
         } else if (menu_->shop && menu_->shop->activeSelf()) {
             menu_->SetShop(false);
         } else if (menu_->currentGameID != -1) {
-            menu_->LoadGame(-1);
+            menu_->LeaveGame();
         }
         return;
     }
-    // Space is the spin button, pressed where it is drawn: nothing happens when the table is
-    // hidden or something (help, the card game, a popup) covers the button.
+    // Space is the spin or play button, pressed where it is drawn: nothing happens when the
+    // table is hidden or something (help, the card game, a popup) covers the button.
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
+    }
+    if (poker_ && poker_->dealButton && poker_->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, poker_->dealButton->gameObject());
+    }
+    if (lotto_ && lotto_->playButton && lotto_->playButton->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, lotto_->playButton->gameObject());
     }
 }
 
 void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
+    dealer_.BeforeFrame(*scene_, poker_.get());
+    drawPresser_.BeforeFrame(*scene_, lotto_.get());
     for (const ScriptedTap& tap : plan_.taps) {
         if (tap.frame != frame_) continue;
         const platform::GameObject* object = scene_->Find(tap.object);
@@ -93,6 +128,10 @@ void CasinoApp::AfterFrame() {
 
 bool CasinoApp::spinning() const {
     return GameManager::isSpinning;
+}
+
+bool CasinoApp::drawing() const {
+    return lotto_ && lotto_->Drawing();
 }
 
 }  // namespace app

@@ -6,16 +6,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app_services.h"
+#include "app/deal_presser.h"
+#include "app/draw_presser.h"
 #include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
 
+class BallsEngine;
 class GameManager;
 class MainMenuManager;
 class NotificationManager;
+class PokerGameManager;
 
 namespace app {
 
@@ -32,6 +37,11 @@ struct PlayPlan {
     std::string adsAppId;
     std::string adsBannerId;
     std::string adsRewardedId;
+    bool openPoker = false;  // --open poker
+    DealPlan deals;          // --deals K [--double C --doubles N]
+    bool openLotto = false;  // --open lotto
+    std::vector<int> picks;  // --picks a,...,f
+    int plays = 0;           // --plays K
 };
 
 class CasinoApp {
@@ -45,18 +55,25 @@ public:
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
 
-    // Space spins or stops on the slot table; Escape closes the help panel, else goes back to
-    // the menu. Acts in the next frame, as a tap would.
+    // Space spins or stops on the slot table, deals on the poker table and plays on the lotto
+    // table; Escape closes the help panel, else leaves the open game (asking first while a
+    // double-up stake is in play). Acts in the next frame, as a tap would.
     void Press(Key key);
 
     void BeforeFrame();
     void AfterFrame();
 
     bool spinning() const;
+    // A lotto draw is decided and its flights still run.
+    bool drawing() const;
     int spinsSeen() const { return watch_.spinsSeen(); }
     const SpinPresser& presser() const { return presser_; }
+    const DealPresser& dealer() const { return dealer_; }
+    const DrawPresser& drawPresser() const { return drawPresser_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
+    PokerGameManager* pokerTable() const { return poker_.get(); }
+    BallsEngine* lotto() const { return lotto_.get(); }
     NotificationManager* notifications() const { return notifications_.get(); }
     AppServices& services() const { return *services_; }
 
@@ -68,7 +85,11 @@ private:
     platform::Ref<MainMenuManager> menu_;
     platform::Ref<NotificationManager> notifications_;
     platform::Ref<GameManager> table_;
+    platform::Ref<PokerGameManager> poker_;
+    platform::Ref<BallsEngine> lotto_;
     SpinPresser presser_;
+    DealPresser dealer_;
+    DrawPresser drawPresser_;
     SpinWatch watch_;
     int frame_ = 0;  // frames begun, for the scripted taps
 };

@@ -9,6 +9,28 @@ namespace {
 
 constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames per second
 constexpr int kMostSpins = 1'000'000;
+constexpr int kMostDoubles = 31;  // a stake doubles past 32-bit credits long before
+constexpr int kLottoBalls = 48;
+constexpr std::size_t kLottoPicks = 6;
+
+// "3,7,12,25,31,44": six different numbers from 1 to 48.
+std::optional<std::vector<int>> ParsePicks(std::string_view text) {
+    std::vector<int> picks;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const auto number = ParseWhole(text.substr(0, comma), 1, kLottoBalls);
+        if (!number) return std::nullopt;
+        const int pick = static_cast<int>(*number);
+        for (const int earlier : picks) {
+            if (earlier == pick) return std::nullopt;
+        }
+        picks.push_back(pick);
+        if (comma == std::string_view::npos) break;
+        text = text.substr(comma + 1);
+    }
+    if (picks.size() != kLottoPicks) return std::nullopt;
+    return picks;
+}
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
@@ -65,6 +87,32 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          }},
         {"--spins", [](Options& o,
                        std::string_view v) { return SetCount(o.spins, "--spins", v, kMostSpins); }},
+        {"--deals", [](Options& o,
+                       std::string_view v) { return SetCount(o.deals, "--deals", v, kMostSpins); }},
+        {"--doubles",
+         [](Options& o, std::string_view v) {
+             return SetCount(o.doubles, "--doubles", v, kMostDoubles);
+         }},
+        {"--double",
+         [](Options& o, std::string_view v) -> std::string {
+             if (v != "red" && v != "black" && v != "alternate") {
+                 return "--double expects red, black or alternate, got '" + std::string(v) + "'";
+             }
+             o.doubleCall = std::string(v);
+             return {};
+         }},
+        {"--plays", [](Options& o,
+                       std::string_view v) { return SetCount(o.plays, "--plays", v, kMostSpins); }},
+        {"--picks",
+         [](Options& o, std::string_view v) -> std::string {
+             o.picks = ParsePicks(v);
+             if (!o.picks) {
+                 return "--picks expects six different numbers from 1 to 48 separated by commas, "
+                        "such as 3,7,12,25,31,44, got '" +
+                        std::string(v) + "'";
+             }
+             return {};
+         }},
         {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
@@ -77,8 +125,8 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot" && v != "store") {
-                 return "--open knows the game 'slot' (poker and lotto are not built yet) and "
+             if (v != "slot" && v != "poker" && v != "lotto" && v != "store") {
+                 return "--open knows the games 'slot', 'poker' and 'lotto' and "
                         "the menu's 'store', got '" +
                         std::string(v) + "'";
              }
@@ -131,8 +179,9 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
     if (o.printProfile) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || !o.taps.empty() ||
-            o.realtime || o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
+            o.deals || o.doubleCall || o.doubles || !o.taps.empty() || o.realtime ||
+            o.drawEveryFrame || o.seed || o.window) {
             return "--print-profile only reads the save; it takes no play options (only "
                    "--data-dir, "
                    "--settings, --log)";
@@ -144,7 +193,8 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"}, std::pair{!o.taps.empty(), "--tap"},
+              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.plays.has_value(), "--plays"},
+              std::pair{o.deals.has_value(), "--deals"}, std::pair{!o.taps.empty(), "--tap"},
               std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
@@ -152,6 +202,14 @@ std::string CheckCombination(const Options& o) {
     }
     if (o.spins && o.open != "slot")
         return "--spins needs --open slot (the spin button is on the slot table)";
+    if (o.deals && o.open != "poker")
+        return "--deals needs --open poker (the deal button is on the poker table)";
+    if (o.doubleCall && !o.deals)
+        return "--double needs --deals K (it plays the wins of those deals)";
+    if (o.doubleCall && !o.doubles) return "--double needs --doubles N (how many calls per win)";
+    if (o.doubles && !o.doubleCall) return "--doubles needs --double red|black|alternate";
+    if (o.picks && o.open != "lotto") return "--picks needs --open lotto";
+    if (o.plays && !o.picks) return "--plays needs --picks (the six numbers to play)";
     return {};
 }
 
@@ -237,7 +295,8 @@ options:
   --window WxH        window size in pixels, such as 1280x720
   --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
                       server); the daily bonus is decided on its time
-  --open slot|store   open the slot table, or the menu's store panel, at start
+  --open slot|poker|lotto|store  open a game's table, or the menu's store panel, at start
+  --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
   --version           print the version and exit
   --help              this text
   --                  ends the options
@@ -246,11 +305,18 @@ headless only:
   --frames N          frames to run at the fixed step of 1/60 s
   --screenshot PATH   write the last frame as a PNG
   --spins K           press the spin button K times, each as soon as the table takes a spin
+  --deals K           press the deal button K times, each as soon as the table takes a deal;
+                      every win is collected as soon as red/black takes a collect
+  --double red|black|alternate  with --doubles N: make up to N calls on each win, then
+                      collect (a wrong call ends that hand)
+  --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
+                      (REPLAY between draws keeps the numbers)
   --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2) before frame F
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 
-keys in the window: Space spins or stops the reels, Escape returns to the menu,
+keys in the window: Space spins or stops the reels (on the poker table: DEAL, on the lotto
+table: PLAY), Escape returns to the menu (asking first while a double-up stake is in play),
 F11 toggles full screen.
 )";
 }

@@ -140,6 +140,13 @@ public:
             platform::Log(
                 "casino: stopped while the reels turn; the drawn win is paid at the next start");
         }
+        if (app_.drawing()) {
+            platform::Log(
+                "casino: stopped during a lotto draw; its decided win is paid at the next start");
+        }
+        if (User::GetInstance().PokerPendingWin() > 0) {
+            platform::Log("casino: stopped with a poker win in play; it is paid at the next start");
+        }
         if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
             return kFailed;
@@ -148,20 +155,34 @@ public:
             run_.err << problem << '\n';
             return kFailed;
         }
-        if (options.spins && app_.presser().pressesLeft() > 0) {
-            const int played = *options.spins - app_.presser().pressesLeft();
-            run_.err << "casino: only " << played << " of " << *options.spins
-                     << " spins were played"
-                     << (app_.presser().outOfCredits()
-                             ? " (the budget is below the bet)"
-                             : " in " + std::to_string(frame_) + " frames")
-                     << '\n';
+        if (options.spins && !AllPlayed("spins", *options.spins, app_.presser().pressesLeft(),
+                                        app_.presser().outOfCredits())) {
+            return kFailed;
+        }
+        if (options.plays &&
+            !AllPlayed("lotto draws", *options.plays, app_.drawPresser().playsLeft(),
+                       app_.drawPresser().outOfCredits())) {
+            return kFailed;
+        }
+        if (options.deals && !AllPlayed("deals", *options.deals, app_.dealer().dealsLeft(),
+                                        app_.dealer().outOfCredits())) {
             return kFailed;
         }
         return 0;
     }
 
 private:
+    // Whether every scripted round was played; says in one line why not.
+    bool AllPlayed(const char* rounds, int asked, int left, bool outOfCredits) const {
+        if (left <= 0) return true;
+        run_.err << "casino: only " << asked - left << " of " << asked << " " << rounds
+                 << " were played"
+                 << (outOfCredits ? " (the budget is below the bet)"
+                                  : " in " + std::to_string(frame_) + " frames")
+                 << '\n';
+        return false;
+    }
+
     const Run& run_;
     platform::GameLoop& loop_;
     const TimedDriver& timed_;
@@ -208,6 +229,36 @@ bool OpenSave(const Run& run, Save& save) {
     User::Install(*save.store, &save.services->leaderboard);
     User::GetInstance().RecoverPendingWin();
     return true;
+}
+
+// What the game is asked to do: open a table, scripted presses, the services' settings.
+PlayPlan PlanFor(const Run& run) {
+    const Options& options = run.options;
+    const Config& config = run.config;
+    PlayPlan plan;
+    plan.assetDir = config.assetDir;
+    plan.openSlot = options.open == "slot";
+    plan.spins = options.spins.value_or(0);
+    plan.liveOverrides = run.liveOverrides;
+    plan.taps = options.taps;
+    plan.openStore = options.open == "store";
+    plan.openLotto = options.open == "lotto";
+    plan.picks = options.picks.value_or(std::vector<int>{});
+    plan.plays = options.plays.value_or(0);
+    plan.timeService = TimeServiceUrl(config);
+    plan.adsAppId = config.adsAppId;
+    plan.adsBannerId = config.adsBannerId;
+    plan.adsRewardedId = config.adsRewardedId;
+    platform::Log("casino: time service ", plan.timeService);
+    plan.openPoker = options.open == "poker";
+    plan.deals.deals = options.deals.value_or(0);
+    if (options.doubleCall) {
+        plan.deals.call = *options.doubleCall == "red"     ? DoubleCall::Red
+                          : *options.doubleCall == "black" ? DoubleCall::Black
+                                                           : DoubleCall::Alternate;
+        plan.deals.doubles = options.doubles.value_or(0);
+    }
+    return plan;
 }
 
 // Everything one run plays with. It lives on the heap, owned by the frame callbacks: a page
@@ -279,19 +330,7 @@ int Play(const Run& request) {
     if (options.seed) platform::SeedSource::Fix(*options.seed);
     Constants::LEADERBOARDID = config.leaderboardId;
 
-    PlayPlan plan;
-    plan.assetDir = config.assetDir;
-    plan.openSlot = options.open == "slot";
-    plan.spins = options.spins.value_or(0);
-    plan.liveOverrides = request.liveOverrides;
-    plan.taps = options.taps;
-    plan.openStore = options.open == "store";
-    plan.timeService = TimeServiceUrl(config);
-    plan.adsAppId = config.adsAppId;
-    plan.adsBannerId = config.adsBannerId;
-    plan.adsRewardedId = config.adsRewardedId;
-    platform::Log("casino: time service ", plan.timeService);
-    game->app = std::make_unique<CasinoApp>(std::move(plan));
+    game->app = std::make_unique<CasinoApp>(PlanFor(game->run));
     game->driver = MakeDriver(*game);
     game->timed = std::make_unique<TimedDriver>(*game->driver);
     Game* playing = game.get();

@@ -214,14 +214,43 @@ void User::RecordRound(std::string_view game, std::int64_t stake, std::int64_t w
     store_.AppendRound(round);
 }
 
+std::int32_t User::PokerPendingWin() const {
+    return store_.GetInt("PokerPendingWin");
+}
+void User::SetPokerPendingWin(std::int32_t value) {
+    store_.SetInt("PokerPendingWin", value);
+}
+
+std::int32_t User::AddExperienceForWin(std::int32_t credits) {
+    const std::int32_t levelBefore = Level();
+    AddTotalExperience(credits / Constants::EXPFACTOR);
+    if (Level() <= levelBefore) return 0;
+    const std::int32_t reward = _amountLevel;
+    _amountLevel = 0;
+    AddBudget(reward);
+    SetLevelUp(false);
+    return reward;
+}
+
 std::int32_t User::RecoverPendingWin() {
-    const std::int32_t pending = PendingWin();
-    if (pending <= 0) return 0;
+    const std::int32_t pending = std::max(PendingWin(), 0);
+    const std::int32_t poker = std::max(PokerPendingWin(), 0);
+    if (pending == 0 && poker == 0) return 0;
     platform::PreferencesTransaction once(store_);
-    AddBudget(pending);
-    SetPendingWin(0);
-    platform::Log("profile: credited ", pending, " won before the last exit but not yet paid");
-    return pending;
+    if (pending > 0) {
+        AddBudget(pending);
+        SetPendingWin(0);
+        platform::Log("profile: credited ", pending, " won before the last exit but not yet paid");
+    }
+    if (poker > 0) {
+        AddBudget(poker);
+        SetPokerPendingWin(0);
+        const std::int32_t reward = AddExperienceForWin(poker);
+        platform::Log("profile: credited the poker win of ", poker,
+                      " not yet paid before the last exit, with its experience");
+        if (reward > 0) platform::Log("level-up: reward ", reward);
+    }
+    return SaturatingAdd(pending, poker, "recovered credits");
 }
 
 bool User::LevelUp() {

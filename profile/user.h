@@ -71,8 +71,21 @@ public:
     // as the stake, so a crash in between loses nothing.
     std::int32_t PendingWin() const;
     void SetPendingWin(std::int32_t value);
-    // At start: pays a pending win left by a crash into the budget, once. Returns the amount.
+    // The credits of a poker hand not yet settled (its win during the pause, the stake of an
+    // open red/black game). Poker adds experience only when a win is collected, so this amount
+    // is owed with its experience (amount / EXPFACTOR), unlike PendingWin, whose experience
+    // was added at the spin. A key of its own: a slot spin while the poker table is hidden
+    // must not overwrite it.
+    std::int32_t PokerPendingWin() const;
+    void SetPokerPendingWin(std::int32_t value);
+    // At start: pays what a crash left pending into the budget, once: the slot's pending win,
+    // and the poker hand's with its experience (and the reward of a level it raises). Returns
+    // the credits paid.
     std::int32_t RecoverPendingWin();
+    // Adds `credits` / EXPFACTOR experience; when that raises the level, pays the reward into
+    // the budget and clears the level-up flag (the caller shows the popup). Returns the reward
+    // paid, 0 when the level stayed.
+    std::int32_t AddExperienceForWin(std::int32_t credits);
 
     std::int32_t AmountLevel() const { return _amountLevel; }
     void SetAmountLevel(std::int32_t value) { _amountLevel = value; }

@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<HelpPage, kHelpPageCount> kPages{{
     {"Welcome to the Casino",
      "You play for virtual credits only; nothing here costs or pays real money.\n"
-     "Tap a game's card to open it; the arrows, when shown, bring up the others.\n"
+     "Tap a game's card to open it; the arrows bring up the other games.\n"
      "Your credits, bet and level are saved after every round and shared by all games.\n"
      "The speaker button switches all sound and music on or off.\n"
      "The home button at the top left of a game brings you back here, as does Escape."},
@@ -21,15 +21,23 @@ constexpr std::array<HelpPage, kHelpPageCount> kPages{{
      "After a win, GAMBLE lets you pick a card higher than the dealer's to double it;\n"
      "a tie or a lower card loses the stake. Collect whenever you like."},
     {"Poker",
-     "Choose your bet, then DEAL: five cards are turned over.\n"
-     "Three of a kind or better pays the bet times the hand's multiplier.\n"
-     "After a win you may call the colour of the next card, red or black,\n"
-     "to double the win as often as you dare, or collect it."},
+     "Choose your bet with + and -, then press DEAL (or Space): five cards turn over.\n"
+     "Three of a kind or better wins: the winning cards light up and the bet is multiplied,\n"
+     "Straight Flush 300x, Full House 150x, Flush 9x, Straight 5x, Four of a Kind 4x,\n"
+     "Three of a Kind 3x. Any other hand loses the bet.\n"
+     "A win opens RED OR BLACK with the win as the stake: call the next card's colour.\n"
+     "A right call doubles the stake and you may call again; a wrong one loses it.\n"
+     "COLLECT adds the stake to your budget. Leaving with a stake in play asks first."},
     {"Lotto",
-     "Pick 6 of the 48 balls, then start the draw.\n"
-     "35 balls are drawn one after another.\n"
-     "When all six of your picks are drawn you win,\n"
-     "and the earlier the last of them comes, the bigger the prize."},
+     "Tap 6 of the 48 balls to pick them; tap one again to let it go.\n"
+     "A seventh pick replaces your oldest. Choose the bet with + and -.\n"
+     "PLAY (or Space) takes the bet; 35 balls are drawn, one every two seconds.\n"
+     "A drawn ball that is one of your picks lights its slot on the right.\n"
+     "You win when all six are drawn: the sooner the last one, the more.\n"
+     "Last pick as ball 6 pays x10000, 7: x7500, 8: x5000, 9: x2500, 10: x1000,\n"
+     "11: x500, 12: x300, 13: x200, 14: x150, 15: x100, 16 to 20: x90 down to x50,\n"
+     "21: x40, 22: x30, 23: x25, 24: x20, 25: x15, 26: x10, 27 to 35: x9 down to x1.\n"
+     "Then NEW GAME starts afresh and REPLAY plays your six numbers again."},
 }};
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <iterator>
 
+#include "doubleup/red_black_manager.h"
+#include "lotto/balls_engine.h"
 #include "platform/screen_rect.h"
+#include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
@@ -44,15 +47,16 @@ protected:
     std::unique_ptr<CasinoApp> game;
 };
 
-TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstAndStandInsForTheOthers) {
+TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstThenPokerAndLotto) {
     Build({});
     MainMenuManager& menu = *game->menu();
     ASSERT_EQ(menu.games.size(), 3u);
     EXPECT_EQ(menu.games[0]->name(), "SlotTable");
-    EXPECT_EQ(menu.games[1]->tag, MainMenuManager::kPlaceholderTag);
-    EXPECT_EQ(menu.games[2]->tag, MainMenuManager::kPlaceholderTag);
-    EXPECT_EQ(menu.buttons.size(), 1u) << "only built games have a carousel card";
+    EXPECT_EQ(menu.games[1]->name(), "PokerTable");
+    EXPECT_EQ(menu.games[2]->name(), "LottoTable");
+    EXPECT_EQ(menu.buttons.size(), 3u) << "one carousel card per game";
     ASSERT_NE(game->table(), nullptr);
+    ASSERT_NE(game->pokerTable(), nullptr);
     Frames(2);
     EXPECT_EQ(menu.currentGameID, -1);
 }
@@ -99,6 +103,42 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
     EXPECT_EQ(menu.currentGameID, -1);
 }
 
+TEST_F(CasinoAppTest, OnThePokerTableSpaceDealsAndEscapeAsksBeforeARedBlackStakeIsLost) {
+    Build({});
+    Frames(2);
+    MainMenuManager& menu = *game->menu();
+    menu.ChangeGameMenuButton(1);
+    ASSERT_TRUE(menu.buttons[1]->activeSelf());
+    menu.LoadGame(1);  // what the poker card does
+    Frames(1);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 2);
+    PokerGameManager& poker = *game->pokerTable();
+    for (auto& [generate, weight] : poker.handGenerator->handGeneratorFuncs)
+        weight = generate().second == HandGenerator::kStraight ? 1.0 : 0.0;
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_EQ(User::GetInstance().Budget(), 1950) << "Space dealt";
+    Frames(160);
+    ASSERT_NE(poker.redBlack(), nullptr);
+
+    game->Press(Key::Escape);
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, 1) << "the stake in play is not left without a word";
+    EXPECT_TRUE(poker.confirmPanel->IsOpen());
+    game->Press(Key::Escape);  // Escape again is STAY
+    Frames(1);
+    EXPECT_FALSE(poker.confirmPanel->IsOpen());
+    EXPECT_NE(poker.redBlack(), nullptr);
+
+    game->Press(Key::Escape);
+    Frames(1);
+    poker.confirmPanel->Leave();
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, -1);
+    EXPECT_EQ(User::GetInstance().Budget(), 1950);
+    EXPECT_EQ(User::GetInstance().PokerPendingWin(), 0);
+}
+
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     Build(OpenSlot(3));
     int frames = 0;
@@ -118,6 +158,46 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     }
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(game->spinsSeen(), 3);
+}
+
+// With --picks alone the numbers are picked in the order given and Space plays them; with
+// --plays the draws start by themselves, REPLAY keeping the numbers.
+TEST_F(CasinoAppTest, ScriptedLottoPicksArePickedAndSpacePlaysThem) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    plan.picks = {44, 3, 7, 12, 25, 31};
+    Build(plan);
+    Frames(10);
+    ASSERT_NE(game->lotto(), nullptr);
+    EXPECT_EQ(game->menu()->currentGameID, 2);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 3);
+    EXPECT_EQ(game->lotto()->lottoGame->PickedBalls, plan.picks) << "in the order given";
+    EXPECT_FALSE(game->drawing()) << "picked, not played";
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_TRUE(game->drawing());
+    EXPECT_EQ(User::GetInstance().Budget(), 2000 - 50);
+}
+
+TEST_F(CasinoAppTest, ScriptedLottoPlaysReplayTheirNumbersUntilAllArePlayed) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    plan.picks = {44, 3, 7, 12, 25, 31};
+    plan.plays = 2;
+    Build(plan);
+    int draws = 0;
+    bool wasDrawing = false;
+    for (int frame = 0; frame < 60 * 160; ++frame) {
+        Frames(1);
+        if (game->drawing() && !wasDrawing) {
+            ++draws;
+            EXPECT_EQ(game->lotto()->lottoGame->PickedBalls, plan.picks) << draws;
+        }
+        wasDrawing = game->drawing();
+    }
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(game->drawPresser().playsLeft(), 0);
+    EXPECT_TRUE(game->lotto()->ShowingResult()) << "no third draw";
 }
 
 }  // namespace
@@ -163,6 +243,57 @@ TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
     for (std::size_t i = 1; i < std::size(bar); ++i) {
         EXPECT_GE(BoxOf(*scene.Find(bar[i])).left - BoxOf(*scene.Find(bar[i - 1])).right, 20)
             << bar[i - 1] << " and " << bar[i];
+    }
+}
+
+TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfThePokerTablesPanels) {
+    PlayPlan plan;
+    plan.openPoker = true;
+    Build(plan);
+    Frames(2);
+    PokerGameManager& poker = *game->pokerTable();
+    for (auto& [generate, weight] : poker.handGenerator->handGeneratorFuncs)
+        weight = generate().second == HandGenerator::kFlush ? 1.0 : 0.0;
+    poker.Flip();
+    Frames(160);
+    ASSERT_NE(poker.redBlack(), nullptr);
+    poker.AllowLeave([] {});
+    const platform::GameObject* panels[] = {poker.redBlack()->gameObject().FindChild("Panel"),
+                                            scene.Find("ConfirmPanel")->FindChild("Window")};
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* panel : panels) {
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*panel)).Empty())
+                << button << " over the " << panel->parent()->name();
+        }
+    }
+}
+
+TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfTheLottoTable) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    Build(plan);
+    Frames(2);
+    BallsEngine& lotto = *game->lotto();
+    std::vector<const platform::GameObject*> parts;
+    for (const char* name :
+         {"ChooseLabel", "ErrorLabel", "PlayButton", "NewGameButton", "ReplayButton", "BetUpButton",
+          "BetDownButton", "PickSlotsCaption", "YouWin", "TryAgain"}) {
+        parts.push_back(scene.Find(name));
+    }
+    for (const auto& slot : lotto.pickSlotImages)
+        parts.push_back(slot->gameObject().parent()->GetChild(1));  // its hit marker, the widest
+    for (std::int32_t n = 1; n <= BallsEngine::kBalls; ++n)
+        parts.push_back(lotto.GridBall(n));
+    const platform::GameObject& board = *lotto.playground->FindChild("Board");
+    for (int i = 0; i < board.childCount(); ++i)
+        parts.push_back(board.GetChild(i));
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* part : parts) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*part)).Empty())
+                << button << " over " << part->name();
+        }
     }
 }
 

@@ -36,13 +36,13 @@ bool Numbers(const std::string& line, const std::string& prefix, const std::stri
 
 }  // namespace
 
-SpinLog ReadSpinLog(const std::filesystem::path& log) {
+SpinLog ReadSpinLog(const std::filesystem::path& log, const std::string& prefix) {
     SpinLog result;
     std::istringstream lines(ReadText(log));
     for (std::string line; std::getline(lines, line);) {
         SpinLine spin;
         std::int64_t reward = 0;
-        if (Numbers(line, "spin: stake ", "won", spin.stake, spin.won)) {
+        if (Numbers(line, prefix, "won", spin.stake, spin.won)) {
             result.spins.push_back(spin);
         } else if (Numbers(line, "level-up: reward ", "", reward, reward)) {
             result.rewards += reward;
@@ -55,6 +55,11 @@ std::int64_t Budget(const std::map<std::string, std::string>& profile) {
     const auto found = profile.find("Budget");
     EXPECT_NE(found, profile.end()) << "no Budget in the save";
     return found == profile.end() ? -1 : std::stoll(found->second);
+}
+
+std::int64_t Stored(const std::map<std::string, std::string>& profile, const std::string& key) {
+    const auto found = profile.find(key);
+    return found == profile.end() ? 0 : std::stoll(found->second);
 }
 
 std::int64_t PendingWin(const std::map<std::string, std::string>& profile) {

@@ -9,13 +9,25 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/leaderboard.h"
 #include "platform/memory_preferences.h"
+#include "profile/user.h"
 
 class CrashableStore : public platform::MemoryPreferences {
 public:
     void BeginTransaction() override { ++depth_; }
     void CommitTransaction() override {
         if (depth_ == 0 || --depth_ > 0) return;
+        if (failNextCommit) {
+            // As a full disk does: nothing of the transaction lands, and the store says why.
+            failNextCommit = false;
+            writeError = "disk full";
+            pending_.clear();
+            written_.clear();
+            return;
+        }
         for (auto& [key, value] : pending_)
             values_[key] = value;
         if (!written_.empty()) transactions.push_back(written_);
@@ -66,7 +78,11 @@ public:
     }
     void Forget() { transactions.clear(); }
 
+    std::string WriteError() const override { return writeError; }
+
     std::vector<std::set<std::string>> transactions;
+    bool failNextCommit = false;
+    std::string writeError;
 
 private:
     void Write(std::string_view key, platform::PreferenceValue value) {
@@ -82,3 +98,27 @@ private:
     std::map<std::string, platform::PreferenceValue> pending_;
     std::set<std::string> written_;
 };
+
+// What a restart from what `store` would hold after a crash now ends with, checking that the
+// pending win is paid exactly once. The profile is then back on `store`.
+struct Restarted {
+    std::int32_t budget = 0;
+    std::int32_t experience = 0;
+};
+inline Restarted RestartAfterCrash(CrashableStore& store, platform::Leaderboard& leaderboard,
+                                   std::int32_t expectedRecovery) {
+    auto saved = store.AfterCrash();
+    User::Install(*saved);
+    User& restarted = User::GetInstance();
+    EXPECT_EQ(restarted.RecoverPendingWin(), expectedRecovery);
+    EXPECT_EQ(restarted.RecoverPendingWin(), 0);
+    const Restarted result{restarted.Budget(), restarted.TotalExperience()};
+    User::Install(store, &leaderboard);
+    return result;
+}
+
+// The budget alone of such a restart.
+inline std::int32_t BudgetAfterCrash(CrashableStore& store, platform::Leaderboard& leaderboard,
+                                     std::int32_t expectedRecovery) {
+    return RestartAfterCrash(store, leaderboard, expectedRecovery).budget;
+}
