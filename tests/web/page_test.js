@@ -1,5 +1,5 @@
 // Plays the built page in headless Chromium with a phone's touch screen: taps into the slot
-// table, spins, reloads, and turns the phone upright.
+// table, spins, reloads, deals a poker hand, picks a lotto ball, and turns the phone upright.
 //   CASINO_PAGE_DIR=build/web/page node --test tests/web/page_test.js
 // Needs puppeteer-core on NODE_PATH and Chromium at CHROMIUM (default /usr/bin/chromium).
 'use strict';
@@ -196,6 +196,33 @@ describe('the page on a phone', () => {
     await log.waitFor(/^Enabled$/);
     const reloaded = await settledBudget(page);
     assert.ok(reloaded.equals(budgetAfterSpin), 'the budget after the reload is the one before it');
+  });
+
+  it('plays poker and lotto from the menu with every picture and sound in place', async () => {
+    const home = [-860, 490];
+    const nextGame = [430, 0];  // the carousel's right arrow
+    await tap(page, ...home);
+    await sleep(800);
+    log.clear();
+    await tap(page, ...nextGame);
+    await sleep(600);
+    await tap(page, 0, 0);  // the poker card
+    await sleep(1200);
+    await tap(page, 0, -400);  // DEAL
+    await log.waitFor(/^cards = 5$/);
+    await sleep(2500);  // the cards turn over
+    assert.ok(await colourCount(page, await page.screenshot()) > 200, 'the poker table is drawn');
+
+    await tap(page, ...home);
+    await sleep(800);
+    await tap(page, ...nextGame);
+    await sleep(600);
+    await tap(page, 0, 0);  // the lotto card
+    await sleep(1200);
+    await tap(page, -479, -296);  // ball 1
+    await log.waitFor(/^selected /);
+    assert.ok(await colourCount(page, await page.screenshot()) > 200, 'the lotto table is drawn');
+    assert.equal(log.find(/^Missing |^Cannot load sound|page error/), undefined);
   });
 
   it('asks to be turned when the phone is held upright', async () => {
