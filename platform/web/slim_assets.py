@@ -24,7 +24,7 @@ import subprocess
 from fontTools import subset
 from PIL import Image
 
-JPEG_QUALITY = 85
+JPEG_QUALITY = 75  # the felt and gradients behind the tables show no difference from 85
 PNGQUANT_QUALITY = "50-85"  # below 50 pngquant keeps the original (it exits 99)
 PNGQUANT_SPEED = "6"  # 8 and up make a fifth larger files
 SOUND_RATE = "22050"
