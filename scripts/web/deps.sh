@@ -25,11 +25,12 @@ step() { echo "[web deps $((SECONDS - started))s] $*"; }
 # --- sources: Debian's, through a private apt configuration --------------------------------
 fetch_sources() {
   local apt="$web_cache/apt"
-  mkdir -p "$apt/lists/partial"
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
   # The release's own versions: the ones this recipe's options were written for.
   echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt/sources.list"
   local opts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o Dir::State::Lists="$apt/lists" -o APT::Sandbox::User=root -qq)
+    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)"
+    -qq)
   local wanted=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype zlib sqlite3)
   local missing=()
   for p in "${wanted[@]}"; do [[ -f "$src/$p.dir" ]] || missing+=("$p"); done
