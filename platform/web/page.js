@@ -75,5 +75,9 @@ var Module = (function () {
     },
     onRuntimeInitialized: function () { loading.classList.add('done'); },
     onAbort: function (what) { fail('The game stopped: ' + what + '. Reload the page to play on.'); },
+    onSaveInUse: function () {
+      loading.classList.add('done');
+      fail('The casino is already open in another tab. Close it, then reload this page.');
+    },
   };
 })();

@@ -9,14 +9,40 @@ Module.preRun = [].concat(Module.preRun || [], function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('casino-save');
-  FS.syncfs(true, function (error) {
-    if (error) {
-      err('casino: cannot load the save from the browser storage (' + error +
-          '); this visit plays without saving');
-    }
-    casinoSaveLoaded = !error;
-    removeRunDependency('casino-save');
-  });
+  function load() {
+    FS.syncfs(true, function (error) {
+      if (error) {
+        err('casino: cannot load the save from the browser storage (' + error +
+            '); this visit plays without saving');
+      }
+      casinoSaveLoaded = !error;
+      removeRunDependency('casino-save');
+    });
+  }
+  // One game owns a save at a time: a second tab would copy its own rounds over the first's.
+  // The lock lasts as long as the page; where the browser has no Web Locks (a page that is
+  // not https or localhost) the game starts unguarded.
+  if (!(navigator.locks && navigator.locks.request)) {
+    load();
+    return;
+  }
+  // A reload may ask before the page it replaces has let go: one more try after a moment.
+  function claim(triesLeft) {
+    navigator.locks.request('casino-save', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        load();
+        return new Promise(function () {});
+      }
+      if (triesLeft > 0) {
+        setTimeout(function () { claim(triesLeft - 1); }, 1500);
+      } else {
+        err('casino: the game is open in another tab of this browser; this one does not start');
+        if (Module.onSaveInUse) Module.onSaveInUse();
+      }
+      return undefined;  // without the save loaded the game never starts here
+    });
+  }
+  claim(1);
 });
 
 (function () {

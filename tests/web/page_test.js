@@ -198,6 +198,19 @@ describe('the page on a phone', () => {
     assert.ok(reloaded.equals(budgetAfterSpin), 'the budget after the reload is the one before it');
   });
 
+  it('refuses to start in a second tab while the first plays on the save', async () => {
+    const second = await browser.newPage();
+    try {
+      await second.goto(url, { waitUntil: 'load' });
+      const text = await waitFor('the second tab to refuse', () => second.$eval('#failed',
+        (element) => getComputedStyle(element).display !== 'none' && element.textContent), 20000);
+      assert.match(text, /already open in another tab/);
+    } finally {
+      await second.close();
+    }
+    await page.bringToFront();
+  });
+
   it('plays poker and lotto from the menu with every picture and sound in place', async () => {
     const home = [-860, 490];
     const nextGame = [430, 0];  // the carousel's right arrow
