@@ -14,6 +14,13 @@ CardGame::Card CardGame::GenerateCard(platform::Random& random) {
     return card;
 }
 
+std::string CardGame::Outcome(int doubles, bool lost, bool left) {
+    const std::string won = std::to_string(doubles) + (doubles == 1 ? " double" : " doubles");
+    if (lost) return doubles == 0 ? "lost the first pick" : "lost after " + won;
+    if (left) return doubles == 0 ? "left the table" : "left the table after " + won;
+    return doubles == 0 ? "no pick, stake back" : won + ", collected";
+}
+
 bool CardGame::CanDouble(std::int32_t amount) {
     return amount >= 0 && amount <= std::numeric_limits<std::int32_t>::max() / 2;
 }
@@ -32,6 +39,9 @@ void CardGame::StartGame(std::int32_t stake) {
     if (game) game->SetActive(true);
     open_ = true;
     bank = stake;
+    stake_ = stake;
+    doubles_ = 0;
+    lost_ = false;
     Double();
     UpdateUI();
     hideButtons(true, true);
@@ -76,10 +86,12 @@ void CardGame::SelectCard(int id) {
                           " cannot be doubled within 32-bit credits");
             if (doubleButton) doubleButton->interactable = false;
         }
+        ++doubles_;
         SetPendingWin(bank);
         PlaySound(winSound);
     } else {
         bank = 0;
+        lost_ = true;
         hideButtons(true, false);
         SetPendingWin(0);
         PlaySound(loseSound);
@@ -117,6 +129,9 @@ void CardGame::Collect() {
             user.AddBudget(paid);
         }
         user.SetPendingWin(0);
+        // Nothing paid without a lost pick: the table zeroed the bank as it was left.
+        const bool left = paid == 0 && !lost_;
+        user.RecordRound(kHistoryGame, stake_, paid, Outcome(doubles_, lost_, left));
     }
     if (gameManager) gameManager->UpdateInterfaceData();
     if (paid > 0) PlaySound(collectSound);
@@ -183,5 +198,9 @@ void CardGame::CancelPendingCollect() {
 }
 
 void CardGame::SetPendingWin(std::int32_t credits) {
-    User::GetInstance().SetPendingWin(credits);
+    User& user = User::GetInstance();
+    platform::PreferencesTransaction transaction(user.Store());
+    user.SetPendingWin(credits);
+    // A crash now collects the bank: the history says so.
+    user.SetPendingRound(kHistoryGame, stake_, credits, Outcome(doubles_, lost_, false));
 }

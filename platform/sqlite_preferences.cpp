@@ -47,6 +47,22 @@ std::string MoveAside(const std::string& path) {
     return target;
 }
 
+// One row of "SELECT time, game, stake, win, budget, outcome".
+RoundRecord ReadRound(sqlite3_stmt* row) {
+    const auto text = [row](int column) {
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return std::string(value != nullptr ? value : "");
+    };
+    RoundRecord round;
+    round.time = sqlite3_column_int64(row, 0);
+    round.game = text(1);
+    round.stake = sqlite3_column_int64(row, 2);
+    round.win = sqlite3_column_int64(row, 3);
+    round.budgetAfter = static_cast<std::int32_t>(sqlite3_column_int64(row, 4));
+    round.outcome = text(5);
+    return round;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path) {
@@ -89,7 +105,9 @@ bool SqlitePreferences::Busy() const {
 void SqlitePreferences::Close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
-    upsert_ = erase_ = nullptr;
+    sqlite3_finalize(appendRound_);
+    sqlite3_finalize(trimRounds_);
+    upsert_ = erase_ = appendRound_ = trimRounds_ = nullptr;
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -109,7 +127,11 @@ bool SqlitePreferences::Load(std::string& error) {
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
-        "ROWID;";
+        "ROWID;"
+        // The round history beside the profile; a save without it gains it on first open.
+        "CREATE TABLE IF NOT EXISTS history (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
+        "game TEXT NOT NULL, stake INTEGER NOT NULL, win INTEGER NOT NULL, budget INTEGER NOT "
+        "NULL, outcome TEXT NOT NULL);";
     char* message = nullptr;
     if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK) {
         error = message != nullptr ? message : sqlite3_errmsg(db_);
@@ -146,11 +168,18 @@ bool SqlitePreferences::Load(std::string& error) {
         error = sqlite3_errmsg(db_);
         return false;
     }
+    if (!LoadRounds(error)) return false;
     if (sqlite3_prepare_v2(db_,
                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                            -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO history(time, game, stake, win, budget, outcome) "
+                           "VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                           -1, &appendRound_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "DELETE FROM history WHERE id <= ?1", -1, &trimRounds_, nullptr) !=
             SQLITE_OK) {
         error = sqlite3_errmsg(db_);
         return false;
@@ -199,6 +228,55 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
     sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_step(erase_);
     sqlite3_reset(erase_);
+}
+
+bool SqlitePreferences::LoadRounds(std::string& error) {
+    sqlite3_stmt* newest = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT time, game, stake, win, budget, outcome FROM (SELECT * FROM "
+                           "history ORDER BY id DESC LIMIT ?1) ORDER BY id",
+                           -1, &newest, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    sqlite3_bind_int64(newest, 1, static_cast<sqlite3_int64>(kKeptRounds));
+    rounds_.clear();
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(newest)) == SQLITE_ROW) {
+        rounds_.push_back(ReadRound(newest));
+    }
+    sqlite3_finalize(newest);
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+void SqlitePreferences::AppendRound(const RoundRecord& round) {
+    MemoryPreferences::AppendRound(round);
+    sqlite3_bind_int64(appendRound_, 1, round.time);
+    sqlite3_bind_text(appendRound_, 2, round.game.data(), static_cast<int>(round.game.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_int64(appendRound_, 3, round.stake);
+    sqlite3_bind_int64(appendRound_, 4, round.win);
+    sqlite3_bind_int64(appendRound_, 5, round.budgetAfter);
+    sqlite3_bind_text(appendRound_, 6, round.outcome.data(), static_cast<int>(round.outcome.size()),
+                      SQLITE_TRANSIENT);
+    int rc = sqlite3_step(appendRound_);
+    sqlite3_reset(appendRound_);
+    if (rc == SQLITE_DONE) {
+        // Row ids only grow, so everything more than the kept count below the new one goes.
+        const sqlite3_int64 id = sqlite3_last_insert_rowid(db_);
+        sqlite3_bind_int64(trimRounds_, 1, id - static_cast<sqlite3_int64>(kKeptRounds));
+        rc = sqlite3_step(trimRounds_);
+        sqlite3_reset(trimRounds_);
+    }
+    if (rc != SQLITE_DONE && !writeFailed_) {
+        writeFailed_ = true;
+        Log("preferences: cannot write a round to the history of ", path_, ": ",
+            sqlite3_errmsg(db_));
+    }
 }
 
 void SqlitePreferences::BeginTransaction() {

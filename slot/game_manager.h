@@ -25,6 +25,7 @@
 #include "platform/sequence.h"
 #include "platform/ui.h"
 
+class BigWin;
 class CardGame;
 class Column;
 
@@ -106,6 +107,10 @@ public:
     platform::Ref<platform::Button> gamble;
     platform::Ref<CardGame> cardGame;
     platform::Ref<platform::Button> spinButton;  // where the app injects its presses
+    platform::Ref<BigWin> bigWin;
+
+    // The stake of the last spin (the bet may change while its reels turn).
+    std::int32_t LastStake() const { return lastStake_; }
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
@@ -116,4 +121,6 @@ private:
     std::int32_t PayLevelReward();
 
     bool gambleOffered_ = false;
+    std::int32_t lastStake_ = 0;
+    std::string lastOutcome_;  // what the history says of the last spin
 };

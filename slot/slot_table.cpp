@@ -13,6 +13,7 @@
 #include "slot/game_manager.h"
 #include "slot/information_slot_manager.h"
 #include "table/ammount_frame_update.h"
+#include "table/big_win.h"
 #include "table/flip.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
@@ -299,6 +300,7 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     BuildPaytableButton(scene, screen);
     BuildLevelUpPopup(scene, screen, manager);
     BuildCardGame(scene, screen, manager);
+    manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);
     return screen;
 }
