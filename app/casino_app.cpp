@@ -3,6 +3,7 @@
 #include "platform/resources.h"
 #include "shell/main_menu_manager.h"
 #include "shell/shell_scene.h"
+#include "slot/autoplay_panel.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
 
@@ -25,6 +26,8 @@ void CasinoApp::Build(platform::Scene& scene) {
     shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
     menu_ = &shell.menu;
     table_ = shell.menu.slotGameManager;
+    if (platform::GameObject* button = scene.Find(kAutoButtonName))
+        autoplay_ = button->GetComponent<Autoplay>();
     if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
 }
 
@@ -39,14 +42,22 @@ void CasinoApp::Press(Key key) {
         return;
     }
     // Space is the spin button, pressed where it is drawn: nothing happens when the table is
-    // hidden or something (help, the card game, a popup) covers the button.
+    // hidden or something (help, the card game, a popup) covers the button, and a tap on a
+    // big win overlay closes it.
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
     }
 }
 
 void CasinoApp::BeforeFrame() {
-    if (scene_ != nullptr) presser_.BeforeFrame(*scene_, table_.get());
+    if (scene_ == nullptr) return;
+    presser_.BeforeFrame(*scene_, table_.get());
+    // Headless autoplay begins as a player's START would: once the table shows its face.
+    if (plan_.autoplay.spins > 0 && !autoplayBegun_ && autoplay_ && table_ &&
+        table_->gameObject().activeInHierarchy() && table_->generatedRandomSteady) {
+        autoplay_->Begin(plan_.autoplay);
+        autoplayBegun_ = autoplay_->Running();
+    }
 }
 
 void CasinoApp::AfterFrame() {

@@ -11,6 +11,7 @@
 #include "app/spin_watch.h"
 #include "platform/scene.h"
 #include "services/no_op_services.h"
+#include "slot/autoplay.h"
 
 class GameManager;
 class MainMenuManager;
@@ -23,6 +24,7 @@ struct PlayPlan {
     std::string assetDir;   // empty: the build's own
     bool openSlot = false;  // --open slot
     int spins = 0;          // --spins K
+    AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
 };
 
 class CasinoApp {
@@ -42,6 +44,9 @@ public:
     bool spinning() const;
     int spinsSeen() const { return watch_.spinsSeen(); }
     const SpinPresser& presser() const { return presser_; }
+    // The slot table's autoplay (null before the scene is built).
+    Autoplay* autoplay() const { return autoplay_.get(); }
+    bool autoplayBegun() const { return autoplayBegun_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
 
@@ -52,6 +57,8 @@ private:
     services::NoOpStore store_;
     platform::Ref<MainMenuManager> menu_;
     platform::Ref<GameManager> table_;
+    platform::Ref<Autoplay> autoplay_;
+    bool autoplayBegun_ = false;
     SpinPresser presser_;
     SpinWatch watch_;
 };

@@ -15,6 +15,7 @@ namespace app {
 struct Options {
     bool help = false;
     bool printProfile = false;
+    bool printHistory = false;
     bool headless = false;
     bool realtime = false;
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
@@ -22,6 +23,9 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> open;  // the only game that can be opened yet: "slot"
     std::optional<int> spins;
+    std::optional<int> autoplay;  // spins of headless autoplay
+    std::optional<int> stopWin;   // autoplay stops at a single win of this many bets
+    std::optional<int> stopLoss;  // ... or once the budget fell by this many bets
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

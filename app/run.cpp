@@ -122,6 +122,19 @@ public:
                      << '\n';
             return kFailed;
         }
+        if (options.autoplay) {
+            const Autoplay* autoplay = app_.autoplay();
+            if (!app_.autoplayBegun() || autoplay == nullptr) {
+                run_.err << "casino: autoplay never began in " << frame_ << " frames\n";
+                return kFailed;
+            }
+            if (autoplay->Running()) {
+                run_.err << "casino: autoplay was still running after " << frame_ << " frames ("
+                         << autoplay->SpinsPlayed() << " of " << *options.autoplay
+                         << " spins played)\n";
+                return kFailed;
+            }
+        }
         return 0;
     }
 
@@ -160,7 +173,9 @@ int Play(const Run& run) {
     User::Install(*store, &leaderboard);
     User::GetInstance().RecoverPendingWin();
 
-    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0)});
+    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0),
+                   {options.autoplay.value_or(0), options.stopWin.value_or(0),
+                    options.stopLoss.value_or(0)}});
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {
@@ -235,8 +250,10 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         return kBadUsage;
     }
     const Config& config = loaded.config;
-    if (options.printProfile) {
-        const std::string problem = PrintSave(SaveFilePath(config.dataDir), out);
+    if (options.printProfile || options.printHistory) {
+        const std::string path = SaveFilePath(config.dataDir);
+        const std::string problem =
+            options.printProfile ? PrintSave(path, out) : PrintHistory(path, out);
         if (!problem.empty()) {
             err << problem << '\n';
             return kFailed;

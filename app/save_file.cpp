@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -18,6 +20,8 @@ std::string OneLine(std::string_view text) {
             out += "\\n";
         } else if (c == '\r') {
             out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
         } else {
             out += c;
         }
@@ -47,18 +51,20 @@ std::string SaveFilePath(const std::string& dataDir) {
     return dataDir + "/preferences.sqlite";
 }
 
-std::string PrintSave(const std::string& path, std::ostream& out) {
+namespace {
+
+std::string Unreadable(const std::string& path, sqlite3* db, std::string_view what) {
+    return "casino: cannot read the save " + path + ": " + std::string(what) + " (" +
+           (db != nullptr ? sqlite3_errmsg(db) : "out of memory") + ")";
+}
+
+// Opens the save for reading only, so neither a healthy nor a damaged save is changed.
+// Returns "" or a one-line reason; `db` is set either way and must be closed.
+std::string OpenForReading(const std::string& path, sqlite3*& db) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return "casino: no save at " + path + " (nothing has been played with this data folder)";
     }
-    sqlite3* db = nullptr;
-    const auto reason = [&db, &path](std::string_view what) {
-        return "casino: cannot read the save " + path + ": " + std::string(what) + " (" +
-               (db != nullptr ? sqlite3_errmsg(db) : "out of memory") + ")";
-    };
-    std::map<std::string, std::string> lines;
-    std::string problem;
     // With no write-ahead log (the game closed cleanly) the file alone holds everything and is
     // read as immutable, which leaves not even a lock file behind. After a crash the log
     // holds the last writes and must be read through it.
@@ -66,21 +72,42 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
     const std::string uri = FileUri(path, logPending ? "?mode=ro" : "?immutable=1");
     if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK) {
-        problem = reason("cannot open it");
-    } else {
-        sqlite3_busy_timeout(db, 2000);
+        return Unreadable(path, db, "cannot open it");
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return {};
+}
+
+std::string Text(sqlite3_stmt* row, int column) {
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return value != nullptr ? value : "";
+}
+
+std::string UtcTime(std::int64_t seconds) {
+    const auto when = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+}  // namespace
+
+std::string PrintSave(const std::string& path, std::ostream& out) {
+    sqlite3* db = nullptr;
+    std::string problem = OpenForReading(path, db);
+    std::map<std::string, std::string> lines;
+    if (problem.empty()) {
         sqlite3_stmt* all = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) !=
             SQLITE_OK) {
-            problem = reason("it holds no preferences");
+            problem = Unreadable(path, db, "it holds no preferences");
         } else {
             int rc = SQLITE_OK;
-            while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
-                lines[OneLine(key != nullptr ? key : "")] = OneLine(value != nullptr ? value : "");
-            }
-            if (rc != SQLITE_DONE) problem = reason("reading it failed");
+            while ((rc = sqlite3_step(all)) == SQLITE_ROW)
+                lines[OneLine(Text(all, 0))] = OneLine(Text(all, 1));
+            if (rc != SQLITE_DONE) problem = Unreadable(path, db, "reading it failed");
         }
         sqlite3_finalize(all);
     }
@@ -88,6 +115,47 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
     if (!problem.empty()) return problem;
     for (const auto& [key, value] : lines)
         out << key << '=' << value << '\n';
+    out.flush();
+    return {};
+}
+
+std::string PrintHistory(const std::string& path, std::ostream& out) {
+    sqlite3* db = nullptr;
+    std::string problem = OpenForReading(path, db);
+    std::string lines;
+    if (problem.empty()) {
+        sqlite3_stmt* history = nullptr;
+        const bool hasTable =
+            sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
+                                   "'history'",
+                               -1, &history, nullptr) == SQLITE_OK &&
+            sqlite3_step(history) == SQLITE_ROW;
+        sqlite3_finalize(history);
+        history = nullptr;
+        // A save written before the history was kept has no rounds to print.
+        if (hasTable &&
+            sqlite3_prepare_v2(db,
+                               "SELECT time, game, stake, win, budget, outcome FROM history "
+                               "ORDER BY id",
+                               -1, &history, nullptr) != SQLITE_OK) {
+            problem = Unreadable(path, db, "its history cannot be read");
+        } else if (hasTable) {
+            int rc = SQLITE_OK;
+            while ((rc = sqlite3_step(history)) == SQLITE_ROW) {
+                lines += UtcTime(sqlite3_column_int64(history, 0)) + '\t' +
+                         OneLine(Text(history, 1)) + '\t' +
+                         std::to_string(sqlite3_column_int64(history, 2)) + '\t' +
+                         std::to_string(sqlite3_column_int64(history, 3)) + '\t' +
+                         std::to_string(sqlite3_column_int64(history, 4)) + '\t' +
+                         OneLine(Text(history, 5)) + '\n';
+            }
+            if (rc != SQLITE_DONE) problem = Unreadable(path, db, "reading its history failed");
+        }
+        sqlite3_finalize(history);
+    }
+    sqlite3_close(db);
+    if (!problem.empty()) return problem;
+    out << lines;
     out.flush();
     return {};
 }

@@ -20,6 +20,7 @@ public:
 private:
     bool wasSpinning_ = false;
     int spinsSeen_ = 0;
+    std::int64_t started_ = 0;  // the table's spin count when last looked at
 };
 
 }  // namespace app

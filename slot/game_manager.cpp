@@ -145,6 +145,7 @@ void GameManager::Spin() {
             const std::int64_t reward = user.LevelUp() ? user.AmountLevel() : 0;
             user.SetPendingWin(SaturatingAdd(WinOf(lastSlotResult), reward, "pending win"));
             lastOutcome_ = SpinOutcome(lastSlotResult, slotGameState->Matrix);
+            ++spinsStarted_;
             user.SetPendingRound(kHistoryGame, lastStake_, WinOf(lastSlotResult), lastOutcome_);
         }
         const DataModel::ReelMatrix& matrix = slotGameState->Matrix;

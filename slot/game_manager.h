@@ -111,6 +111,8 @@ public:
 
     // The stake of the last spin (the bet may change while its reels turn).
     std::int32_t LastStake() const { return lastStake_; }
+    // Spins started since the table was built; a spin can start in the frame the last lands.
+    std::int64_t SpinsStarted() const { return spinsStarted_; }
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
@@ -122,5 +124,6 @@ private:
 
     bool gambleOffered_ = false;
     std::int32_t lastStake_ = 0;
+    std::int64_t spinsStarted_ = 0;
     std::string lastOutcome_;  // what the history says of the last spin
 };

@@ -6,6 +6,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/ref.h"
+#include "slot/autoplay_panel.h"
 #include "slot/autospin.h"
 #include "slot/column.h"
 #include "slot/element.h"
@@ -174,7 +175,14 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     auto& hold = spin.gameObject().AddComponent<autospin>();
     hold.gameManager = table;
     Ref<autospin> holdRef(&hold);
-    spin.AddListener([holdRef] {
+    const AutoplayPanel& autoplay = BuildAutoplay(scene, screen, row, {225, 0}, manager);
+    Ref<Autoplay> autoRef = autoplay.autoplay;
+    spin.AddListener([holdRef, autoRef] {
+        // While autoplay runs, a tap on SPIN only stops it; the running spin lands normally.
+        if (autoRef && autoRef->Running()) {
+            autoRef->Stop("SPIN was tapped");
+            return;
+        }
         if (holdRef) holdRef->Click();
     });
     manager.spinButton = &spin;
