@@ -6,6 +6,7 @@
 #include "slot/autoplay_panel.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
+#include "table/session_clock.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void CasinoApp::Build(platform::Scene& scene) {
     };
     shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
     menu_ = &shell.menu;
+    shell.clock.reminders = plan_.sessionReminder;
     table_ = shell.menu.slotGameManager;
     if (platform::GameObject* button = scene.Find(kAutoButtonName))
         autoplay_ = button->GetComponent<Autoplay>();

@@ -25,6 +25,7 @@ struct PlayPlan {
     bool openSlot = false;  // --open slot
     int spins = 0;          // --spins K
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
+    bool sessionReminder = true;       // the panel after each hour of play
 };
 
 class CasinoApp {

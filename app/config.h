@@ -20,6 +20,7 @@ struct Config {
     std::string adsBannerId;
     std::string adsRewardedId;
     std::string leaderboardId;
+    bool sessionReminder = true;  // the panel after each hour of play
 };
 
 // Defaults that do not depend on the environment; `dataDir` is left to the caller.

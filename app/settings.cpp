@@ -75,6 +75,13 @@ const std::map<std::string_view, Setter>& Keys() {
         {"leaderboard_id", Text(&Settings::leaderboardId)},
         {"log", Text(&Settings::log)},
         {"asset_dir", Text(&Settings::assetDir)},
+        {"session_reminder",
+         [](Settings& s, const std::string& value) -> std::string {
+             if (value != "true" && value != "false")
+                 return "session_reminder expects true or false, got '" + value + "'";
+             s.sessionReminder = value == "true";
+             return {};
+         }},
         {"window",
          [](Settings& s, const std::string& value) -> std::string {
              s.window = ParseWindowSize(value);

@@ -7,7 +7,10 @@
 #include "shell/info_panel.h"
 #include "shell/main_menu_manager.h"
 #include "shell/pre_loader.h"
+#include "shell/session_reminder.h"
 #include "slot/game_manager.h"
+#include "table/history_page.h"
+#include "table/session_clock.h"
 
 namespace shell {
 namespace {
@@ -213,10 +216,15 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
                   });
     audio.audioButton = &soundSwitch;
 
+    // The menu's own way to the round history (each game has one on its table).
+    table_ui::BuildHistory(scene, menuScreen, menuScreen, {-kRight + 110, -kTop + 130});
+
     InfoPanel* info = nullptr;
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
-    return {menu, audio, *info};
+    // Last: the hourly reminder shows over everything.
+    SessionClock& clock = BuildSessionReminder(scene, root, menu);
+    return {menu, audio, *info, clock};
 }
 
 }  // namespace shell

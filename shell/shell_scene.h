@@ -13,6 +13,7 @@
 class AudioManager;
 class InfoPanel;
 class MainMenuManager;
+class SessionClock;
 
 namespace shell {
 
@@ -28,6 +29,7 @@ struct Shell {
     MainMenuManager& menu;
     AudioManager& audio;
     InfoPanel& info;
+    SessionClock& clock;
 };
 
 // `root` is the UI root (the canvas object). The games are built in the order given.

@@ -16,6 +16,7 @@
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
 #include "table/flip.h"
+#include "table/history_page.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
 #include "table/ui_parts.h"
@@ -309,6 +310,9 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     BuildLevelUpPopup(scene, screen, manager);
     BuildCardGame(scene, screen, manager);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
+    if (GameObject* row = screen.FindChild("BottomRow")) {
+        table_ui::BuildHistory(scene, screen, *row, {-725, -10});
+    }
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);
     return screen;
 }
