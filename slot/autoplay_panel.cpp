@@ -85,7 +85,7 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     auto& autoplay = button.gameObject().AddComponent<Autoplay>();
     autoplay.gameManager = &table;
     autoplay.buttonLabel =
-        &Label(scene, button.gameObject(), "Label", "AUTO", {0, 2}, {140, 60}, 40);
+        &Label(scene, button.gameObject(), "Label", "AUTO", {0, 2}, {140, 60}, 36);
     panel.autoplay = &autoplay;
 
     // A modal page: the shade takes every press that misses the window.
