@@ -113,7 +113,8 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
-    if (o.printProfile && o.printHistory) return "--print-profile and --print-history print one at a time";
+    if (o.printProfile && o.printHistory)
+        return "--print-profile and --print-history print one at a time";
     if (o.printProfile || o.printHistory) {
         if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.autoplay ||
             o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed || o.window) {

@@ -173,10 +173,12 @@ int Play(const Run& run) {
     User::Install(*store, &leaderboard);
     User::GetInstance().RecoverPendingWin();
 
-    CasinoApp app({config.assetDir, options.open == "slot", options.spins.value_or(0),
-                   {options.autoplay.value_or(0), options.stopWin.value_or(0),
-                    options.stopLoss.value_or(0)},
-                   config.sessionReminder});
+    CasinoApp app(
+        {config.assetDir,
+         options.open == "slot",
+         options.spins.value_or(0),
+         {options.autoplay.value_or(0), options.stopWin.value_or(0), options.stopLoss.value_or(0)},
+         config.sessionReminder});
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {

@@ -126,8 +126,9 @@ std::string PrintHistory(const std::string& path, std::ostream& out) {
     if (problem.empty()) {
         sqlite3_stmt* history = nullptr;
         const bool hasTable =
-            sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
-                                   "'history'",
+            sqlite3_prepare_v2(db,
+                               "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
+                               "'history'",
                                -1, &history, nullptr) == SQLITE_OK &&
             sqlite3_step(history) == SQLITE_ROW;
         sqlite3_finalize(history);

@@ -36,8 +36,8 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
     using table_ui::Label;
     using table_ui::Picture;
     using table_ui::PictureButton;
-    auto& clock = scene.CreateObject(std::string(kSessionClockName), &root)
-                      .AddComponent<SessionClock>();
+    auto& clock =
+        scene.CreateObject(std::string(kSessionClockName), &root).AddComponent<SessionClock>();
 
     platform::Image& shade = Picture(scene, root, std::string(kSessionReminderName), "", {0, 0},
                                      {1920, 1080}, table_ui::kShade);
@@ -51,17 +51,16 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
         Picture(scene, panel, "Window", "Images/UI/popup", {0, 0}, {1000, 600}).gameObject();
     Label(scene, window, "Title", "TIME CHECK", {0, 220}, {800, 80}, 56, table_ui::kGold);
     reminder.message = &Label(scene, window, "Message", "", {0, 40}, {900, 160}, 40);
-    platform::Button& keepOn = PictureButton(scene, window, "ContinueButton",
-                                             "Images/UI/button_wide_green", {-180, -180},
-                                             {300, 110}, [ref] {
-                                                 if (ref) ref->Continue();
-                                             });
+    platform::Button& keepOn =
+        PictureButton(scene, window, "ContinueButton", "Images/UI/button_wide_green", {-180, -180},
+                      {300, 110}, [ref] {
+                          if (ref) ref->Continue();
+                      });
     Label(scene, keepOn.gameObject(), "Label", "CONTINUE", {0, 2}, {280, 60}, 42);
-    platform::Button& leave = PictureButton(scene, window, "LeaveButton",
-                                            "Images/UI/button_wide_blue", {180, -180}, {300, 110},
-                                            [ref] {
-                                                if (ref) ref->Leave();
-                                            });
+    platform::Button& leave = PictureButton(
+        scene, window, "LeaveButton", "Images/UI/button_wide_blue", {180, -180}, {300, 110}, [ref] {
+            if (ref) ref->Leave();
+        });
     Label(scene, leave.gameObject(), "Label", "LEAVE", {0, 2}, {280, 60}, 42);
     panel.SetActive(false);
     clock.onReminder = [ref] {

@@ -2,9 +2,9 @@
 
 #include "doubleup/card_game.h"
 #include "platform/log.h"
+#include "platform/screen_rect.h"
 #include "profile/user.h"
 #include "slot/game_manager.h"
-#include "table/big_win.h"
 
 void Autoplay::Begin(const AutoplayLimits& limits) {
     if (running_ || !gameManager || limits.spins <= 0) return;
@@ -45,14 +45,17 @@ void Autoplay::ShowLabel() {
 
 bool Autoplay::Covered() {
     GameManager& table = *gameManager;
-    if (table.bigWin && table.bigWin->Showing()) return true;
     if (table.level_up_popup && table.level_up_popup->activeSelf()) {
         popupShown_ += time().deltaTime;
         if (popupShown_ < kPopupSeconds) return true;
         table.ClosePopUp();
     }
     popupShown_ = 0;
-    return false;
+    // Whatever lies over SPIN (a big win, the help page, the hourly reminder) pauses autoplay
+    // as it would stop a player's finger.
+    if (!table.spinButton) return false;
+    const platform::GameObject& spin = table.spinButton->gameObject();
+    return platform::HitTest(scene(), platform::ScreenRectOf(spin).center) != &spin;
 }
 
 void Autoplay::Update() {

@@ -49,7 +49,8 @@ public:
 
 private:
     void ShowLabel();
-    // True while something the player should see covers the table (a big win, a level-up).
+    // True while something covers SPIN (a big win, a popup, a page); a level-up popup is
+    // closed once it has been seen.
     bool Covered();
 
     AutoplayLimits limits_;

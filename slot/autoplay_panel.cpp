@@ -30,8 +30,7 @@ AutoplayLimits AutoplayPanel::Limits() const {
     AutoplayLimits limits;
     limits.spins = Autoplay::kSpinChoices[static_cast<std::size_t>(chosen[kSpins])];
     limits.stopWinMultiple = Autoplay::kLimitChoices[static_cast<std::size_t>(chosen[kStopWin])];
-    limits.stopLossMultiple =
-        Autoplay::kLimitChoices[static_cast<std::size_t>(chosen[kStopLoss])];
+    limits.stopLossMultiple = Autoplay::kLimitChoices[static_cast<std::size_t>(chosen[kStopLoss])];
     return limits;
 }
 
@@ -89,9 +88,8 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     panel.autoplay = &autoplay;
 
     // A modal page: the shade takes every press that misses the window.
-    platform::Image& shade =
-        Picture(scene, holder, std::string(kAutoplayPanelName), "", {0, 0}, {1920, 1080},
-                table_ui::kShade);
+    platform::Image& shade = Picture(scene, holder, std::string(kAutoplayPanelName), "", {0, 0},
+                                     {1920, 1080}, table_ui::kShade);
     shade.gameObject().AddComponent<platform::Button>().AddListener([ref] {
         if (ref) ref->Close();
     });
@@ -109,27 +107,27 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
         for (std::size_t k = 0; k < 4; ++k) {
             const float x = -390.0f + 260.0f * static_cast<float>(k);
             const int choice = static_cast<int>(k);
-            platform::Button& option = PictureButton(
-                scene, window, "Choice" + std::to_string(r) + std::to_string(k),
-                "Images/UI/button_choice", {x, y - 78}, {220, 96}, [ref, r, choice] {
-                    if (ref) ref->Choose(r, choice);
-                });
+            platform::Button& option =
+                PictureButton(scene, window, "Choice" + std::to_string(r) + std::to_string(k),
+                              "Images/UI/button_choice", {x, y - 78}, {220, 96}, [ref, r, choice] {
+                                  if (ref) ref->Choose(r, choice);
+                              });
             Label(scene, option.gameObject(), "Label", ChoiceText(r, k), {0, 2}, {200, 60}, 44);
             panel.choices[static_cast<std::size_t>(r)][k] =
                 option.gameObject().GetComponent<platform::Image>();
         }
     }
-    platform::Button& cancel = PictureButton(scene, window, "CancelButton",
-                                             "Images/UI/button_wide_blue", {-190, -345},
-                                             {300, 110}, [ref] {
-                                                 if (ref) ref->Close();
-                                             });
+    platform::Button& cancel =
+        PictureButton(scene, window, "CancelButton", "Images/UI/button_wide_blue", {-190, -345},
+                      {300, 110}, [ref] {
+                          if (ref) ref->Close();
+                      });
     Label(scene, cancel.gameObject(), "Label", "CANCEL", {0, 2}, {280, 60}, 44);
-    platform::Button& start = PictureButton(scene, window, "StartButton",
-                                            "Images/UI/button_wide_green", {190, -345}, {300, 110},
-                                            [ref] {
-                                                if (ref) ref->StartAutoplay();
-                                            });
+    platform::Button& start =
+        PictureButton(scene, window, "StartButton", "Images/UI/button_wide_green", {190, -345},
+                      {300, 110}, [ref] {
+                          if (ref) ref->StartAutoplay();
+                      });
     Label(scene, start.gameObject(), "Label", "START", {0, 2}, {280, 60}, 44);
     panel.panel = &page;
     page.SetActive(false);

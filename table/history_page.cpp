@@ -110,16 +110,27 @@ void HistoryPage::ShowPage() {
             if (!filled) continue;
             const platform::RoundRecord& round = newestFirst_[index];
             switch (static_cast<Column>(c)) {
-                case kTime: cell->text = ClockTime(round.time); break;
-                case kGame: cell->text = GameTitle(round.game); break;
-                case kStake: cell->text = std::to_string(round.stake); break;
+                case kTime:
+                    cell->text = ClockTime(round.time);
+                    break;
+                case kGame:
+                    cell->text = GameTitle(round.game);
+                    break;
+                case kStake:
+                    cell->text = std::to_string(round.stake);
+                    break;
                 case kWin:
                     cell->text = std::to_string(round.win);
                     cell->color = round.win > 0 ? table_ui::kGold : kGrey;
                     break;
-                case kBudget: cell->text = std::to_string(round.budgetAfter); break;
-                case kOutcome: cell->text = Shortened(round.outcome, kOutcomeLength); break;
-                case kColumns: break;
+                case kBudget:
+                    cell->text = std::to_string(round.budgetAfter);
+                    break;
+                case kOutcome:
+                    cell->text = Shortened(round.outcome, kOutcomeLength);
+                    break;
+                case kColumns:
+                    break;
             }
         }
     }
@@ -129,8 +140,8 @@ void HistoryPage::ShowPage() {
         const int first = page_ * kRowsPerPage + 1;
         const int last = std::min(total, first + kRowsPerPage - 1);
         pageLabel->text = total == 0 ? std::string()
-                                     : std::to_string(first) + "-" + std::to_string(last) +
-                                           " OF " + std::to_string(total);
+                                     : std::to_string(first) + "-" + std::to_string(last) + " OF " +
+                                           std::to_string(total);
     }
     if (previousButton) previousButton->interactable = page_ > 0;
     if (nextButton) nextButton->interactable = page_ + 1 < PageCount();
@@ -163,10 +174,9 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
     Label(scene, panel, "SessionCaption", "THIS SESSION", {0, 395}, {800, 36}, 28, kCaption);
     for (int k = 0; k < 5; ++k) {
         const float x = -720.0f + 360.0f * static_cast<float>(k);
-        platform::GameObject& box =
-            Picture(scene, panel, std::string("Session") + captions[k], "Images/UI/label_box",
-                    {x, 320}, {320, 100})
-                .gameObject();
+        platform::GameObject& box = Picture(scene, panel, std::string("Session") + captions[k],
+                                            "Images/UI/label_box", {x, 320}, {320, 100})
+                                        .gameObject();
         Label(scene, box, "Caption", captions[k], {0, 26}, {320, 30}, 24, kCaption);
         history.summary[static_cast<std::size_t>(k)] =
             &Label(scene, box, "Value", "0", {0, -14}, {320, 54}, 44, kGold);
@@ -174,8 +184,8 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
 
     for (int c = 0; c < HistoryPage::kColumns; ++c) {
         const ColumnLook& look = kLooks[c];
-        Label(scene, panel, std::string("Heading") + look.caption, look.caption,
-              {look.x, 232}, {look.width, 40}, 28, kCaption, true, look.align);
+        Label(scene, panel, std::string("Heading") + look.caption, look.caption, {look.x, 232},
+              {look.width, 40}, 28, kCaption, true, look.align);
     }
     for (int r = 0; r < HistoryPage::kRowsPerPage; ++r) {
         const float y = kFirstRowY - kRowHeight * static_cast<float>(r);
@@ -187,18 +197,17 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
         std::array<platform::Ref<platform::Text>, HistoryPage::kColumns> row;
         for (int c = 0; c < HistoryPage::kColumns; ++c) {
             const ColumnLook& look = kLooks[c];
-            row[static_cast<std::size_t>(c)] =
-                &Label(scene, panel, "Row" + std::to_string(r) + "_" + std::to_string(c), "",
-                       {look.x, y}, {look.width, 56}, 38, kWhite, c == HistoryPage::kWin,
-                       look.align);
+            row[static_cast<std::size_t>(c)] = &Label(
+                scene, panel, "Row" + std::to_string(r) + "_" + std::to_string(c), "", {look.x, y},
+                {look.width, 56}, 38, kWhite, c == HistoryPage::kWin, look.align);
         }
         history.rows.push_back(row);
     }
-    history.emptyLabel = &Label(scene, panel, "Empty", "NO ROUNDS PLAYED YET", {0, 0},
-                                {1200, 60}, 44, kCaption);
+    history.emptyLabel =
+        &Label(scene, panel, "Empty", "NO ROUNDS PLAYED YET", {0, 0}, {1200, 60}, 44, kCaption);
     history.pageLabel = &Label(scene, panel, "PageLabel", "", {0, -455}, {400, 50}, 34, kCaption);
-    history.previousButton = &PictureButton(scene, panel, "HistoryPrevious",
-                                            "Images/UI/arrow_left", {-300, -455}, {90, 110}, [ref] {
+    history.previousButton = &PictureButton(scene, panel, "HistoryPrevious", "Images/UI/arrow_left",
+                                            {-300, -455}, {90, 110}, [ref] {
                                                 if (ref) ref->PreviousPage();
                                             });
     history.nextButton = &PictureButton(scene, panel, "HistoryNext", "Images/UI/arrow_right",

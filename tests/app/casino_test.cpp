@@ -62,6 +62,36 @@ SpinLog ReadSpinLog(const std::filesystem::path& log) {
     return result;
 }
 
+struct HistoryLine {
+    std::string time;
+    std::string game;
+    std::int64_t stake = 0;
+    std::int64_t win = 0;
+    std::int64_t budget = 0;
+    std::string outcome;
+};
+
+// `casino --print-history --data-dir dir`, parsed; fails the test on a malformed line.
+std::vector<HistoryLine> ReadHistory(const std::filesystem::path& dir) {
+    const Outcome printed = RunCasino({"--print-history", "--data-dir", dir.string()});
+    EXPECT_TRUE(printed.exited && printed.status == 0) << printed.err;
+    std::vector<HistoryLine> lines;
+    std::istringstream in(printed.out);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            fields.push_back(line.substr(start, tab - start));
+        fields.push_back(line.substr(start));
+        EXPECT_EQ(fields.size(), 6u) << line;
+        if (fields.size() != 6) continue;
+        EXPECT_EQ(fields[0].size(), 20u) << "an ISO 8601 UTC time: " << fields[0];
+        lines.push_back({fields[0], fields[1], std::stoll(fields[2]), std::stoll(fields[3]),
+                         std::stoll(fields[4]), fields[5]});
+    }
+    return lines;
+}
+
 std::int64_t Budget(const std::map<std::string, std::string>& profile) {
     const auto found = profile.find("Budget");
     EXPECT_NE(found, profile.end()) << "no Budget in the save";
@@ -78,6 +108,7 @@ TEST(Casino, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_TRUE(help.exited);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--print-profile"), std::string::npos);
+    EXPECT_NE(help.out.find("--print-history"), std::string::npos);
     EXPECT_TRUE(help.err.empty()) << help.err;
 }
 
@@ -108,6 +139,15 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
         {"--data-dir", d, "--headless", "--frames", "2", "--log",
          (other.path() / "no/such/dir/log").string()},
         {"--data-dir", d, "--print-profile", "--headless", "--frames", "2"},
+        {"--data-dir", d, "--print-history", "--open", "slot"},
+        {"--data-dir", d, "--print-history", "--print-profile"},
+        {"--data-dir", d, "--open", "slot", "--autoplay", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--autoplay", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "slot", "--stop-win", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "slot", "--autoplay", "5",
+         "--spins", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "slot", "--autoplay", "5",
+         "--stop-loss", "0"},
         // Would play a spin before finding that the picture cannot be written.
         {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
          "--screenshot", (other.path() / "no/such/dir/shot.png").string()},
@@ -206,6 +246,61 @@ TEST(Casino, TwentySpinsMoveTheBudgetByTheirStakesAndWinsExactly) {
     EXPECT_EQ(Budget(profile), expected);
     EXPECT_EQ(PendingWin(profile), 0);
     EXPECT_GT(won, 0) << "seed 7 should win something in 20 spins";
+
+    // The history holds the same 20 rounds, in order, and ends on the saved budget.
+    const auto history = ReadHistory(data.path());
+    ASSERT_EQ(history.size(), 20u);
+    for (std::size_t k = 0; k < history.size(); ++k) {
+        EXPECT_EQ(history[k].game, "slot");
+        EXPECT_EQ(history[k].stake, spins.spins[k].stake) << "round " << k;
+        EXPECT_EQ(history[k].win, spins.spins[k].won) << "round " << k;
+        EXPECT_EQ(history[k].outcome == "no win", spins.spins[k].won == 0) << history[k].outcome;
+    }
+    EXPECT_EQ(history.back().budget, Budget(profile));
+}
+
+// What the autoplay panel offers, on the command line: every stop rule ends the run at the
+// first spin the logged stakes and wins say it should.
+TEST(Casino, HeadlessAutoplayStopsWhereTheLoggedSpinsSayItShould) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {{"--autoplay", "15"}, "all 15 spins played"},
+        {{"--autoplay", "500", "--stop-win", "5"}, "is at least 5 times the bet"},
+        {{"--autoplay", "500", "--stop-loss", "3"}, "at least 3 times the bet"},
+    };
+    for (const Case& c : cases) {
+        TempDir data("autoplay");
+        const auto log = data.path() / "run.log";
+        const Outcome run =
+            RunCasino(Plus(Plus(kSmall, {"--open", "slot", "--frames", "100000", "--seed", "7",
+                                         "--data-dir", data.str(), "--log", log.string()}),
+                           c.arguments));
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = ReadText(log);
+        EXPECT_NE(text.find("autoplay: stopped"), std::string::npos);
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.arguments[1];
+        const SpinLog spins = ReadSpinLog(log);
+        ASSERT_FALSE(spins.spins.empty());
+        const std::string rule = c.arguments.size() > 2 ? c.arguments[2] : "";
+        std::int64_t budget = 2000;
+        for (std::size_t k = 0; k < spins.spins.size(); ++k) {
+            const SpinLine& spin = spins.spins[k];
+            const bool last = k + 1 == spins.spins.size();
+            budget += spin.won - spin.stake;
+            if (rule == "--stop-win") {
+                EXPECT_EQ(spin.won >= 5 * spin.stake, last) << "spin " << k;
+            } else if (rule == "--stop-loss") {
+                EXPECT_EQ(2000 - budget >= 3 * spin.stake, last) << "spin " << k;
+            }
+        }
+        if (rule.empty()) EXPECT_EQ(spins.spins.size(), 15u);
+        EXPECT_EQ(spins.rewards, 0) << "a level reward would move the budget beside the spins";
+        EXPECT_EQ(ReadHistory(data.path()).size(), spins.spins.size());
+    }
 }
 
 // Sets one integer of a save that no game has open, as a support person's tool would.
@@ -282,6 +377,7 @@ TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
     const auto killed = ReadProfile(data.path());
     EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the press";
     EXPECT_EQ(PendingWin(killed), win) << "the drawn win waits with the stake";
+    EXPECT_TRUE(ReadHistory(data.path()).empty()) << "no row before its credit";
 
     for (int restart = 0; restart < 2; ++restart) {
         const Outcome again =
@@ -290,6 +386,11 @@ TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
         const auto recovered = ReadProfile(data.path());
         EXPECT_EQ(Budget(recovered), 2000 - stake + win) << "restart " << restart;
         EXPECT_EQ(PendingWin(recovered), 0);
+        const auto history = ReadHistory(data.path());
+        ASSERT_EQ(history.size(), 1u) << "the row lands with the credit, once";
+        EXPECT_EQ(history[0].stake, stake);
+        EXPECT_EQ(history[0].win, win);
+        EXPECT_EQ(history[0].budget, Budget(recovered));
     }
 }
 

@@ -53,6 +53,9 @@ TEST(Options, AcceptedForms) {
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--print-history --data-dir d",
+             "--headless --frames 9 --open slot --autoplay 10",
+             "--headless --frames 9 --open slot --autoplay 10 --stop-win 50 --stop-loss=10",
          }) {
         EXPECT_TRUE(ParseOptions(Split(line)).ok())
             << line << ": " << ParseOptions(Split(line)).error;

@@ -23,7 +23,8 @@ TEST(Settings, ReadsEveryKnownKey) {
         "   leaderboard_id = board_xp   # bare word and a comment\n"
         "log = off\n"
         "window = \"1024x768\"\n"
-        "asset_dir = /opt/casino/assets",
+        "asset_dir = /opt/casino/assets\n"
+        "session_reminder = false",
         "s.toml");
     ASSERT_TRUE(result.ok()) << result.error;
     const Settings& s = result.settings;
@@ -35,6 +36,7 @@ TEST(Settings, ReadsEveryKnownKey) {
     EXPECT_EQ(s.log, "off");
     EXPECT_EQ(s.window, (WindowSize{1024, 768}));
     EXPECT_EQ(s.assetDir, "/opt/casino/assets");
+    EXPECT_EQ(s.sessionReminder, false);
 }
 
 TEST(Settings, EmptyTextSetsNothing) {
@@ -62,6 +64,7 @@ TEST(Settings, BadLinesNameFileLineAndProblem) {
         {"log = off\nlog = stderr", "line 2: 'log' is set twice"},
         {"[game]\nlog = off", "line 1: expected key = value"},
         {"log level = off", "line 1: 'log level' is not a key name"},
+        {"session_reminder = no", "line 1: session_reminder expects true or false"},
     };
     for (const auto& c : cases) {
         const auto result = ParseSettings(c.text, "s.toml");

@@ -8,6 +8,7 @@
 #include "slot/autoplay_panel.h"
 #include "support/slot_table_fixture.h"
 #include "table/big_win.h"
+#include "table/table_parts.h"
 
 namespace {
 
@@ -136,6 +137,27 @@ TEST_F(AutoplayTest, ATapOnSpinOrAutoHidingTheTableOrAShortBudgetStopsIt) {
         if (name == "auto") EXPECT_FALSE(Object(kAutoplayPanelName).activeSelf());
         user().SetBudget(1000000);
     }
+}
+
+TEST_F(AutoplayTest, WhatCoversSpinPausesItAndALevelUpPopupIsClosedOnceSeen) {
+    autoplay().Begin({10, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(manager->bigWin->Show(1000, 50));  // as after a big win
+    const int played = autoplay().SpinsPlayed();
+    Frames(200);
+    EXPECT_EQ(autoplay().SpinsPlayed(), played) << "no spin under the overlay";
+    EXPECT_TRUE(autoplay().Running());
+    Frames(static_cast<int>((BigWin::kRollSeconds + BigWin::kHoldSeconds) * 60));
+    EXPECT_GT(autoplay().SpinsPlayed(), played) << "it goes on once the overlay closes";
+
+    RunUntilIdle();
+    table_ui::ShowPopup(*manager->level_up_popup);
+    const int before = autoplay().SpinsPlayed();
+    Frames(static_cast<int>(Autoplay::kPopupSeconds * 60) - 10);
+    EXPECT_EQ(autoplay().SpinsPlayed(), before);
+    Frames(20);
+    EXPECT_FALSE(manager->level_up_popup->activeSelf());
+    EXPECT_EQ(autoplay().SpinsPlayed(), before + 1);
 }
 
 TEST_F(AutoplayTest, OpeningTheGambleByHandEndsIt) {

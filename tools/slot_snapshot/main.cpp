@@ -44,9 +44,10 @@ struct Run {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: slot-snapshot OUT.png [win|gamble|paytable|levelup|autoplay|history|bigwin] "
-                     "[--seed N] [--window WxH]\n");
+        std::fprintf(
+            stderr,
+            "usage: slot-snapshot OUT.png [win|gamble|paytable|levelup|autoplay|history|bigwin] "
+            "[--seed N] [--window WxH]\n");
         return 2;
     }
     const std::string out = argv[1];
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--window" && i + 1 < argc) {
             char* end = nullptr;
             options.size.x = static_cast<float>(std::strtol(argv[++i], &end, 10));
-            options.size.y = static_cast<float>(std::strtol(end != nullptr ? end + 1 : "", nullptr, 10));
+            options.size.y =
+                static_cast<float>(std::strtol(end != nullptr ? end + 1 : "", nullptr, 10));
         } else {
             moment = std::string(arg);
         }
