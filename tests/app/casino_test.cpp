@@ -297,7 +297,9 @@ TEST(Casino, HeadlessAutoplayStopsWhereTheLoggedSpinsSayItShould) {
                 EXPECT_EQ(2000 - budget >= 3 * spin.stake, last) << "spin " << k;
             }
         }
-        if (rule.empty()) EXPECT_EQ(spins.spins.size(), 15u);
+        if (rule.empty()) {
+            EXPECT_EQ(spins.spins.size(), 15u);
+        }
         EXPECT_EQ(spins.rewards, 0) << "a level reward would move the budget beside the spins";
         EXPECT_EQ(ReadHistory(data.path()).size(), spins.spins.size());
     }

@@ -134,7 +134,9 @@ TEST_F(AutoplayTest, ATapOnSpinOrAutoHidingTheTableOrAShortBudgetStopsIt) {
             screen->SetActive(true);
             Frames(1);
         }
-        if (name == "auto") EXPECT_FALSE(Object(kAutoplayPanelName).activeSelf());
+        if (name == "auto") {
+            EXPECT_FALSE(Object(kAutoplayPanelName).activeSelf());
+        }
         user().SetBudget(1000000);
     }
 }
