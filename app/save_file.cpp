@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 
+#include "profile/date_text.h"
+
 namespace app {
 namespace {
 
@@ -84,12 +86,7 @@ std::string Text(sqlite3_stmt* row, int column) {
 }
 
 std::string UtcTime(std::int64_t seconds) {
-    const auto when = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    gmtime_r(&when, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+    return TimeText(static_cast<std::time_t>(seconds), "%Y-%m-%dT%H:%M:%SZ", true);
 }
 
 }  // namespace

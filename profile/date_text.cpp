@@ -11,6 +11,18 @@ std::string FormatDateTime(std::time_t when) {
     return text;
 }
 
+std::string TimeText(std::time_t when, const char* format, bool utc) {
+    std::tm parts{};
+    if (utc) {
+        gmtime_r(&when, &parts);
+    } else {
+        localtime_r(&when, &parts);
+    }
+    char text[80];
+    if (std::strftime(text, sizeof text, format, &parts) == 0) return {};
+    return text;
+}
+
 std::optional<std::time_t> ParseDateTime(std::string_view text) {
     // Exactly MM/dd/yyyy HH:mm:ss: nineteen characters, digits where digits belong.
     constexpr std::string_view kShape = "99/99/9999 99:99:99";

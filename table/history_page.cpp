@@ -1,8 +1,8 @@
 #include "table/history_page.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "profile/date_text.h"
 #include "profile/user.h"
 #include "table/session_clock.h"
 #include "table/ui_parts.h"
@@ -31,12 +31,7 @@ constexpr ColumnLook kLooks[HistoryPage::kColumns] = {
 };
 
 std::string ClockTime(std::int64_t seconds) {
-    const auto when = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&when, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%H:%M", &local);
-    return text;
+    return TimeText(static_cast<std::time_t>(seconds), "%H:%M", false);
 }
 
 }  // namespace
