@@ -121,12 +121,13 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
                                             .gameObject());
     }
     Picture(scene, overlay, "Glow", "Images/UI/popup", {0, 10}, {1100, 620});
+    // The title sits above the divider drawn into the popup picture.
     celebration.title =
-        &Label(scene, overlay, "Title", "BIG WIN!", {0, 200}, {1000, 140}, 120, kGold);
-    celebration.amount = &Label(scene, overlay, "Amount", "0", {0, 20}, {1000, 150}, 130, kWhite);
+        &Label(scene, overlay, "Title", "BIG WIN!", {0, 250}, {1000, 100}, 84, kGold);
+    celebration.amount = &Label(scene, overlay, "Amount", "0", {0, 50}, {1000, 150}, 130, kWhite);
     celebration.multiple =
-        &Label(scene, overlay, "Multiple", "", {0, -110}, {800, 60}, 44, kCaption);
-    Label(scene, overlay, "Hint", "TAP TO CONTINUE", {0, -220}, {800, 50}, 32, kCaption, false);
+        &Label(scene, overlay, "Multiple", "", {0, -85}, {800, 60}, 44, kCaption);
+    Label(scene, overlay, "Hint", "TAP TO CONTINUE", {0, -205}, {800, 50}, 32, kCaption, false);
     overlay.SetActive(false);
     return celebration;
 }
