@@ -6,6 +6,7 @@
 #include "slot/autoplay_panel.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
+#include "table/history_page.h"
 #include "table/session_clock.h"
 
 namespace app {
@@ -38,6 +39,8 @@ void CasinoApp::Press(Key key) {
     if (key == Key::Escape) {
         if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
+        } else if (platform::GameObject* page = OpenPage()) {
+            page->SetActive(false);
         } else if (menu_->currentGameID != -1) {
             menu_->LoadGame(-1);
         }
@@ -49,6 +52,23 @@ void CasinoApp::Press(Key key) {
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
     }
+}
+
+platform::GameObject* CasinoApp::OpenPage() const {
+    // The pages a player opens over a screen: the history (menu or table), the autoplay panel.
+    for (platform::GameObject* screen : {menu_ ? menu_->menuScreen.get() : nullptr,
+                                         table_ ? table_->gameObject().parent() : nullptr}) {
+        if (screen == nullptr || !screen->activeInHierarchy()) continue;
+        for (std::string_view name : {kHistoryPageName, kAutoplayPanelName}) {
+            platform::GameObject* page = screen->FindChild(name);
+            if (page == nullptr && name == kAutoplayPanelName) {
+                if (platform::GameObject* holder = screen->FindChild("Autoplay"))
+                    page = holder->FindChild(name);
+            }
+            if (page != nullptr && page->activeSelf()) return page;
+        }
+    }
+    return nullptr;
 }
 
 void CasinoApp::BeforeFrame() {

@@ -35,8 +35,9 @@ public:
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
 
-    // Space spins or stops on the slot table; Escape closes the help panel, else goes back to
-    // the menu. Acts in the next frame, as a tap would.
+    // Space spins or stops on the slot table; Escape closes the help panel or a page open over
+    // the screen (history, autoplay), else goes back to the menu. Acts in the next frame, as
+    // a tap would.
     void Press(Key key);
 
     void BeforeFrame();
@@ -52,6 +53,8 @@ public:
     GameManager* table() const { return table_.get(); }
 
 private:
+    platform::GameObject* OpenPage() const;
+
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
     services::NoOpAds ads_;

@@ -7,6 +7,7 @@
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
+#include "table/big_win.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,30 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
     game->Press(Key::Escape);  // nothing further back than the menu
     Frames(1);
     EXPECT_EQ(menu.currentGameID, -1);
+}
+
+TEST_F(CasinoAppTest, EscapeClosesAnOpenPageAndSpaceABigWinBeforeAnythingElse) {
+    Build({"", true, 0});
+    Frames(2);
+    MainMenuManager& menu = *game->menu();
+    platform::GameObject& table = *menu.games[0];
+    for (const char* page : {"HistoryPage", "AutoplayPanel"}) {
+        SCOPED_TRACE(page);
+        platform::GameObject* object = table.FindChild(page);
+        if (object == nullptr) object = table.FindChild("Autoplay")->FindChild(page);
+        ASSERT_NE(object, nullptr);
+        object->SetActive(true);
+        Frames(1);
+        game->Press(Key::Escape);
+        Frames(1);
+        EXPECT_FALSE(object->activeSelf());
+        EXPECT_EQ(menu.currentGameID, 0) << "the table stays open";
+    }
+    ASSERT_TRUE(game->table()->bigWin->Show(5000, 50));
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_FALSE(game->table()->bigWin->Showing());
+    EXPECT_FALSE(GameManager::isSpinning) << "the tap only closed the overlay";
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
