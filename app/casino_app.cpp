@@ -14,6 +14,7 @@ namespace app {
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
+    if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
     store_.InitializePurchasing();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.

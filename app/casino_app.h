@@ -21,9 +21,10 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;              // empty: the build's own
-    bool openSlot = false;             // --open slot
-    int spins = 0;                     // --spins K
+    std::string assetDir;       // empty: the build's own
+    bool openSlot = false;      // --open slot
+    int spins = 0;              // --spins K
+    bool liveOverrides = true;  // the repository's assets/ applies over them (the build tree)
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
     bool sessionReminder = true;       // the panel after each hour of play
 };

@@ -13,7 +13,7 @@ namespace app {
 struct Config {
     std::string dataDir;
     std::string assetDir;  // empty: the folder built in at compile time
-    std::string log = "stderr";
+    std::string log;       // empty: stderr when headless, else the log file in the state folder
     WindowSize window;
     std::string timeServiceHost = "worldtimeapi.org";
     std::string adsAppId;

@@ -101,6 +101,7 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
 const std::map<std::string_view, bool Options::*>& FlagOptions() {
     static const std::map<std::string_view, bool Options::*> flags{
         {"--help", &Options::help},
+        {"--version", &Options::version},
         {"-h", &Options::help},
         {"--headless", &Options::headless},
         {"--realtime", &Options::realtime},
@@ -154,8 +155,14 @@ OptionsResult ParseOptions(const std::vector<std::string_view>& arguments) {
         result.error = "casino: " + std::move(message) + " (see casino --help)";
         return result;
     };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
+        if (optionsEnded) return fail("unexpected argument '" + std::string(name) + "'");
+        if (name == "--") {
+            optionsEnded = true;
+            continue;
+        }
         std::optional<std::string_view> inlineValue;
         if (const std::size_t eq = name.find('=');
             name.substr(0, 2) == "--" && eq != std::string_view::npos) {
@@ -188,10 +195,19 @@ OptionsResult ParseOptions(const std::vector<std::string_view>& arguments) {
         }
     }
     if (result.options.help) return result;  // help wins over everything else
+    if (result.options.version) return result;
     if (std::string problem = CheckCombination(result.options); !problem.empty()) {
         return fail(std::move(problem));
     }
     return result;
+}
+
+#ifndef CASINO_VERSION
+#define CASINO_VERSION "unknown"
+#endif
+
+std::string VersionText() {
+    return std::string("casino ") + CASINO_VERSION + "\n";
 }
 
 std::string UsageText() {
@@ -209,10 +225,13 @@ options:
   --settings FILE     settings file to read instead of DIR/settings.toml
   --asset-dir DIR     folder of the generated pictures and sounds
   --seed N            replayable play: fix every random draw to the seed N
-  --log FILE|stderr|off   where the debug log goes (default stderr)
+  --log FILE|stderr|off   where the debug log goes (default: headless runs to stderr,
+                      the window to ~/.local/state/casino/casino.log or $XDG_STATE_HOME)
   --window WxH        window size in pixels, such as 1280x720
   --open slot         open the slot table at start
+  --version           print the version and exit
   --help              this text
+  --                  ends the options
 
 headless only:
   --frames N          frames to run at the fixed step of 1/60 s

@@ -14,6 +14,7 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool printProfile = false;
     bool printHistory = false;
     bool headless = false;
@@ -40,9 +41,11 @@ struct OptionsResult {
     bool ok() const { return error.empty(); }
 };
 
-// `arguments` excludes the program name. Accepts "--name value" and "--name=value".
+// `arguments` excludes the program name. Accepts "--name value" and "--name=value"; "--" ends
+// the options (casino takes no other arguments, so anything after it is an error).
 OptionsResult ParseOptions(const std::vector<std::string_view>& arguments);
 
 std::string UsageText();
+std::string VersionText();  // "casino 0.1\n"
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/asset_folder.h"
 #include "app/casino_app.h"
 #include "app/config.h"
 #include "app/frame_stats.h"
@@ -71,7 +72,23 @@ struct Run {
     const Config& config;
     Clock::time_point started;
     std::ostream& err;
+    bool liveOverrides = true;
 };
+
+// Where to look for the reason a window did not open.
+std::string LogHint(const std::string& log) {
+    if (log == "off") return "--log stderr says why";
+    if (log == "stderr") return "the lines above say why";
+    return log + " says why";
+}
+
+// A window run logs to a file in the state folder so the terminal stays quiet; headless runs
+// (tests, scripts) keep stderr. Empty when the folder cannot be made.
+std::string DefaultLog(bool headless) {
+    if (headless) return "stderr";
+    const std::string folder = platform::DefaultStateDir("casino");
+    return platform::EnsureDir(folder) ? folder + "/casino.log" : std::string();
+}
 
 // The frames of one run. Step is the whole of one frame, so a browser can call it from its
 // animation-frame callback; the desktop calls it until it returns false.
@@ -148,35 +165,47 @@ private:
     FrameStats stats_;
 };
 
+// The save is opened once the window (or the offscreen picture) is open, inside the scene
+// builder, so a start that fails for want of a display leaves no new save behind.
+struct Save {
+    std::unique_ptr<platform::SqlitePreferences> store;
+    platform::LocalLeaderboard leaderboard;
+    std::string problem;  // why the save could not be opened
+};
+
+bool OpenSave(const Run& run, Save& save) {
+    const Config& config = run.config;
+    if (!platform::EnsureDir(config.dataDir)) {
+        save.problem = "casino: cannot create the data folder " + config.dataDir;
+        return false;
+    }
+    const std::string savePath = SaveFilePath(config.dataDir);
+    save.store = platform::SqlitePreferences::Open(savePath);
+    if (!save.store) {
+        save.problem = "casino: cannot open the save " + savePath;
+        return false;
+    }
+    if (!save.store->SetAsidePath().empty() && config.log != "stderr") {
+        // The store logged it, but the player may not be reading the log.
+        run.err << "casino: the save was damaged; it is kept as " << save.store->SetAsidePath()
+                << " and a fresh profile starts\n";
+    }
+    User::Install(*save.store, &save.leaderboard);
+    User::GetInstance().RecoverPendingWin();
+    return true;
+}
+
 int Play(const Run& run) {
     const Options& options = run.options;
     const Config& config = run.config;
     if (options.seed) platform::SeedSource::Fix(*options.seed);
     Constants::LEADERBOARDID = config.leaderboardId;
-    if (!platform::EnsureDir(config.dataDir)) {
-        run.err << "casino: cannot create the data folder " << config.dataDir << '\n';
-        return kFailed;
-    }
-    const std::string savePath = SaveFilePath(config.dataDir);
-    std::unique_ptr<platform::SqlitePreferences> store =
-        platform::SqlitePreferences::Open(savePath);
-    if (!store) {
-        run.err << "casino: cannot open the save " << savePath << '\n';
-        return kFailed;
-    }
-    if (!store->SetAsidePath().empty() && config.log != "stderr") {
-        // The store logged it, but the player may not be reading the log.
-        run.err << "casino: the save was damaged; it is kept as " << store->SetAsidePath()
-                << " and a fresh profile starts\n";
-    }
-    platform::LocalLeaderboard leaderboard;
-    User::Install(*store, &leaderboard);
-    User::GetInstance().RecoverPendingWin();
 
     CasinoApp app(
         {config.assetDir,
          options.open == "slot",
          options.spins.value_or(0),
+         run.liveOverrides,
          {options.autoplay.value_or(0), options.stopWin.value_or(0), options.stopLoss.value_or(0)},
          config.sessionReminder});
     std::unique_ptr<platform::Driver> driver;
@@ -209,17 +238,22 @@ int Play(const Run& run) {
         });
         driver = std::move(sdl);
     }
-
     int status = 0;
+    Save save;
     {
         TimedDriver timed(*driver);
-        platform::GameLoop loop(timed, [&app](platform::Scene& scene) { app.Build(scene); });
+        platform::GameLoop loop(timed, [&](platform::Scene& scene) {
+            if (OpenSave(run, save)) app.Build(scene);
+        });
         if (!loop.open()) {
             run.err << "casino: cannot open "
                     << (options.headless ? "the offscreen picture"
-                                         : "the window (the log says why; without a display, "
-                                           "use --headless)")
+                                         : "the window (" + LogHint(config.log) +
+                                               "; without a display, use --headless)")
                     << '\n';
+            status = kFailed;
+        } else if (!save.problem.empty()) {
+            run.err << save.problem << '\n';
             status = kFailed;
         } else {
             Session session(run, loop, timed, app);
@@ -228,7 +262,7 @@ int Play(const Run& run) {
             status = session.Finish(headless);
         }
     }
-    User::Uninstall();
+    if (save.store) User::Uninstall();
     return status;
 }
 
@@ -247,12 +281,16 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         out << UsageText();
         return 0;
     }
+    if (options.version) {
+        out << VersionText();
+        return 0;
+    }
     const ConfigResult loaded = LoadConfig(options, platform::DefaultDataDir("casino"));
     if (!loaded.ok()) {
         err << loaded.error << '\n';
         return kBadUsage;
     }
-    const Config& config = loaded.config;
+    Config config = loaded.config;
     if (options.printProfile || options.printHistory) {
         const std::string path = SaveFilePath(config.dataDir);
         const std::string problem =
@@ -263,13 +301,30 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         }
         return 0;
     }
-    if (!config.assetDir.empty() && !std::filesystem::is_directory(config.assetDir)) {
+    bool liveOverrides = true;
+    if (config.assetDir.empty()) {
+        const AssetFolder assets = FindAssetFolder(ProgramDir());
+        if (assets.dir.empty()) {
+            err << assets.error << '\n';
+            return kFailed;
+        }
+        config.assetDir = assets.dir;
+        liveOverrides = assets.built;
+    } else if (!std::filesystem::is_directory(config.assetDir)) {
         err << "casino: the asset folder " << config.assetDir << " does not exist\n";
         return kBadUsage;
     }
     if (options.screenshot && !CheckScreenshotPath(*options.screenshot, err)) return kBadUsage;
+    if (config.log.empty()) {
+        config.log = DefaultLog(options.headless);
+        if (config.log.empty()) {
+            err << "casino: cannot create the log folder " << platform::DefaultStateDir("casino")
+                << " (give --log FILE|stderr|off)\n";
+            return kFailed;
+        }
+    }
     if (!ApplyLog(config.log, err)) return kBadUsage;
-    return Play({options, config, started, err});
+    return Play({options, config, started, err, liveOverrides});
 }
 
 }  // namespace app

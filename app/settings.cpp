@@ -1,92 +1,89 @@
 #include "app/settings.h"
 
+#include <toml++/toml.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 namespace app {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+std::string_view TypeName(toml::node_type type) {
+    switch (type) {
+        case toml::node_type::table:
+            return "a table";
+        case toml::node_type::array:
+            return "an array";
+        case toml::node_type::string:
+            return "a text";
+        case toml::node_type::integer:
+            return "a whole number";
+        case toml::node_type::floating_point:
+            return "a number";
+        case toml::node_type::boolean:
+            return "true or false";
+        default:
+            return "a date or time";
+    }
 }
 
-bool IsKeyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-';
-}
-
-// The value part after '=': a quoted text (with \" and \\ escapes) or a bare word, either
-// followed by an optional comment. Returns nothing and sets `problem` when malformed.
-std::optional<std::string> ParseValue(std::string_view raw, std::string& problem) {
-    raw = Trim(raw);
-    if (raw.empty()) {
-        problem = "a value is missing after '='";
-        return std::nullopt;
-    }
-    if (raw.front() != '"') {
-        const auto comment = raw.find('#');
-        std::string_view bare = Trim(raw.substr(0, comment));
-        if (bare.empty()) {
-            problem = "a value is missing after '='";
-            return std::nullopt;
-        }
-        return std::string(bare);
-    }
+// A key's value as text, or what is wrong with it.
+struct Text {
     std::string value;
-    std::size_t i = 1;
-    for (; i < raw.size() && raw[i] != '"'; ++i) {
-        if (raw[i] == '\\' && i + 1 < raw.size() && (raw[i + 1] == '"' || raw[i + 1] == '\\')) ++i;
-        value += raw[i];
+    std::string problem;
+};
+
+Text TextOf(std::string_view key, const toml::node& node) {
+    const auto* text = node.as_string();
+    if (text == nullptr) {
+        return {{},
+                std::string(key) + " expects a text in quotes, got " +
+                    std::string(TypeName(node.type()))};
     }
-    if (i >= raw.size()) {
-        problem = "the quoted value has no closing '\"'";
-        return std::nullopt;
-    }
-    const std::string_view rest = Trim(raw.substr(i + 1));
-    if (!rest.empty() && rest.front() != '#') {
-        problem = "unexpected text after the quoted value";
-        return std::nullopt;
-    }
-    return value;
+    if (text->get().empty()) return {{}, std::string(key) + " is empty"};
+    return {text->get(), {}};
 }
 
-using Setter = std::function<std::string(Settings&, const std::string&)>;
+using Setter = std::function<std::string(Settings&, std::string_view, const toml::node&)>;
 
-Setter Text(std::optional<std::string> Settings::*field) {
-    return [field](Settings& s, const std::string& value) -> std::string {
-        if (value.empty()) return "the value is empty";
-        s.*field = value;
-        return {};
+Setter TextKey(std::optional<std::string> Settings::*field) {
+    return [field](Settings& s, std::string_view key, const toml::node& node) {
+        Text text = TextOf(key, node);
+        if (text.problem.empty()) s.*field = std::move(text.value);
+        return text.problem;
     };
 }
 
 const std::map<std::string_view, Setter>& Keys() {
     static const std::map<std::string_view, Setter> keys{
-        {"time_service_host", Text(&Settings::timeServiceHost)},
-        {"ads_app_id", Text(&Settings::adsAppId)},
-        {"ads_banner_id", Text(&Settings::adsBannerId)},
-        {"ads_rewarded_id", Text(&Settings::adsRewardedId)},
-        {"leaderboard_id", Text(&Settings::leaderboardId)},
-        {"log", Text(&Settings::log)},
-        {"asset_dir", Text(&Settings::assetDir)},
+        {"time_service_host", TextKey(&Settings::timeServiceHost)},
+        {"ads_app_id", TextKey(&Settings::adsAppId)},
+        {"ads_banner_id", TextKey(&Settings::adsBannerId)},
+        {"ads_rewarded_id", TextKey(&Settings::adsRewardedId)},
+        {"leaderboard_id", TextKey(&Settings::leaderboardId)},
+        {"log", TextKey(&Settings::log)},
+        {"asset_dir", TextKey(&Settings::assetDir)},
         {"session_reminder",
-         [](Settings& s, const std::string& value) -> std::string {
-             if (value != "true" && value != "false")
-                 return "session_reminder expects true or false, got '" + value + "'";
-             s.sessionReminder = value == "true";
+         [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
+             const auto* flag = node.as_boolean();
+             if (flag == nullptr) {
+                 return std::string(key) + " expects true or false, got " +
+                        std::string(TypeName(node.type()));
+             }
+             s.sessionReminder = flag->get();
              return {};
          }},
         {"window",
-         [](Settings& s, const std::string& value) -> std::string {
-             s.window = ParseWindowSize(value);
+         [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
+             const Text text = TextOf(key, node);
+             if (!text.problem.empty())
+                 return "window expects \"WIDTHxHEIGHT\" such as \"1280x720\"";
+             s.window = ParseWindowSize(text.value);
              if (!s.window)
-                 return "window expects WIDTHxHEIGHT such as \"1280x720\", got '" + value + "'";
+                 return "window expects \"WIDTHxHEIGHT\" such as \"1280x720\", got \"" +
+                        text.value + "\"";
              return {};
          }},
     };
@@ -100,44 +97,46 @@ std::string KnownKeys() {
     return names;
 }
 
+std::string Where(std::string_view source, const toml::source_region& region) {
+    return "casino: " + std::string(source) + ":" + std::to_string(region.begin.line) + ":" +
+           std::to_string(region.begin.column) + ": ";
+}
+
 }  // namespace
 
 SettingsResult ParseSettings(std::string_view text, std::string_view source) {
     SettingsResult result;
-    std::map<std::string, bool> seen;
-    int number = 0;
-    for (bool more = true; more;) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
-        more = end != std::string_view::npos;
-        if (more) text = text.substr(end + 1);
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
-
-        const auto fail = [&](const std::string& message) {
-            result.error = "casino: " + std::string(source) + " line " + std::to_string(number) +
-                           ": " + message;
-            return result;
-        };
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return fail("expected key = value");
-        const std::string key(Trim(line.substr(0, eq)));
-        if (key.empty()) return fail("expected key = value");
-        for (char c : key) {
-            if (!IsKeyCharacter(c)) return fail("'" + key + "' is not a key name");
-        }
-        const auto setter = Keys().find(key);
-        if (setter == Keys().end()) {
-            return fail("unknown key '" + key + "' (known: " + KnownKeys() + ")");
-        }
-        if (seen[key]) return fail("'" + key + "' is set twice");
-        seen[key] = true;
-        std::string problem;
-        const auto value = ParseValue(line.substr(eq + 1), problem);
-        if (!value) return fail(problem);
-        problem = setter->second(result.settings, *value);
-        if (!problem.empty()) return fail(problem);
+    toml::table table;
+    try {
+        table = toml::parse(text, source);
+    } catch (const toml::parse_error& error) {
+        std::string message(error.description());
+        if (message.find("could not determine value type") != std::string::npos)
+            message += " (text goes in quotes: log = \"off\")";
+        result.error = Where(source, error.source()) + message;
+        return result;
     }
+    // The table is sorted by key: report the problem that comes first in the file.
+    toml::source_position first{};
+    for (auto&& [key, node] : table) {
+        std::string problem;
+        const auto setter = Keys().find(key.str());
+        if (setter == Keys().end()) {
+            problem =
+                node.is_table()
+                    ? "the settings are plain keys, not tables: [" + std::string(key.str()) +
+                          "] is unknown (known keys: " + KnownKeys() + ")"
+                    : "unknown key '" + std::string(key.str()) + "' (known: " + KnownKeys() + ")";
+        } else {
+            problem = setter->second(result.settings, key.str(), node);
+        }
+        const toml::source_position at = key.source().begin;
+        if (!problem.empty() && (result.error.empty() || at < first)) {
+            first = at;
+            result.error = Where(source, key.source()) + problem;
+        }
+    }
+    if (!result.ok()) result.settings = {};
     return result;
 }
 
@@ -152,12 +151,18 @@ SettingsResult ReadSettingsFile(const std::string& path, bool required) {
                     (exists ? "it is a folder" : "no such file") + ")"};
     }
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || file.bad()) {
+    std::string text(kMostSettingsBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad() || (!file && !file.eof())) {
         return {{}, "casino: cannot read the settings file " + path};
     }
-    SettingsResult result = ParseSettings(text.str(), path);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMostSettingsBytes) {
+        return {{},
+                "casino: the settings file " + path + " is larger than " +
+                    std::to_string(kMostSettingsBytes / 1024) + " KiB; it cannot be settings"};
+    }
+    SettingsResult result = ParseSettings(text, path);
     if (!result.ok()) return result;
 
     const fs::path folder = fs::path(path).parent_path();

@@ -1,7 +1,9 @@
-// The settings file: `key = value` lines (a small subset of TOML), '#' comments, values bare
-// or in double quotes. Unknown keys are errors, so a misspelt key is not silently ignored.
+// The settings file, settings.toml: TOML (read with toml++) holding plain keys at the top
+// level. Unknown keys and values of the wrong type are errors naming the file, line and column,
+// so a misspelt key is not silently ignored.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,9 @@ struct SettingsResult {
     std::string error;  // empty when the text is good
     bool ok() const { return error.empty(); }
 };
+
+// A settings file is a few lines; anything larger (or endless, like /dev/zero) is refused.
+inline constexpr std::size_t kMostSettingsBytes = 64 * 1024;
 
 // `source` names the text in messages (the file's path).
 SettingsResult ParseSettings(std::string_view text, std::string_view source);

@@ -6,12 +6,24 @@
 
 namespace platform {
 
-std::string DefaultDataDir(const std::string& gameName) {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+namespace {
+
+std::string XdgDir(const char* variable, const char* fallback, const std::string& gameName) {
+    const char* xdg = std::getenv(variable);
     if (xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/" + gameName;
     const char* home = std::getenv("HOME");
     const std::string base = (home != nullptr && *home != '\0') ? home : ".";
-    return base + "/.local/share/" + gameName;
+    return base + fallback + gameName;
+}
+
+}  // namespace
+
+std::string DefaultDataDir(const std::string& gameName) {
+    return XdgDir("XDG_DATA_HOME", "/.local/share/", gameName);
+}
+
+std::string DefaultStateDir(const std::string& gameName) {
+    return XdgDir("XDG_STATE_HOME", "/.local/state/", gameName);
 }
 
 bool EnsureDir(const std::string& path) {

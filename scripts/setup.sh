@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, if any are missing (apt-get; sudo when not root).
+# Installs the Debian packages that are missing (apt-get; sudo when not root).
+#   scripts/setup.sh         what building and playing the game needs (scripts/play.sh)
+#   scripts/setup.sh --dev   and the test, benchmark and format tools (scripts/test.sh)
 set -euo pipefail
 
+dev=false
+[[ "${1:-}" == "--dev" ]] && dev=true
+
 packages=(
-  g++ cmake ninja-build pkg-config git
-  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  g++ cmake ninja-build pkg-config
+  libsqlite3-dev libtomlplusplus-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  clang-format
 )
-# Extra packages a subsystem needs are listed one per line in scripts/packages.d/*.txt.
+dev_packages=(
+  git libgtest-dev libgmock-dev libbenchmark-dev clang-format
+)
+# Extra packages a subsystem needs are listed one per line in scripts/packages.d/*.txt (for the
+# game) and scripts/packages.d/dev/*.txt (for tests and checks only).
+read_lists() {
+  local list name
+  for list in "$@"; do
+    while read -r name; do [[ -n "$name" && "$name" != \#* ]] && packages+=("$name"); done < "$list"
+  done
+}
+here="$(dirname "$0")"
 shopt -s nullglob
-for list in "$(dirname "$0")"/packages.d/*.txt; do
-  while read -r name; do [[ -n "$name" && "$name" != \#* ]] && packages+=("$name"); done < "$list"
-done
+read_lists "$here"/packages.d/*.txt
+if $dev; then
+  packages+=("${dev_packages[@]}")
+  read_lists "$here"/packages.d/dev/*.txt
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,9 +38,15 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
-[[ $(id -u) -ne 0 ]] && sudo="sudo"
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup: missing packages; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #include "platform/sdl/mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,20 @@ namespace platform {
 
 namespace {
 
+// alsa-lib prints each failed probe of a missing sound card on stderr (eight lines); the game
+// says "playing silently" once instead. SDL opens libasound itself at run time, so the handler
+// is set through the same library, loaded here first.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return;  // no ALSA here: nothing to quieten
+    using SetHandler = int (*)(AlsaErrorHandler);
+    const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set != nullptr) set(&IgnoreAlsaError);
+}
+
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -18,6 +33,7 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log("No sound: ", SDL_GetError(), "; playing silently");
         return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_driver.h"
 
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,21 @@
 
 namespace platform {
 
+namespace {
+
+// Somewhere a window can appear: an X or Wayland session, or a console with a graphics card
+// (SDL's KMS driver). Without one SDL's probes only print noise (a Wayland connection error).
+bool MayHaveDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    struct stat info {};
+    return stat("/dev/dri", &info) == 0;
+}
+
+}  // namespace
+
 SdlDriver::SdlDriver(WindowOptions options)
     : options_(std::move(options)),
       unopenedAudio_(std::make_unique<RecordingAudioBackend>(unopenedTime_)) {
@@ -26,6 +42,13 @@ SdlDriver::~SdlDriver() {
 }
 
 bool SdlDriver::Open(Scene& scene) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverNamed = asked != nullptr && *asked != '\0';
+    if (!driverNamed && !MayHaveDisplay()) {
+        Log("No display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); play "
+            "with a display, or run --headless");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log("Cannot start SDL video: ", SDL_GetError());
         return false;
@@ -34,8 +57,7 @@ bool SdlDriver::Open(Scene& scene) {
     // With no display SDL falls back to a driver that shows nothing, and the game would run
     // unseen. Only a driver asked for by name (tests, SDL_VIDEODRIVER=dummy) may be invisible.
     const std::string_view video = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((video == "offscreen" || video == "dummy") && (asked == nullptr || *asked == '\0')) {
+    if ((video == "offscreen" || video == "dummy") && !driverNamed) {
         Log("No display to open a window on (SDL fell back to its ", video,
             " driver); play with a display, or run --headless");
         Close();

@@ -21,9 +21,9 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-pid_t StartCasino(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
-    std::vector<std::string> words{CASINO_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+namespace {
+
+pid_t StartProgram(std::vector<std::string> words, const std::filesystem::path& folder) {
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());
@@ -42,6 +42,18 @@ pid_t StartCasino(const std::vector<std::string>& arguments, const std::filesyst
     return failed == 0 ? child : -1;
 }
 
+std::vector<std::string> CasinoWords(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{CASINO_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+}  // namespace
+
+pid_t StartCasino(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+    return StartProgram(CasinoWords(arguments), folder);
+}
+
 bool EndedBySignal(pid_t child, int signal) {
     int status = 0;
     if (child <= 0 || waitpid(child, &status, 0) != child) return false;
@@ -49,9 +61,13 @@ bool EndedBySignal(pid_t child, int signal) {
 }
 
 Outcome RunCasino(const std::vector<std::string>& arguments) {
+    return RunProgram(CasinoWords(arguments));
+}
+
+Outcome RunProgram(const std::vector<std::string>& words) {
     TempDir io("io");
     Outcome outcome;
-    const pid_t child = StartCasino(arguments, io.path());
+    const pid_t child = StartProgram(words, io.path());
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child) {
         outcome.exited = WIFEXITED(status);

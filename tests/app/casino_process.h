@@ -19,6 +19,8 @@ struct Outcome {
 
 // Runs casino with `arguments` and waits for it.
 Outcome RunCasino(const std::vector<std::string>& arguments);
+// Runs `words` (a program path, then its arguments) and waits for it.
+Outcome RunProgram(const std::vector<std::string>& words);
 
 // Starts casino with `arguments`, its stdout and stderr going to files in `folder`.
 pid_t StartCasino(const std::vector<std::string>& arguments, const std::filesystem::path& folder);

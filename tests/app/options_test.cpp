@@ -53,6 +53,9 @@ TEST(Options, AcceptedForms) {
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--version",
+             "--headless --frames 1 --",
+             "--",
              "--print-history --data-dir d",
              "--headless --frames 9 --open slot --autoplay 10",
              "--headless --frames 9 --open slot --autoplay 10 --stop-win 50 --stop-loss=10",
@@ -93,6 +96,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless=yes --frames 3", "--headless takes no value"},
         {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
         {"--print-profile --seed 3", "--print-profile only reads the save"},
+        {"-- --headless", "unexpected argument '--headless'"},
+        {"--headless --frames 2 -- slot", "unexpected argument 'slot'"},
+        {"-- --", "unexpected argument '--'"},
+        {"--version --version", "--version is given twice"},
     };
     for (const auto& c : cases) {
         const OptionsResult result = ParseOptions(Split(c.line));
@@ -106,9 +113,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"--data-dir", "--settings", "--asset-dir", "--seed", "--log",
-                             "--window", "--open", "--help", "--headless", "--frames",
-                             "--screenshot", "--spins", "--realtime", "--print-profile"}) {
+    for (const char* name :
+         {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
+          "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
+          "--print-profile", "--version"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -16,22 +16,22 @@ TEST(Settings, ReadsEveryKnownKey) {
     const auto result = ParseSettings(
         "# casino settings\n"
         "time_service_host = \"time.example.org\"\n"
-        "ads_app_id = app-1\n"
-        "ads_banner_id = \"banner \\\"top\\\"\"  # quoted, with escapes\n"
-        "ads_rewarded_id=reward-2\r\n"
+        "ads_app_id = 'app-1'\n"
+        "ads_banner_id = \"banner \\\"top\\\"\\t\\u00e9\"  # escapes are decoded\n"
+        "ads_rewarded_id='C:\\reward-2'\r\n"
         "\n"
-        "   leaderboard_id = board_xp   # bare word and a comment\n"
-        "log = off\n"
+        "   leaderboard_id = \"board_xp\"   # a comment\n"
+        "log = \"off\"\n"
         "window = \"1024x768\"\n"
-        "asset_dir = /opt/casino/assets\n"
+        "\"asset_dir\" = \"\"\"/opt/casino/assets\"\"\"\n"
         "session_reminder = false",
         "s.toml");
     ASSERT_TRUE(result.ok()) << result.error;
     const Settings& s = result.settings;
     EXPECT_EQ(s.timeServiceHost, "time.example.org");
-    EXPECT_EQ(s.adsAppId, "app-1");
-    EXPECT_EQ(s.adsBannerId, "banner \"top\"");
-    EXPECT_EQ(s.adsRewardedId, "reward-2");
+    EXPECT_EQ(s.adsAppId, "app-1");  // a literal string keeps no quotes
+    EXPECT_EQ(s.adsBannerId, "banner \"top\"\t\u00e9");
+    EXPECT_EQ(s.adsRewardedId, "C:\\reward-2");  // and no escapes
     EXPECT_EQ(s.leaderboardId, "board_xp");
     EXPECT_EQ(s.log, "off");
     EXPECT_EQ(s.window, (WindowSize{1024, 768}));
@@ -47,30 +47,36 @@ TEST(Settings, EmptyTextSetsNothing) {
     }
 }
 
-TEST(Settings, BadLinesNameFileLineAndProblem) {
+TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
     const struct {
         const char* text;
         const char* message;
     } cases[] = {
-        {"logg = off", "s.toml line 1: unknown key 'logg'"},
-        {"# c\nwindow = 800", "s.toml line 2: window expects WIDTHxHEIGHT"},
-        {"log", "line 1: expected key = value"},
-        {"= off", "line 1: expected key = value"},
-        {"log =", "line 1: a value is missing"},
-        {"log = # nothing", "line 1: a value is missing"},
-        {"log = \"off", "line 1: the quoted value has no closing"},
-        {"log = \"off\" extra", "line 1: unexpected text after the quoted value"},
-        {"log = \"\"", "line 1: the value is empty"},
-        {"log = off\nlog = stderr", "line 2: 'log' is set twice"},
-        {"[game]\nlog = off", "line 1: expected key = value"},
-        {"log level = off", "line 1: 'log level' is not a key name"},
-        {"session_reminder = no", "line 1: session_reminder expects true or false"},
+        {"logg = 'off'", "s.toml:1:1: unknown key 'logg'"},
+        {"# c\n  window = 800", "s.toml:2:3: window expects \"WIDTHxHEIGHT\""},
+        {"window = '800'",
+         "s.toml:1:1: window expects \"WIDTHxHEIGHT\" such as \"1280x720\", got \"800\""},
+        {"log = off", "s.toml:1:7: "},
+        {"log = off", "(text goes in quotes: log = \"off\")"},
+        {"log", "s.toml:1:"},
+        {"log =", "s.toml:1:"},
+        {"log = \"off", "s.toml:1:"},
+        {"log = \"off\" extra", "s.toml:1:"},
+        {"log = \"\"", "s.toml:1:1: log is empty"},
+        {"log = 3", "s.toml:1:1: log expects a text in quotes, got a whole number"},
+        {"log = 'off'\nlog = 'stderr'", "s.toml:2:"},
+        {"[game]\nlog = 'off'", "s.toml:1:2: the settings are plain keys, not tables: [game]"},
+        // The first problem in the file is reported, whatever the keys' order.
+        {"zeta = 1\nalpha = 2", "s.toml:1:1: unknown key 'zeta'"},
+        {"session_reminder = 'no'",
+         "s.toml:1:1: session_reminder expects true or false, got a text"},
     };
     for (const auto& c : cases) {
         const auto result = ParseSettings(c.text, "s.toml");
         EXPECT_FALSE(result.ok()) << c.text;
         EXPECT_NE(result.error.find(c.message), std::string::npos)
             << c.text << " -> " << result.error;
+        EXPECT_EQ(result.error.rfind("casino: s.toml:", 0), 0u) << result.error;
         EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
     }
 }
@@ -109,18 +115,28 @@ TEST_F(SettingsFileTest, AFolderOrAnUnreadableFileIsAnError) {
     EXPECT_FALSE(ReadSettingsFile(locked, false).ok());
 }
 
+TEST_F(SettingsFileTest, AFileLargerThanTheCapIsRefusedUnread) {
+    const std::string comment = "# " + std::string(kMostSettingsBytes - 3, 'x') + "\n";
+    EXPECT_TRUE(ReadSettingsFile(Write("full.toml", comment), true).ok());
+    for (const std::string& path : {Write("big.toml", comment + "\n"), std::string("/dev/zero")}) {
+        const auto result = ReadSettingsFile(path, true);
+        EXPECT_FALSE(result.ok()) << path;
+        EXPECT_NE(result.error.find("is larger than 64 KiB"), std::string::npos) << result.error;
+    }
+}
+
 TEST_F(SettingsFileTest, RelativePathsAreTakenFromTheFilesFolder) {
-    const auto result =
-        ReadSettingsFile(Write("settings.toml", "log = casino.log\nasset_dir = art\n"), false);
+    const auto result = ReadSettingsFile(
+        Write("settings.toml", "log = 'casino.log'\nasset_dir = \"art\"\n"), false);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.settings.log, (dir / "casino.log").string());
     EXPECT_EQ(result.settings.assetDir, (dir / "art").string());
-    const auto special = ReadSettingsFile(Write("b.toml", "log = stderr\n"), true);
+    const auto special = ReadSettingsFile(Write("b.toml", "log = \"stderr\"\n"), true);
     EXPECT_EQ(special.settings.log, "stderr");
 }
 
 TEST_F(SettingsFileTest, CommandLineOverridesTheFileWhichOverridesTheDefaults) {
-    Write("settings.toml", "log = off\nwindow = 1024x768\nleaderboard_id = monthly\n");
+    Write("settings.toml", "log = \"off\"\nwindow = \"1024x768\"\nleaderboard_id = \"monthly\"\n");
     Options options;
     options.dataDir = dir.string();
     auto fromFile = LoadConfig(options, "/unused");
@@ -145,7 +161,7 @@ TEST_F(SettingsFileTest, DefaultsApplyWithoutAFileAndHeadlessDrawsAtDesignSize) 
     options.dataDir = dir.string();
     auto window = LoadConfig(options, "/unused");
     ASSERT_TRUE(window.ok());
-    EXPECT_EQ(window.config.log, "stderr");
+    EXPECT_EQ(window.config.log, "") << "the run decides: stderr headless, a file in a window";
     EXPECT_EQ(window.config.window, (WindowSize{1280, 720}));
     options.headless = true;
     EXPECT_EQ(LoadConfig(options, "/unused").config.window, (WindowSize{1920, 1080}));
@@ -155,13 +171,13 @@ TEST_F(SettingsFileTest, DefaultsApplyWithoutAFileAndHeadlessDrawsAtDesignSize) 
 }
 
 TEST_F(SettingsFileTest, ANamedFileReplacesTheOneInTheDataFolder) {
-    Write("settings.toml", "log = off\n");
+    Write("settings.toml", "log = \"off\"\n");
     Options options;
     options.dataDir = dir.string();
-    options.settingsFile = Write("other.toml", "window = 300x200\n");
+    options.settingsFile = Write("other.toml", "window = \"300x200\"\n");
     auto result = LoadConfig(options, "/unused");
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.config.log, "stderr");
+    EXPECT_EQ(result.config.log, "");
     EXPECT_EQ(result.config.window, (WindowSize{300, 200}));
 
     Write("settings.toml", "bogus = 1\n");

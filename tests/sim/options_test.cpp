@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,12 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(d.rounds, 1'000'000u);
     EXPECT_EQ(d.bet, 50);
     EXPECT_FALSE(d.seed.has_value());
-    EXPECT_EQ(d.threads, 0u) << "every core";
+    EXPECT_EQ(d.threads, 0u) << "one per usable CPU";
     EXPECT_EQ(sim::ParseOptions({"--spins", "5", "slot"}).rounds, 5u);
     EXPECT_EQ(sim::ParseOptions({"poker", "--rounds", "5"}).rounds, 5u);
+    EXPECT_EQ(sim::ParseOptions({"--rounds", "5", "--", "poker"}).game, sim::Game::Poker);
+    EXPECT_EQ(sim::ParseOptions({"--chart", "C.SVG", "slot"}).chart, "C.SVG");
+    EXPECT_TRUE(sim::ParseOptions({"--version", "--bogus"}).version);
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -56,6 +61,15 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"lotto", "--picks", "1,2,3,4,5,49"}, "--picks must be from 1 to 48, not 49"},
         {{"slot", "--json=yes"}, "--json takes no value"},
         {{"slot", "--fast"}, "unknown option --fast"},
+        {{"slot", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"slot", "--json", "--json"}, "--json is given twice"},
+        {{"slot", "--threads=2", "--threads", "3"}, "--threads is given twice"},
+        {{"slot", "--spins", "5", "--rounds", "6"},
+         "the round count is given twice (--spins and --rounds)"},
+        {{"slot", "--", "--json"}, "unknown game \"--json\": choose slot, poker or lotto"},
+        {{"slot", "--chart", "sheet.png"},
+         "--chart draws SVG: give a file name ending in .svg, not \"sheet.png\""},
+        {{"slot", "--chart", "svg"}, "--chart draws SVG"},
     };
     for (const auto& c : cases) {
         try {
@@ -73,9 +87,10 @@ struct Outcome {
 };
 
 // `streams` says where stdout and stderr go; the captured output is what reaches stdout.
-Outcome RunTool(const std::string& arguments, const std::string& streams = "2>&1") {
+Outcome RunTool(const std::string& arguments, const std::string& streams = "2>&1",
+                const std::string& wrapper = "") {
     Outcome outcome;
-    const std::string command = std::string(CASINO_SIM) + " " + arguments + " " + streams;
+    const std::string command = wrapper + CASINO_SIM + " " + arguments + " " + streams;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
     std::array<char, 4096> buffer{};
@@ -110,10 +125,38 @@ TEST(CasinoSim, ASheetThatCannotBeWrittenFails) {
 TEST(CasinoSim, ARunPrintsItsSheet) {
     const Outcome json = RunTool("poker --deals 2000 --seed 3 --threads 2 --json");
     EXPECT_EQ(json.status, 0) << json.output;
-    EXPECT_EQ(json.output.rfind("{\"game\":\"poker\",\"rounds\":2000,", 0), 0u) << json.output;
+    EXPECT_EQ(json.output.rfind("{\"schema\":2,\"game\":\"poker\",\"rounds\":2000,", 0), 0u)
+        << json.output;
     const Outcome help = RunTool("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("usage: casino-sim slot|poker|lotto"), std::string::npos);
+    const Outcome version = RunTool("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("casino-sim ", 0), 0u) << version.output;
+    EXPECT_EQ(version.output.find('\n'), version.output.size() - 1) << version.output;
+}
+
+TEST(CasinoSim, TheChartIsWrittenWhereItSays) {
+    const std::string chart =
+        ::testing::TempDir() + "casino-sim-chart-" + std::to_string(::getpid()) + ".svg";
+    const Outcome run = RunTool("lotto --draws 3000 --seed 2 --chart " + chart, "2>&1 >/dev/null");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "casino-sim: chart written to " + chart + "\n");
+    FILE* written = std::fopen(chart.c_str(), "r");
+    ASSERT_NE(written, nullptr);
+    std::array<char, 5> start{};
+    EXPECT_EQ(std::fread(start.data(), 1, 4, written), 4u);
+    std::fclose(written);
+    std::remove(chart.c_str());
+    EXPECT_STREQ(start.data(), "<svg");
+}
+
+// The default is one worker per CPU that the process may use, not per core of the machine.
+TEST(CasinoSim, ThreadsFollowTheAffinityMask) {
+    if (std::system("taskset -c 0 true 2>/dev/null") != 0) GTEST_SKIP() << "no taskset";
+    const Outcome run = RunTool("poker --deals 1000 --seed 1 --json", "2>&1", "taskset -c 0 ");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\"threads\":1,"), std::string::npos) << run.output;
 }
 
 // Ctrl-C stops the workers; the sheet of what was played is still printed.

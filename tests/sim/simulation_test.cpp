@@ -137,9 +137,12 @@ TEST(Simulation, ABetOffTheLadderIsRefused) {
 TEST(Simulation, SheetsAndChartCarryTheFigures) {
     const sim::RunResult run = Simulate(Plan(sim::Game::Poker, 20000, 2, 4));
     const std::string json = sim::JsonSheet(run);
-    for (const char* field : {"\"game\":\"poker\"", "\"rounds\":20000", "\"rtp\":", "\"rtp_ci95\":",
-                              "\"hit_rate\":", "\"sd\":", "\"max_win\":", "\"seconds\":",
-                              "\"rounds_per_second\":", "\"threads\":2", "\"hand_kinds\":"}) {
+    for (const char* field :
+         {"\"schema\":2,", "\"game\":\"poker\"", "\"rounds\":20000", "\"seed\":\"4\"",
+          "\"bet_credits\":50", "\"staked_credits\":1000000,", "\"paid_credits\":", "\"rtp\":",
+          "\"rtp_ci95\":", "\"hit_rate\":", "\"sd_bets\":", "\"volatility_bets\":",
+          "\"max_win_credits\":", "\"seconds\":", "\"rounds_per_second\":", "\"threads\":2",
+          "\"hand_kinds\":"}) {
         EXPECT_NE(json.find(field), std::string::npos) << field;
     }
     EXPECT_EQ(json.front(), '{');
@@ -154,6 +157,56 @@ TEST(Simulation, SheetsAndChartCarryTheFigures) {
     EXPECT_NE(svg.find("<polygon"), std::string::npos) << "the confidence band";
     EXPECT_NE(svg.find("100x+"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+TEST(Simulation, TheJsonSheetKeepsTheSeedExactAndNamesWhatItCounts) {
+    // A seed above 2^53 would come back changed from a JSON number read as a double.
+    auto slot = Plan(sim::Game::Slot, 3000, 1, 18446744073709551615ULL);
+    const std::string slotJson = sim::JsonSheet(Simulate(slot));
+    EXPECT_NE(slotJson.find("\"seed\":\"18446744073709551615\""), std::string::npos) << slotJson;
+    EXPECT_NE(slotJson.find("\"symbol_wins\":{\"orange\":{\"3\":"), std::string::npos) << slotJson;
+    EXPECT_NE(slotJson.find(",\"4\":"), std::string::npos);
+    EXPECT_NE(slotJson.find(",\"5\":"), std::string::npos);
+
+    auto lotto = Plan(sim::Game::Lotto, 100, 1, 5);
+    EXPECT_NE(sim::JsonSheet(Simulate(lotto)).find("\"picks\":null,"), std::string::npos);
+    lotto.picks = std::array<std::int32_t, 6>{3, 7, 19, 22, 30, 41};
+    EXPECT_NE(sim::JsonSheet(Simulate(lotto)).find("\"picks\":[3,7,19,22,30,41],"),
+              std::string::npos);
+}
+
+TEST(SvgChart, AxisTicksAreRoundNumbersThatCoverTheRange) {
+    const struct {
+        double low, high;
+        double first, step;
+        int steps, decimals;
+    } cases[] = {
+        {140.7, 144.2, 140, 1, 5, 0},          // 140 % ... 145 %
+        {141.3, 149.9, 140, 2, 5, 0},          // 140, 142, ... 150
+        {142.97, 143.09, 142.95, 0.05, 3, 2},  // 142.95 ... 143.10
+        {98.0, 106.0, 98, 2, 4, 0},           {0.5, 99.5, 0, 20, 5, 0},
+        {100.0, 100.0, 100, 0.2, 5, 1},  // a flat line still gets an axis
+    };
+    for (const auto& c : cases) {
+        const sim::Ticks t = sim::RoundTicks(c.low, c.high);
+        EXPECT_NEAR(t.first, c.first, 1e-9) << c.low << " " << c.high;
+        EXPECT_NEAR(t.step, c.step, 1e-12) << c.low << " " << c.high;
+        EXPECT_EQ(t.steps, c.steps) << c.low << " " << c.high;
+        EXPECT_EQ(t.decimals, c.decimals) << c.low << " " << c.high;
+        EXPECT_LE(t.first, c.low + 1e-9);
+        EXPECT_GE(t.first + t.step * t.steps, c.high - 1e-9);
+    }
+    const struct {
+        int power;
+        const char* share;
+        const char* rounds;
+    } labels[] = {{0, "100 %", "1"},    {1, "10 %", "10"},      {2, "1 %", "100"},
+                  {3, "0.1 %", "1k"},   {5, "0.001 %", "100k"}, {6, "10⁻⁴ %", "1M"},
+                  {12, "10⁻¹⁰ %", "1T"}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(sim::ShareDecadeLabel(l.power), l.share);
+        EXPECT_EQ(sim::RoundsPowerLabel(l.power), l.rounds);
+    }
 }
 
 }  // namespace

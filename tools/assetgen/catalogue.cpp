@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/backgrounds.h"
 #include "tools/assetgen/cards.h"
+#include "tools/assetgen/icon.h"
 #include "tools/assetgen/lines.h"
 #include "tools/assetgen/lotto.h"
 #include "tools/assetgen/sounds.h"
@@ -23,6 +24,7 @@ JobList AllJobs() {
     AddLottoJobs(jobs);
     AddBackgroundJobs(jobs);
     AddSoundJobs(jobs);
+    AddIconJobs(jobs);
     return jobs;
 }
 

@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         return WriteOut(sim::Usage()) ? 0 : 1;
     }
+    if (options.version) {
+        return WriteOut(sim::VersionText()) ? 0 : 1;
+    }
     // Opened first, so a path that cannot be written fails before a long run, not after.
     FILE* chart = nullptr;
     if (!options.chart.empty()) {
@@ -106,6 +109,8 @@ int main(int argc, char** argv) {
                          options.chart.c_str());
             return 1;
         }
+        if (!options.quiet)
+            std::fprintf(stderr, "casino-sim: chart written to %s\n", options.chart.c_str());
     }
     if (!sheetWritten) return 1;
     return run.interrupted ? 130 : 0;

@@ -1,6 +1,7 @@
 #include "tools/sim/options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string_view>
 
@@ -77,6 +78,20 @@ std::string_view RoundWord(Game game) {
     return "--rounds";
 }
 
+// Names that set the same thing count as one option when checking for repeats.
+std::string SameOption(const std::string& name) {
+    if (name == "--spins" || name == "--deals" || name == "--draws") return "--rounds";
+    if (name == "-h") return "--help";
+    return name;
+}
+
+// `earlierRounds`: the option that set the round count before, if any.
+std::string GivenTwice(const std::string& name, const std::string& earlierRounds) {
+    if (SameOption(name) == "--rounds" && earlierRounds != name)
+        return "the round count is given twice (" + earlierRounds + " and " + name + ")";
+    return name + " is given twice";
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -84,12 +99,24 @@ Options ParseOptions(const std::vector<std::string>& args) {
     std::optional<Game> game;
     std::string roundsWord;  // the option that set the count, checked against the game
     bool picksGiven = false;
+    std::set<std::string> seen;
+    bool optionsEnded = false;  // after "--" only the game's name may follow
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
+        if (!optionsEnded && name == "--") {
+            optionsEnded = true;
+            continue;
+        }
         std::optional<std::string> inlineValue;
-        if (name.rfind("--", 0) == 0 && name.find('=') != std::string::npos) {
+        if (!optionsEnded && name.rfind("--", 0) == 0 && name.find('=') != std::string::npos) {
             inlineValue = name.substr(name.find('=') + 1);
             name = name.substr(0, name.find('='));
+        }
+        if (optionsEnded && name != "slot" && name != "poker" && name != "lotto") {
+            throw OptionError("unknown game \"" + name + "\": choose slot, poker or lotto");
+        }
+        if (name.rfind('-', 0) == 0 && !seen.insert(SameOption(name)).second) {
+            throw OptionError(GivenTwice(name, roundsWord));
         }
         auto value = [&]() -> std::string {
             if (inlineValue) return *inlineValue;
@@ -130,6 +157,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--chart") {
             options.chart = value();
             if (options.chart.empty()) throw OptionError("--chart needs a file name");
+            const std::size_t dot = options.chart.rfind('.');
+            std::string extension = dot == std::string::npos ? "" : options.chart.substr(dot);
+            for (char& c : extension)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (extension != ".svg") {
+                throw OptionError("--chart draws SVG: give a file name ending in .svg, not \"" +
+                                  options.chart + "\"");
+            }
         } else if (name == "--quiet") {
             flag();
             options.quiet = true;
@@ -138,6 +173,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             picksGiven = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
+            return options;
+        } else if (name == "--version") {
+            options.version = true;
             return options;
         } else if (name.rfind('-', 0) == 0) {
             throw OptionError("unknown option " + name);
@@ -156,6 +194,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+#ifndef CASINO_VERSION
+#define CASINO_VERSION "unknown"
+#endif
+
+std::string VersionText() {
+    return std::string("casino-sim ") + CASINO_VERSION + "\n";
+}
+
 std::string Usage() {
     return "usage: casino-sim slot|poker|lotto [options]\n"
            "\n"
@@ -168,12 +214,15 @@ std::string Usage() {
            BetLadder() +
            "; default 50)\n"
            "  --seed S          replay a run: the same seed and thread count give the same sheet\n"
-           "  --threads T       worker threads (default: every core)\n"
+           "  --threads T       worker threads (default: one per CPU this process may use)\n"
            "  --picks a,...,f   lotto: six fixed picks from 1 to 48 (default: random each draw)\n"
            "  --json            print the sheet as one JSON object\n"
            "  --chart FILE.svg  also draw the win distribution and the RTP converging\n"
            "  --quiet           no progress bar\n"
-           "  --help            this text\n";
+           "  --version         print the version\n"
+           "  --help            this text\n"
+           "\n"
+           "Each option may be given once; -- ends the options.\n";
 }
 
 }  // namespace sim

@@ -238,22 +238,25 @@ std::string JsonSheet(const RunResult& run) {
     const RoundStats& stats = run.tally.stats;
     const Summary s = Summarize(stats);
     const double rate = run.seconds > 0 ? static_cast<double>(s.rounds) / run.seconds : 0.0;
+    // Shares and returns are fractions (1.43 is 143 %); credit amounts say so in their names.
+    // The seed is text: a 64-bit number does not survive a JSON reader that uses doubles.
     Json sheet('{');
-    sheet.Member("game", Quoted(GameName(run.game)))
+    sheet.Member("schema", kJsonSchema)
+        .Member("game", Quoted(GameName(run.game)))
         .Member("rounds", s.rounds)
         .Member("requested_rounds", run.requestedRounds)
         .Member("interrupted", run.interrupted ? "true" : "false")
-        .Member("bet", run.bet)
-        .Member("seed", run.seed)
+        .Member("bet_credits", run.bet)
+        .Member("seed", Quoted(std::to_string(run.seed)))
         .Member("threads", static_cast<std::uint64_t>(run.threads))
-        .Member("total_staked", stats.Staked())
-        .Member("total_paid", stats.Paid())
+        .Member("staked_credits", stats.Staked())
+        .Member("paid_credits", stats.Paid())
         .Member("rtp", s.rtp)
         .Member("rtp_ci95", s.rtpCi95)
         .Member("hit_rate", s.hitRate)
-        .Member("sd", s.sd)
-        .Member("volatility", s.volatility)
-        .Member("max_win", stats.MaxWin())
+        .Member("sd_bets", s.sd)
+        .Member("volatility_bets", s.volatility)
+        .Member("max_win_credits", stats.MaxWin())
         .Member("seconds", run.seconds)
         .Member("rounds_per_second", rate);
     Json buckets('[');
@@ -261,7 +264,7 @@ std::string JsonSheet(const RunResult& run) {
         buckets.Element(Json('{')
                             .Member("bucket", Quoted(kBucketLabels[b]))
                             .Member("rounds", stats.Buckets()[b])
-                            .Member("paid", stats.BucketPaid()[b])
+                            .Member("paid_credits", stats.BucketPaid()[b])
                             .Close());
     }
     sheet.Member("distribution", buckets.Close());
@@ -270,11 +273,9 @@ std::string JsonSheet(const RunResult& run) {
             Json wins('{');
             for (std::size_t row = 0; row < run.tally.symbolWins.size(); ++row) {
                 const auto& w = run.tally.symbolWins[row];
-                wins.Member(SymbolName(row), Json('[')
-                                                 .Element(std::to_string(w[0]))
-                                                 .Element(std::to_string(w[1]))
-                                                 .Element(std::to_string(w[2]))
-                                                 .Close());
+                wins.Member(
+                    SymbolName(row),
+                    Json('{').Member("3", w[0]).Member("4", w[1]).Member("5", w[2]).Close());
             }
             sheet.Member("symbol_wins", wins.Close()).Member("free_spins", run.tally.freeSpins);
             break;
@@ -312,7 +313,13 @@ std::string JsonSheet(const RunResult& run) {
                             ExpectedSixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i)))
                         .Close());
             }
-            sheet.Member("picks", Quoted(PicksText(run))).Member("sixth_hit", draws.Close());
+            Json picks('[');
+            if (run.picks) {
+                for (const std::int32_t pick : *run.picks)
+                    picks.Element(std::to_string(pick));
+            }
+            sheet.Member("picks", run.picks ? picks.Close() : "null")
+                .Member("sixth_hit", draws.Close());
             break;
         }
     }

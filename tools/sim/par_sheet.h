@@ -9,6 +9,8 @@ namespace sim {
 
 std::string TextSheet(const RunResult& run);
 std::string JsonSheet(const RunResult& run);
+// The "schema" member of the JSON sheet; raised whenever a member changes name or meaning.
+inline constexpr std::int32_t kJsonSchema = 2;
 
 // Names and odds the sheets print beside the counts.
 std::string HandKindName(std::int32_t pattern);

@@ -1,5 +1,7 @@
 #include "tools/sim/simulation.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +25,16 @@ struct alignas(64) PaddedCount {
 };
 
 }  // namespace
+
+unsigned UsableCpus() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int count = CPU_COUNT(&allowed);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::vector<std::uint64_t> SplitRounds(std::uint64_t rounds, unsigned workers) {
     std::vector<std::uint64_t> shares(workers, rounds / workers);
@@ -48,7 +60,7 @@ RunResult Simulate(const Options& options, const std::atomic<bool>& stop,
     run.picks = options.picks;
     run.requestedRounds = options.rounds;
     run.seed = options.seed ? *options.seed : platform::SeedSource::Next();
-    unsigned threads = options.threads != 0 ? options.threads : std::thread::hardware_concurrency();
+    unsigned threads = options.threads != 0 ? options.threads : UsableCpus();
     threads = std::max(1u, threads);
     if (options.rounds < threads)
         threads = static_cast<unsigned>(std::max<std::uint64_t>(1, options.rounds));

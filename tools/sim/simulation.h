@@ -25,6 +25,9 @@ struct RunResult {
     GameTally tally{Game::Slot, 50};
 };
 
+// The CPUs this process may run on (its affinity mask, as taskset or a container limits it).
+unsigned UsableCpus();
+
 // The rounds of each worker: equal shares, the first ones taking one more when it does not
 // divide.
 std::vector<std::uint64_t> SplitRounds(std::uint64_t rounds, unsigned workers);

@@ -52,7 +52,7 @@ std::string Distribution(const RunResult& run, double top, double bottom) {
     for (int d = 0; d <= decades; ++d) {
         const double at = top + (bottom - top) * d / decades;
         svg += Line(kLeft, at, kRight, at, "stroke=\"#ddd\"");
-        svg += Text(kLeft - 8, at + 4, Format("1e-%d", d), "end", 11);
+        svg += Text(kLeft - 8, at + 4, ShareDecadeLabel(d), "end", 11);
     }
     const double slot = (kRight - kLeft) / kBuckets;
     for (std::size_t b = 0; b < kBuckets; ++b) {
@@ -97,6 +97,10 @@ std::string Convergence(const RunResult& run, double top, double bottom) {
         low -= 0.01;
         high += 0.01;
     }
+    // The axis ends on round percentages, one tick every 1, 2 or 5 of some power of ten.
+    const Ticks ticks = RoundTicks(low * 100, high * 100);
+    low = ticks.first / 100;
+    high = (ticks.first + ticks.step * ticks.steps) / 100;
     const double firstLog = std::log10(static_cast<double>(points.front().rounds));
     const double lastLog = std::log10(static_cast<double>(points.back().rounds));
     const double span = std::max(lastLog - firstLog, 1e-9);
@@ -109,16 +113,17 @@ std::string Convergence(const RunResult& run, double top, double bottom) {
         "<clipPath id=\"plot\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
         "height=\"%.1f\"/></clipPath>\n",
         kLeft, top, kRight - kLeft, bottom - top);
-    for (int t = 0; t <= 4; ++t) {
-        const double value = low + (high - low) * t / 4;
-        svg += Line(kLeft, y(value), kRight, y(value), "stroke=\"#ddd\"");
-        svg += Text(kLeft - 8, y(value) + 4, Format("%.3f %%", value * 100), "end", 11);
+    for (int t = 0; t <= ticks.steps; ++t) {
+        const double percent = ticks.first + ticks.step * t;
+        svg += Line(kLeft, y(percent / 100), kRight, y(percent / 100), "stroke=\"#ddd\"");
+        svg += Text(kLeft - 8, y(percent / 100) + 4, Format("%.*f %%", ticks.decimals, percent),
+                    "end", 11);
     }
     for (int p = static_cast<int>(std::ceil(firstLog)); p <= static_cast<int>(std::floor(lastLog));
          ++p) {
         const double at = kLeft + (kRight - kLeft) * (p - firstLog) / span;
         svg += Line(at, top, at, bottom, "stroke=\"#eee\"");
-        svg += Text(at, bottom + 18, Format("1e%d", p), "middle", 11);
+        svg += Text(at, bottom + 18, RoundsPowerLabel(p), "middle", 11);
     }
     std::string band, line;
     for (const Summary& p : points)
@@ -143,6 +148,43 @@ std::string Convergence(const RunResult& run, double top, double bottom) {
 }
 
 }  // namespace
+
+Ticks RoundTicks(double low, double high, int count) {
+    if (!(high > low)) high = low + 1;
+    const double rough = (high - low) / std::max(1, count);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough * 0.999) {
+            step = factor * power;
+            break;
+        }
+    }
+    Ticks ticks;
+    ticks.step = step;
+    ticks.first = std::floor(low / step + 1e-9) * step;
+    ticks.steps = std::max(1, static_cast<int>(std::ceil((high - ticks.first) / step - 1e-9)));
+    ticks.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    return ticks;
+}
+
+std::string ShareDecadeLabel(int decades) {
+    // 10^-d as a share is 10^(2-d) percent.
+    const int percentPower = 2 - decades;
+    if (percentPower >= 0) return Format("%.0f %%", std::pow(10.0, percentPower));
+    if (percentPower >= -3) return Format("%.*f %%", -percentPower, std::pow(10.0, percentPower));
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string exponent;
+    for (const char digit : std::to_string(-percentPower))
+        exponent += kSuperscript[digit - '0'];
+    return "10⁻" + exponent + " %";
+}
+
+std::string RoundsPowerLabel(int power) {
+    static const char* const kUnits[] = {"", "k", "M", "G", "T", "P"};
+    const int unit = std::clamp(power / 3, 0, 5);
+    return Format("%.0f%s", std::pow(10.0, power - unit * 3), kUnits[unit]);
+}
 
 std::string SvgChart(const RunResult& run) {
     std::string svg = Format(
