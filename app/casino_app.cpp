@@ -1,5 +1,6 @@
 #include "app/casino_app.h"
 
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "shell/main_menu_manager.h"
 #include "shell/shell_scene.h"
@@ -75,6 +76,17 @@ platform::GameObject* CasinoApp::OpenPage() const {
 void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
+    for (const ScriptedTap& tap : plan_.taps) {
+        if (tap.frame != frame_) continue;
+        const platform::GameObject* object = scene_->Find(tap.object);
+        if (object == nullptr || !object->activeInHierarchy()) {
+            platform::Log("casino: --tap ", tap.object, "@", tap.frame,
+                          ": nothing shown by that name");
+            continue;
+        }
+        TapObject(*scene_, *object);
+    }
+    ++frame_;
     // Headless autoplay begins as a player's START would: once the table shows its face.
     if (plan_.autoplay.spins > 0 && !autoplayBegun_ && autoplay_ && table_ &&
         table_->gameObject().activeInHierarchy() && table_->generatedRandomSteady) {

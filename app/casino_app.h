@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
@@ -21,10 +22,11 @@ namespace app {
 enum class Key { Space, Escape };
 
 struct PlayPlan {
-    std::string assetDir;       // empty: the build's own
-    bool openSlot = false;      // --open slot
-    int spins = 0;              // --spins K
-    bool liveOverrides = true;  // the repository's assets/ applies over them (the build tree)
+    std::string assetDir;           // empty: the build's own
+    bool openSlot = false;          // --open slot
+    int spins = 0;                  // --spins K
+    bool liveOverrides = true;      // the repository's assets/ applies over them (the build tree)
+    std::vector<ScriptedTap> taps;  // --tap NAME@FRAME,...
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
     bool sessionReminder = true;       // the panel after each hour of play
 };
@@ -66,6 +68,7 @@ private:
     bool autoplayBegun_ = false;
     SpinPresser presser_;
     SpinWatch watch_;
+    int frame_ = 0;  // frames begun, for the scripted taps
 };
 
 }  // namespace app

@@ -40,6 +40,24 @@ std::string SetCount(std::optional<int>& field, std::string_view name, std::stri
     return {};
 }
 
+// "SpinButton@10,Card2@300": each tap an object name and the frame it comes before.
+std::string SetTaps(std::vector<ScriptedTap>& taps, std::string_view value) {
+    std::string usage =
+        "--tap expects NAME@FRAME[,NAME@FRAME...], got '" + std::string(value) + "'";
+    if (value.empty()) return usage;
+    while (true) {
+        const std::size_t comma = value.find(',');
+        const std::string_view one = value.substr(0, comma);
+        const std::size_t at = one.rfind('@');
+        if (at == 0 || at == std::string_view::npos) return usage;
+        const auto frame = ParseWhole(one.substr(at + 1), 0, kMostFrames);
+        if (!frame) return usage;
+        taps.push_back({std::string(one.substr(0, at)), static_cast<int>(*frame)});
+        if (comma == std::string_view::npos) return {};
+        value = value.substr(comma + 1);
+    }
+}
+
 const std::map<std::string_view, ValueSetter>& ValueOptions() {
     static const std::map<std::string_view, ValueSetter> options{
         {"--frames",
@@ -60,6 +78,7 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          [](Options& o, std::string_view v) {
              return SetCount(o.stopLoss, "--stop-loss", v, kMostMultiple);
          }},
+        {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
         {"--data-dir",
@@ -117,8 +136,9 @@ std::string CheckCombination(const Options& o) {
     if (o.printProfile && o.printHistory)
         return "--print-profile and --print-history print one at a time";
     if (o.printProfile || o.printHistory) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.autoplay ||
-            o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || !o.taps.empty() ||
+            o.autoplay || o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed ||
+            o.window) {
             return std::string(o.printProfile ? "--print-profile" : "--print-history") +
                    " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";
@@ -130,7 +150,7 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"},
+              std::pair{o.spins.has_value(), "--spins"}, std::pair{!o.taps.empty(), "--tap"},
               std::pair{o.autoplay.has_value(), "--autoplay"}, std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
@@ -240,6 +260,7 @@ headless only:
   --autoplay N        run the slot's autoplay for N spins, as its panel does
   --stop-win X        with --autoplay: stop after a single win of at least X times the bet
   --stop-loss Y       with --autoplay: stop once the budget fell by Y times the bet
+  --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2) before frame F
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 

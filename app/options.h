@@ -12,6 +12,13 @@
 
 namespace app {
 
+// One scripted tap of `--tap`: the object called `object`, tapped before frame `frame`.
+struct ScriptedTap {
+    std::string object;
+    int frame = 0;
+    friend bool operator==(const ScriptedTap&, const ScriptedTap&) = default;
+};
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -24,9 +31,10 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> open;  // the only game that can be opened yet: "slot"
     std::optional<int> spins;
-    std::optional<int> autoplay;  // spins of headless autoplay
-    std::optional<int> stopWin;   // autoplay stops at a single win of this many bets
-    std::optional<int> stopLoss;  // ... or once the budget fell by this many bets
+    std::optional<int> autoplay;    // spins of headless autoplay
+    std::optional<int> stopWin;     // autoplay stops at a single win of this many bets
+    std::optional<int> stopLoss;    // ... or once the budget fell by this many bets
+    std::vector<ScriptedTap> taps;  // headless: --tap NAME@FRAME,...
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

@@ -206,6 +206,7 @@ int Play(const Run& run) {
          options.open == "slot",
          options.spins.value_or(0),
          run.liveOverrides,
+         options.taps,
          {options.autoplay.value_or(0), options.stopWin.value_or(0), options.stopLoss.value_or(0)},
          config.sessionReminder});
     std::unique_ptr<platform::Driver> driver;

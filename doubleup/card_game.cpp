@@ -7,6 +7,11 @@
 #include "profile/user.h"
 #include "table/flip.h"
 
+namespace {
+constexpr platform::Color kWinColour{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr platform::Color kLoseColour{1.0f, 0.45f, 0.38f, 1.0f};
+}  // namespace
+
 CardGame::Card CardGame::GenerateCard(platform::Random& random) {
     Card card;
     card.typeID = random.Range(0, 4);
@@ -61,6 +66,7 @@ void CardGame::Double() {
     bank = 0;
     doubleRefused_ = false;
     hideButtons(true, false);
+    ClearOutcome();
     leftCard = GenerateCard(scene().random());
     AssignImageToCard(0, &leftCard, false);
     for (int k = 1; k <= 4; ++k)
@@ -71,11 +77,14 @@ void CardGame::Double() {
 void CardGame::SelectCard(int id) {
     if (!gameActive || id < 1 || id > 4) return;
     gameActive = false;
-    hideButtons(false, false);
     const Card card = GenerateCard(scene().random());
     AssignImageToCard(id, &card, true);
+    PlayTurnSound();
+    if (auto& mark = pickMarks[static_cast<std::size_t>(id)]) mark->SetActive(true);
     StartSequence(flipAllCardsExceptOne(id, 0.4f));
-    if (card > leftCard) {
+    // The outcome is settled (and saved) now; the player is told when the card shows its face.
+    const bool won = card > leftCard;
+    if (won) {
         const std::int32_t stake = bet;  // Double kept it below half the limit
         bet = 2 * stake;
         bank = 2 * stake;
@@ -84,17 +93,13 @@ void CardGame::SelectCard(int id) {
         if (doubleRefused_) {
             platform::Log("card game: a bank of ", bank,
                           " cannot be doubled within 32-bit credits");
-            if (doubleButton) doubleButton->interactable = false;
         }
         ++doubles_;
         SetPendingWin(bank);
-        PlaySound(winSound);
     } else {
         bank = 0;
         lost_ = true;
-        hideButtons(true, false);
         SetPendingWin(0);
-        PlaySound(loseSound);
         pendingCollect_ = Invoke(
             [this] {
                 collectPending_ = false;
@@ -103,7 +108,41 @@ void CardGame::SelectCard(int id) {
             WAIT_TIME);
         collectPending_ = true;
     }
+    StartSequence(RevealOutcome(id, won));
+}
+
+platform::Sequence CardGame::RevealOutcome(int pickedID, bool won) {
+    const auto& button = cardButtons[static_cast<std::size_t>(pickedID)];
+    platform::GameObject* holder = button ? button->gameObject().parent() : nullptr;
+    const Flip* flip = holder != nullptr ? holder->GetComponent<Flip>() : nullptr;
+    while (flip != nullptr && flip->spinning && !flip->faceShown())
+        co_await platform::Wait(0);
+    if (open_) ShowOutcome(won);
+}
+
+void CardGame::ShowOutcome(bool won) {
+    if (won) {
+        hideButtons(false, false);
+        if (doubleRefused_ && doubleButton) doubleButton->interactable = false;
+        PlaySound(winSound);
+    } else {
+        PlaySound(loseSound);
+    }
+    if (outcomeUI) {
+        outcomeUI->text = won ? "WIN \u00d72" : "LOSE";
+        outcomeUI->color = won ? kWinColour : kLoseColour;
+    }
+    if (outcomeBanner) outcomeBanner->SetActive(true);
+    if (pickHint) pickHint->SetActive(false);
     UpdateUI();
+}
+
+void CardGame::ClearOutcome() {
+    if (outcomeBanner) outcomeBanner->SetActive(false);
+    if (pickHint) pickHint->SetActive(true);
+    for (auto& mark : pickMarks) {
+        if (mark) mark->SetActive(false);
+    }
 }
 
 void CardGame::Collect() {
@@ -189,6 +228,13 @@ platform::Sequence CardGame::flipAllCardsExceptOne(int pickedID, float secondsTo
         const Card card = GenerateCard(scene().random());
         AssignImageToCard(k, &card, true);
     }
+    PlayTurnSound();  // once for the three: they turn together
+}
+
+void CardGame::PlayTurnSound() {
+    if (!turnSource) return;
+    turnSource->clip = turnSound;
+    turnSource->Play();
 }
 
 void CardGame::CancelPendingCollect() {

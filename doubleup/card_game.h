@@ -72,6 +72,14 @@ public:
     platform::AudioClip winSound;
     platform::AudioClip loseSound;
     platform::AudioClip collectSound;
+    // What the player sees of a pick: a mark on the picked slot (index 1 to 4) from the press
+    // on, and a banner with the outcome once its card shows its face.
+    std::array<platform::Ref<platform::GameObject>, 5> pickMarks;
+    platform::Ref<platform::GameObject> outcomeBanner;
+    platform::Ref<platform::Text> outcomeUI;
+    platform::Ref<platform::GameObject> pickHint;     // gives its place to the banner
+    platform::Ref<platform::AudioPlayer> turnSource;  // its own player: turns overlap the outcome
+    platform::AudioClip turnSound;
 
     Card leftCard;
     std::int32_t bet = 0;
@@ -81,6 +89,11 @@ public:
 
 private:
     platform::Sequence flipAllCardsExceptOne(int pickedID, float secondsToWait);
+    // Waits for the picked card's face, then tells the outcome: banner, sound, labels, buttons.
+    platform::Sequence RevealOutcome(int pickedID, bool won);
+    void ShowOutcome(bool won);
+    void ClearOutcome();
+    void PlayTurnSound();
     void CancelPendingCollect();
     // The bank a crash now would pay, with what the history would say of it.
     void SetPendingWin(std::int32_t credits);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -121,6 +122,11 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
     // A shape wins with the longest run from reel 0 (the wild counts after the first cell);
     // entry 40+s, 20+s, s wins when that run covers 3, 4, 5 cells. Each line keeps its
     // longest active winning entry, ordered 5-cell, then 4-cell, then 3-cell lines.
+    // The paylines cross five reels of three rows: a smaller matrix cannot be scored.
+    bool fits = matrix.size() >= 5;
+    for (std::size_t c = 0; fits && c < 5; ++c)
+        fits = matrix[c].size() >= 3;
+    if (!fits) throw std::invalid_argument("LineScorer: the matrix needs 5 columns of 3 rows");
     const TableKeys& table = Table();
     SymbolKey keys[5][3];
     std::optional<OtherKeys> others;  // made only for a matrix with cells outside the table

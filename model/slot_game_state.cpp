@@ -1,5 +1,8 @@
 #include "model/slot_game_state.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "model/utils.h"
 #include "platform/log.h"
 #include "profile/user.h"
@@ -10,6 +13,7 @@ namespace {
 constexpr std::int32_t kColumns = 5;
 constexpr std::int32_t kRows = 3;
 constexpr std::int32_t kMaxBet = 1000;
+constexpr std::int32_t kMostCells = 1000;  // columns or rows a loaded machine may have
 const Cell kBlank;
 
 }  // namespace
@@ -109,10 +113,20 @@ std::string SlotGameState::GetInsertQuery() {
 }
 
 void SlotGameState::InitializeResource(const RowReader& reader) {
+    const std::int32_t n = reader.GetInt32(2), m = reader.GetInt32(3);
+    // The next draw fills N x M cells: a size the matrix cannot take is refused before
+    // anything changes, any other is given to the matrix at once.
+    if (n < 0 || m < 0 || n > kMostCells || m > kMostCells) {
+        throw std::invalid_argument("SlotGameState: a machine of " + std::to_string(n) + " x " +
+                                    std::to_string(m) + " cells cannot be drawn");
+    }
     SlotId = reader.GetInt32(0);
-    N = reader.GetInt32(2);
-    M = reader.GetInt32(3);
+    N = n;
+    M = m;
     MaxBet = reader.GetInt32(4);
+    Matrix.resize(static_cast<std::size_t>(N));
+    for (auto& column : Matrix)
+        column.resize(static_cast<std::size_t>(M), &kBlank);
     Scorers.clear();
     if (reader.GetInt32(5) == 1) Scorers.push_back(std::make_unique<LineScorer>());
 }

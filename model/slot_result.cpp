@@ -1,5 +1,7 @@
 #include "model/slot_result.h"
 
+#include "profile/credits.h"
+
 namespace DataModel {
 
 SlotResult operator+(const SlotResult& a, const SlotResult& b) {
@@ -8,7 +10,7 @@ SlotResult operator+(const SlotResult& a, const SlotResult& b) {
     sum.WinLines.reserve(a.WinLines.size() + b.WinLines.size());
     sum.WinLines.insert(sum.WinLines.end(), a.WinLines.begin(), a.WinLines.end());
     sum.WinLines.insert(sum.WinLines.end(), b.WinLines.begin(), b.WinLines.end());
-    sum.FreeSpins = a.FreeSpins + b.FreeSpins;
+    sum.FreeSpins = SaturatingAdd(a.FreeSpins, b.FreeSpins, "FreeSpins");
     sum.Patterns.reserve(a.Patterns.size() + b.Patterns.size());
     sum.Patterns.insert(sum.Patterns.end(), a.Patterns.begin(), a.Patterns.end());
     sum.Patterns.insert(sum.Patterns.end(), b.Patterns.begin(), b.Patterns.end());

@@ -28,6 +28,9 @@ public:
     Vec3 localEulerAngles;  // degrees; a turn about y draws as a horizontal squash
     Vec3 localScale{1, 1, 1};
     Vec2 size;  // the rectangle drawn and hit, centred on the object's position
+    // Children are drawn and hit only inside this object's screen rectangle (its upright
+    // bounding box when turned): a window onto content that moves past it, such as a reel.
+    bool clipChildren = false;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

@@ -1,5 +1,6 @@
 #include "platform/screen_rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -55,14 +56,15 @@ ScreenRect ToScreen(const WorldTransform& world, const GameObject& object, float
     return rect;
 }
 
-void Collect(const GameObject& object, const WorldTransform& parent, const Scene& scene,
-             std::vector<DrawItem>& items) {
+void Collect(const GameObject& object, const WorldTransform& parent, const PixelBox& clip,
+             const Scene& scene, std::vector<DrawItem>& items) {
     if (!object.activeSelf() || object.destroyPending()) return;
     const WorldTransform world = Child(parent, object);
-    items.push_back(
-        {&object, ToScreen(world, object, scene.canvas().scaleFactor, scene.screenSize)});
+    const ScreenRect rect = ToScreen(world, object, scene.canvas().scaleFactor, scene.screenSize);
+    items.push_back({&object, rect, clip});
+    const PixelBox inner = object.clipChildren ? clip.Intersect(PixelBox::Around(rect)) : clip;
     for (int i = 0; i < object.childCount(); ++i)
-        Collect(*object.GetChild(i), world, scene, items);
+        Collect(*object.GetChild(i), world, inner, scene, items);
 }
 
 bool TakesPresses(const GameObject& object) {
@@ -89,6 +91,33 @@ bool ScreenRect::Contains(Vec2 point) const {
     return 2 * std::fabs(u) <= size.x + slack && 2 * std::fabs(v) <= size.y + slack;
 }
 
+bool PixelBox::Contains(Vec2 point) const {
+    return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
+}
+
+PixelBox PixelBox::Intersect(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+PixelBox PixelBox::Around(const ScreenRect& rect) {
+    const float angle = rect.rotation * kDegreesToRadians;
+    const float c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
+    const float halfX = (rect.size.x * c + rect.size.y * s) / 2;
+    const float halfY = (rect.size.x * s + rect.size.y * c) / 2;
+    return {rect.center.x - halfX, rect.center.y - halfY, rect.center.x + halfX,
+            rect.center.y + halfY};
+}
+
+PixelBox CanvasArea(const Scene& scene) {
+    const float scale = scene.canvas().scaleFactor;
+    const Vec2 screen = scene.screenSize;
+    const float halfX = Canvas::kDesignWidth * scale / 2, halfY = Canvas::kDesignHeight * scale / 2;
+    const PixelBox canvas{screen.x / 2 - halfX, screen.y / 2 - halfY, screen.x / 2 + halfX,
+                          screen.y / 2 + halfY};
+    return canvas.Intersect({0, 0, screen.x, screen.y});
+}
+
 ScreenRect ScreenRectOf(const GameObject& object, const Canvas& canvas) {
     return ToScreen(WorldOf(object), object, canvas.scaleFactor, object.scene().screenSize);
 }
@@ -99,15 +128,17 @@ ScreenRect ScreenRectOf(const GameObject& object) {
 
 std::vector<DrawItem> DrawList(const Scene& scene) {
     std::vector<DrawItem> items;
+    const PixelBox canvas = CanvasArea(scene);
     for (int i = 0; i < scene.rootCount(); ++i)
-        Collect(*scene.GetRoot(i), {}, scene, items);
+        Collect(*scene.GetRoot(i), {}, canvas, scene, items);
     return items;
 }
 
 GameObject* HitTest(const Scene& scene, Vec2 point) {
     const auto items = DrawList(scene);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->rect.Contains(point) || !TakesPresses(*it->object)) continue;
+        if (!it->rect.Contains(point) || !it->clip.Contains(point) || !TakesPresses(*it->object))
+            continue;
         auto* hit = const_cast<GameObject*>(it->object);
         for (GameObject* up = hit; up; up = up->parent()) {
             if (up->GetComponent<Button>()) return up;

@@ -23,10 +23,25 @@ struct ScreenRect {
     bool Contains(Vec2 point) const;  // edges included; an empty rectangle holds nothing
 };
 
+// An upright box of pixels (y down): what may be drawn or hit.
+struct PixelBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Contains(Vec2 point) const;  // edges included
+    PixelBox Intersect(const PixelBox& other) const;
+    static PixelBox Around(const ScreenRect& rect);  // the upright bounding box
+};
+
 struct DrawItem {
     const GameObject* object;
     ScreenRect rect;
+    PixelBox clip;  // the canvas area, narrowed by every clipping ancestor
 };
+
+// Where the 1920 x 1080 design canvas lands on the screen at its scale, centred; the rest
+// of a screen of another shape is letterbox, where nothing is drawn.
+PixelBox CanvasArea(const Scene& scene);
 
 ScreenRect ScreenRectOf(const GameObject& object, const Canvas& canvas);
 ScreenRect ScreenRectOf(const GameObject& object);  // through the object's scene canvas
@@ -36,8 +51,8 @@ ScreenRect ScreenRectOf(const GameObject& object);  // through the object's scen
 std::vector<DrawItem> DrawList(const Scene& scene);
 
 // The object a press at `point` reaches: the front-most shown object with an enabled Image or
-// Text that is a raycast target, or a Button, under the point; then its nearest ancestor (or
-// itself) that carries a Button. Null when nothing is hit.
+// Text that is a raycast target, or a Button, under the point and inside its clip; then its
+// nearest ancestor (or itself) that carries a Button. Null when nothing is hit.
 GameObject* HitTest(const Scene& scene, Vec2 point);
 
 }  // namespace platform

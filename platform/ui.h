@@ -35,6 +35,8 @@ public:
     Align alignment = Align::Center;
     bool bold = false;
     bool raycastTarget = false;  // labels let presses through to what is under them
+    // A text wider than the label's rectangle is drawn smaller, so that it fits the width.
+    bool shrinkToFit = false;
 };
 
 // Shown while enabled.

@@ -221,7 +221,10 @@ std::int32_t User::TotalExperience() const {
 void User::AddTotalExperience(std::int32_t value) {
     const std::int32_t total = SaturatingAdd(TotalExperience(), value, "TotalExperience");
     const std::int32_t level = Level();
-    if (total >= getNextExpTreshHold(level)) {
+    // Compared in 64 bits: past the 32-bit range a threshold is out of reach, even for a total
+    // saturated at the limit, instead of clamping to it and raising a level on every call.
+    const std::int64_t l = ThresholdLevel(level);
+    if (total >= (l * (l + 1) * 50) >> 1) {
         SetLevelUp(true);
         const std::int32_t next = SaturatingAdd(level, 1, "Level");
         SetLevel(next);

@@ -46,5 +46,14 @@ void AudioManager::SetMenuMusic(bool mode) {
     // With the sound off, the next frame's SetAudio puts the music back to 0.
     if (platform::AudioPlayer* music = Player(kMusicPlayer)) {
         music->volume = mode ? kMenuMusicVolume : kGameMusicVolume;
+        PlayMusic(mode ? menuMusic : gameMusic);
     }
+}
+
+void AudioManager::PlayMusic(const platform::AudioClip& clip) {
+    platform::AudioPlayer* music = Player(kMusicPlayer);
+    if (music == nullptr || clip.path().empty() || music->clip.path() == clip.path()) return;
+    music->clip = clip;
+    music->loop = true;
+    music->Play();
 }

@@ -1,5 +1,6 @@
-// The sound switch, the music volume and the click sound. The switch is applied to every
-// audio player on every frame, so players that appear later (a new screen, a popup) follow it.
+// The sound switch, the music and the click sound. The switch is applied to every audio player
+// on every frame, so players that appear later (a new screen, a popup) follow it. The menu plays
+// its own loop at 0.5; a game plays the game loop, quieter, at 0.2.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,8 @@ public:
     platform::Sprite active;
     platform::Sprite inactive;
     platform::AudioClip click;
+    platform::AudioClip menuMusic;  // none: the music player keeps the clip it has
+    platform::AudioClip gameMusic;
 
     bool currentMode = true;  // sound on; not kept between runs
     bool isInMenu = true;
@@ -40,4 +43,6 @@ public:
 
 private:
     platform::AudioPlayer* Player(int index) const;
+    // Changes the loop only when it differs, so the music does not restart on every switch.
+    void PlayMusic(const platform::AudioClip& clip);
 };

@@ -138,8 +138,10 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     audio.click = scene.resources().LoadClip("Sounds/click");
     audio.active = scene.resources().LoadSprite("Images/UI/sound_on");
     audio.inactive = scene.resources().LoadSprite("Images/UI/sound_off");
+    audio.menuMusic = scene.resources().LoadClip("Music/menu");
+    audio.gameMusic = scene.resources().LoadClip("Music/game");
     platform::AudioPlayer& music = *players[AudioManager::kMusicPlayer];
-    music.clip = scene.resources().LoadClip("Music/menu");
+    music.clip = audio.menuMusic;
     music.loop = true;
     music.volume = AudioManager::kMenuMusicVolume;
     music.Play();
@@ -201,7 +203,9 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     });
     quit.SetActive(false);
     menu.quitButton = &quit;
-    GameObject& help = Place(scene, bar, "InfoButton", {kRight - 240, -410}, {100, 100});
+    // Help stands over the sound switch at the right edge, clear of the panels that games open
+    // over their screens (up to 1600 units wide).
+    GameObject& help = Place(scene, bar, "InfoButton", {kRight - 100, -322}, {100, 100});
     AddButton(scene, help, "Images/UI/button_info", audio, [menuRef] {
         if (menuRef) menuRef->ShowInfo();
     });
@@ -210,7 +214,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
              {0.8f, 0.86f, 1.0f, 1.0f});
     platform::Ref<AudioManager> audioRef(&audio);
     auto& soundSwitch =
-        AddButton(scene, Place(scene, bar, "SoundButton", {kRight - 100, -410}, {100, 100}),
+        AddButton(scene, Place(scene, bar, "SoundButton", {kRight - 100, -478}, {100, 100}),
                   "Images/UI/sound_on", audio, [audioRef] {
                       if (audioRef) audioRef->ChangeAudioMode();
                   });

@@ -79,6 +79,7 @@ void Column::Update() {
     for (auto& view : element) {
         if (view) view->StopAnimation();
     }
+    if (stopSound) stopSound->Play();
     if (IsRightmost()) {
         StopSpining();
         ShowWinningLines(0);

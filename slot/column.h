@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/cell.h"
+#include "platform/audio.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "slot/element.h"
@@ -29,7 +30,8 @@ public:
     // The view at `index` rests at (0, 550 - 250 * index): view 0 above the window.
     static platform::Vec3 RestPosition(int index);
 
-    std::vector<platform::Ref<Element>> element;  // scene data: the child views, in order
+    std::vector<platform::Ref<Element>> element;     // scene data: the child views, in order
+    platform::Ref<platform::AudioPlayer> stopSound;  // scene data: plays as the reel lands
     std::vector<DataModel::Cell> spinPool;
     std::int32_t remaingSwitches = 0;
     float timePassed = 0;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::int32_t kSlotMachine = 1;
 constexpr std::string_view kHistoryGame = "slot";
+constexpr platform::Color kBright{1, 1, 1, 1};
 
 bool HasSymbols(std::int32_t slotId) {
     for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
@@ -161,6 +162,8 @@ void GameManager::Spin() {
     } else if (isSpinning) {
         StopAllSequences();
         StopSpin();
+        // The reels still turning stop together: one landing sound for them all.
+        if (!column.empty() && column[0] && column[0]->stopSound) column[0]->stopSound->Play();
         if (!column.empty() && column[0]) column[0]->ShowWinningLines(0.2f);
         for (auto& reel : column) {
             if (reel) reel->AnimateBottom();
@@ -206,6 +209,9 @@ void GameManager::UICleanUP(bool shrink) {
     SetGambleButton(false);
     for (auto& slot : lineImage) {
         if (slot) slot->SetEnabled(false);
+    }
+    for (auto& badge : lineBadge) {
+        if (badge) badge->SetActive(false);
     }
     if (shrink) {
         for (auto& reel : column) {
@@ -270,11 +276,21 @@ void GameManager::UpdateInterfaceData() {
     RollFromDisplayed(budget, user.Budget());
     RollFromDisplayed(currentBet, user.CurrentBet());
     UpdateLevelInfo();
+    UpdateSpinButton();
 }
 
 void GameManager::UpdateTopBar() {
     RollFromDisplayed(budget, User::GetInstance().Budget());
     UpdateLevelInfo();
+    UpdateSpinButton();
+}
+
+void GameManager::UpdateSpinButton() {
+    User& user = User::GetInstance();
+    spinRefused_ = !isSpinning && waitLinesToShow == 0 && user.Budget() < user.CurrentBet();
+    // Only its look: a press is still weighed against the budget as it is then.
+    if (spinButton) spinButton->normalColor = spinRefused_ ? spinButton->disabledColor : kBright;
+    if (spinHint) spinHint->SetActive(spinRefused_);
 }
 
 void GameManager::UpdateLevelInfo() {
@@ -406,6 +422,9 @@ platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite
             }
         }
     }
+    if (static_cast<std::size_t>(i) < lineBadge.size() && lineBadge[static_cast<std::size_t>(i)])
+        lineBadge[static_cast<std::size_t>(i)]->SetActive(true);
     // A clean-up may have zeroed the count already; it never goes below 0.
     if (waitLinesToShow > 0) --waitLinesToShow;
+    if (waitLinesToShow == 0) UpdateSpinButton();
 }

@@ -68,6 +68,10 @@ public:
     static const DataModel::Cell& RandomCell(platform::Random& random);
     void UpdateInterfaceData() override;
     void UpdateTopBar();
+    // SPIN is dimmed, with a hint beside it, while the budget is below the bet and no spin or
+    // line highlight runs (a press then stops the reels, or is only early).
+    void UpdateSpinButton();
+    bool SpinRefused() const { return spinRefused_; }
     void UpdateLevelInfo();
     void IncreaseBet();
     void DecreaseBet();
@@ -92,6 +96,7 @@ public:
     // scene data
     std::vector<platform::Sprite> lineSprite;
     std::vector<platform::Ref<platform::Image>> lineImage;
+    std::vector<platform::Ref<platform::GameObject>> lineBadge;  // by line number
     std::vector<platform::Ref<Column>> column;
     platform::Ref<platform::AudioPlayer> spinSoundSource;
     platform::Ref<platform::AudioPlayer> winSoundSource;
@@ -106,7 +111,8 @@ public:
     platform::Sprite gambleOff;
     platform::Ref<platform::Button> gamble;
     platform::Ref<CardGame> cardGame;
-    platform::Ref<platform::Button> spinButton;  // where the app injects its presses
+    platform::Ref<platform::Button> spinButton;    // where the app injects its presses
+    platform::Ref<platform::GameObject> spinHint;  // "Not enough credits — lower the bet"
     platform::Ref<BigWin> bigWin;
 
     // The stake of the last spin (the bet may change while its reels turn).
@@ -123,6 +129,7 @@ private:
     std::int32_t PayLevelReward();
 
     bool gambleOffered_ = false;
+    bool spinRefused_ = false;
     std::int32_t lastStake_ = 0;
     std::int64_t spinsStarted_ = 0;
     std::string lastOutcome_;  // what the history says of the last spin

@@ -1,10 +1,22 @@
 #include "slot/information_slot_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "model/cell.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+
+namespace {
+
+// A multiple of the bet as the page prints it: "1.5", "3", "4.5", "10".
+std::string Multiple(double times) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", times);
+    return text;
+}
+
+}  // namespace
 
 std::vector<InformationSlotManager::Row> InformationSlotManager::getWonCredits() {
     // The paytable describes the one slot machine, number 1, whatever game was last opened.
@@ -17,10 +29,12 @@ std::vector<InformationSlotManager::Row> InformationSlotManager::getWonCredits()
                          return a->MultiFactor < b->MultiFactor;
                      });
     std::vector<Row> rows;
+    // What a line of 3, 4 and 5 pays per unit of bet, as the line scorer pays it: the
+    // multiplier itself, not truncated (banana and grapes pay 1.5, 3 and 4.5).
     for (const DataModel::Cell* cell : payable) {
-        const auto pay = static_cast<long long>(cell->MultiFactor);
-        rows.push_back({std::to_string(cell->CellId) + "_" + cell->CollectionID,
-                        std::to_string(pay), std::to_string(pay * 2), std::to_string(pay * 3)});
+        const double pay = cell->MultiFactor;
+        rows.push_back({std::to_string(cell->CellId) + "_" + cell->CollectionID, Multiple(pay),
+                        Multiple(pay * 2), Multiple(pay * 3)});
     }
     return rows;
 }

@@ -12,7 +12,8 @@
 
 class InformationSlotManager : public platform::Component {
 public:
-    // One row: picture name ("9_seven"), then the pays for 3, 4 and 5 symbols.
+    // One row: picture name ("9_seven"), then the pays for 3, 4 and 5 symbols as multiples of
+    // the bet ("1.5", "3", "4.5").
     using Row = std::array<std::string, 4>;
 
     // Builds the page once, under the object named "InfoPanelSlotZone".

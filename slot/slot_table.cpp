@@ -37,24 +37,59 @@ using table_ui::PictureButton;
 using table_ui::Sound;
 
 // The reel window is drawn at 0.83 so that the top bar and a bottom console with thumb-sized
-// buttons fit around it; inside it the reels keep their 270 x 250 grid. Its frame's top edge
-// meets the top bar, which hides the views waiting above the window; the console hides the
-// ones that scroll out below it.
+// buttons fit around it; inside it the reels keep their 270 x 250 grid. The reels are clipped
+// to the frame's opening, so the views waiting above it and those scrolling out below it never
+// show.
 constexpr Vec2 kReelWindowCentre{0, 88};
 constexpr float kReelWindowScale = 0.83f;
 constexpr float kFrameWidth = 1460;
 constexpr float kFrameHalfHeight = 410;
+constexpr Vec2 kReelOpening{1400, 760};
 constexpr float kReelSpacing = 270;
 // Views rest at 550 - 250 i in their reel; this puts views 1..3 on the rows +250, 0, -250.
 constexpr float kReelOffsetY = -50;
 constexpr int kLineSlots = 20;
-constexpr Color kTopBarShade{0.12f, 0.05f, 0.22f, 1.0f};
+// Line badges, in window units: a column each side of the frame, 10 places from the top down.
+constexpr float kBadgeSize = 72;
+constexpr float kBadgeX = kFrameWidth / 2 + 52;
+constexpr float kBadgePitch = 82;
+constexpr float kBadgeTop = kFrameHalfHeight - kBadgeSize / 2 - 4;
+constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
 constexpr float kRowPictureX = -560;
 float PayColumnX(int k) {
     return 20.0f + 270.0f * static_cast<float>(k);
+}
+
+constexpr std::string_view kClickSoundName = "ClickSound";
+
+// The table's click player, under the screen `screen`.
+platform::AudioPlayer* ClickPlayer(const GameObject* screen) {
+    const GameObject* node = screen != nullptr ? screen->FindChild(kClickSoundName) : nullptr;
+    return node != nullptr ? node->GetComponent<platform::AudioPlayer>() : nullptr;
+}
+
+// The buttons of the table that click as the menu's do (card picks turn with a sound of their
+// own; the paytable's close button is given its click when the page is made).
+void AddClicks(GameObject& screen) {
+    platform::AudioPlayer* click = ClickPlayer(&screen);
+    if (click == nullptr) return;
+    std::vector<std::string> names{"BetDownButton", "BetUpButton",     "SpinButton",
+                                   "GambleButton",  "PaytableButton",  "PopupCloseButton",
+                                   "DoubleButton",  "CollectButton",   "AutoButton",
+                                   "StartButton",   "CancelButton",    "HistoryButton",
+                                   "HistoryNext",   "HistoryPrevious", "HistoryCloseButton"};
+    for (int row = 0; row < 3; ++row) {
+        for (int k = 0; k < 4; ++k)
+            names.push_back("Choice" + std::to_string(row) + std::to_string(k));
+    }
+    for (const std::string& name : names) {
+        GameObject* object = screen.FindChild(name);
+        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr)
+            table_ui::AddClick(*button, *click);
+    }
 }
 
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
@@ -96,6 +131,7 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
                                             "Images/UI/button_close", {690, 460}, {90, 90});
     close.gameObject().AddComponent<exitscript>();
+    if (platform::AudioPlayer* click = ClickPlayer(parent)) table_ui::AddClick(close, *click);
     page.AddComponent<InformationSlotManager>().LineInfoTemplate = "PaytableRow";
     return page;
 }
@@ -103,13 +139,16 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
 void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
     GameObject& window = Node(scene, screen, "ReelWindow", kReelWindowCentre);
     window.localScale = {kReelWindowScale, kReelWindowScale, 1};
-    Picture(scene, window, "ReelBack", "", {0, 0}, {1400, 760}, kReelBack);
-    GameObject& reels = Node(scene, window, "Reels", {0, 0});
+    Picture(scene, window, "ReelBack", "", {0, 0}, kReelOpening, kReelBack);
+    GameObject& reels = Node(scene, window, "Reels", {0, 0}, kReelOpening);
+    reels.clipChildren = true;
     for (int c = 0; c < GameManager::kReels; ++c) {
         GameObject& reelObject =
             Node(scene, reels, "Reel" + std::to_string(c),
                  {(static_cast<float>(c) - 2) * kReelSpacing, kReelOffsetY}, {220, 1000});
         auto& reel = reelObject.AddComponent<Column>();
+        reel.stopSound = &reelObject.AddComponent<platform::AudioPlayer>();
+        reel.stopSound->clip = scene.resources().LoadClip("Sounds/reel_stop");
         for (int i = 0; i < 4; ++i) {
             const Vec3 rest = Column::RestPosition(i);
             GameObject& view = Picture(scene, reelObject, "Symbol" + std::to_string(i), "",
@@ -121,13 +160,10 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
         }
         manager.column.emplace_back(&reel);
     }
-    // Between the frame and the screen edges, in window units: above it the band under the top
-    // bar, below it the console (the top bar's picture upside down, its gold rim on top).
-    const float above = (540 - kReelWindowCentre.y) / kReelWindowScale;
+    // Below the frame, in window units: the console (the top bar's picture upside down, its gold
+    // rim on top).
     const float below = (540 + kReelWindowCentre.y) / kReelWindowScale;
     const float wide = 1920 / kReelWindowScale;
-    Picture(scene, window, "ReelMaskTop", "", {0, (above + kFrameHalfHeight - 10) / 2},
-            {kFrameWidth, above - kFrameHalfHeight + 10}, kTopBarShade);
     GameObject& console =
         Picture(scene, window, "BottomConsole", "Images/UI/top_bar",
                 {0, -(below + kFrameHalfHeight - 6) / 2}, {wide, below - kFrameHalfHeight + 6})
@@ -147,6 +183,22 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
         manager.lineImage.emplace_back(&slot);
     }
     manager.lineSprite = pictures.line;
+
+    // One place per line beside the frame, lines 1 to 10 down the left side and 11 to 20 down
+    // the right: every winning line's number shows, however many start on the same row.
+    GameObject& badges = Node(scene, window, "LineBadges", {0, 0});
+    constexpr int kPerSide = kLineSlots / 2;
+    for (int line = 0; line < kLineSlots; ++line) {
+        const float side = line < kPerSide ? -1.0f : 1.0f;
+        const float place = static_cast<float>(line % kPerSide);
+        GameObject& badge =
+            Picture(scene, badges, "LineBadge" + std::to_string(line),
+                    "Images/Lines/badge_" + std::to_string(line),
+                    {side * kBadgeX, kBadgeTop - kBadgePitch * place}, {kBadgeSize, kBadgeSize})
+                .gameObject();
+        badge.SetActive(false);
+        manager.lineBadge.emplace_back(&badge);
+    }
 }
 
 void BuildTopBar(Scene& scene, GameObject& screen, GameManager& manager) {
@@ -187,6 +239,12 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
         if (holdRef) holdRef->Click();
     });
     manager.spinButton = &spin;
+    // Under the bet buttons it points at; shown while SPIN is refused.
+    platform::Text& hint = Label(scene, row, "SpinHint", "Not enough credits \u2014 lower the bet",
+                                 {-470, -97}, {600, 40}, 28, kWarning);
+    hint.shrinkToFit = true;
+    hint.gameObject().SetActive(false);
+    manager.spinHint = &hint.gameObject();
 
     platform::Button& gamble = PictureButton(scene, row, "GambleButton", "Images/UI/gamble_off",
                                              {430, 0}, {240, 110}, [table] {
@@ -217,6 +275,8 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.winSound = scene.resources().LoadClip("Sounds/win");
     game.loseSound = scene.resources().LoadClip("Sounds/lose");
     game.collectSound = scene.resources().LoadClip("Sounds/collect");
+    game.turnSource = &Sound(scene, holder, "CardTurnSound", "");
+    game.turnSound = scene.resources().LoadClip("Sounds/card_turn");
     game.gameManager = Ref<GambleTable>(&manager);
 
     GameObject& panel = Node(scene, holder, "CardGamePanel", {0, 0}, {1920, 1080});
@@ -234,8 +294,16 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.doubleToUI = &box("DoubleToLabel", 0);
     game.bankUI = &box("BankLabel", 450);
 
-    Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S", {195, 175}, {1000, 40},
-          28, table_ui::kCaption);
+    game.pickHint = &Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S",
+                           {195, 175}, {1000, 40}, 28, table_ui::kCaption)
+                         .gameObject();
+    // In the hint's place once a picked card shows its face.
+    GameObject& banner =
+        Picture(scene, panel, "OutcomeBanner", "Images/UI/label_box", {195, 175}, {400, 84})
+            .gameObject();
+    game.outcomeUI = &Label(scene, banner, "Outcome", "", {0, 0}, {380, 84}, 52);
+    banner.SetActive(false);
+    game.outcomeBanner = &banner;
     for (int k = 0; k < 5; ++k) {
         const float x = k == 0 ? -560.0f : -180.0f + 250.0f * static_cast<float>(k - 1);
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
@@ -251,6 +319,14 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
         }
         game.cardButtons[static_cast<std::size_t>(k)] = &PictureButton(
             scene, slot, "Card" + std::to_string(k), "Images/Cards/back", {0, 0}, {200, 290}, pick);
+        if (k > 0) {
+            GameObject& mark =
+                Picture(scene, slot, "PickMark", "Images/UI/card_glow", {0, 0}, {260, 350})
+                    .gameObject();
+            mark.GetComponent<platform::Image>()->raycastTarget = false;
+            mark.SetActive(false);
+            game.pickMarks[static_cast<std::size_t>(k)] = &mark;
+        }
     }
     game.doubleButton = &PictureButton(scene, panel, "DoubleButton", "Images/UI/button_double",
                                        {-150, -320}, {240, 110}, [gameRef] {
@@ -302,6 +378,7 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     auto& manager = managerObject.AddComponent<GameManager>();
     manager.spinSoundSource = &Sound(scene, managerObject, "SpinSound", "Sounds/spin");
     manager.winSoundSource = &Sound(scene, managerObject, "WinSound", "Sounds/win");
+    Sound(scene, managerObject, std::string(kClickSoundName), "Sounds/click");
 
     BuildReels(scene, screen, manager);
     BuildTopBar(scene, screen, manager);
@@ -311,8 +388,9 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     BuildCardGame(scene, screen, manager);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     if (GameObject* row = screen.FindChild("BottomRow")) {
-        table_ui::BuildHistory(scene, screen, *row, {-725, -10});
+        table_ui::BuildHistory(scene, screen, *row, {680, -10});
     }
+    AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);
     return screen;
 }

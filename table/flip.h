@@ -14,6 +14,8 @@ public:
     // Leaves a running turn where the caller put the card (it shows its picture itself).
     void Cancel();
     void Update() override;
+    // The new picture shows: from the half turn of the last FlipVertical on.
+    bool faceShown() const { return pictureSwapped_; }
 
     std::string imageName;
     bool spinning = false;

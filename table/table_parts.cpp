@@ -12,6 +12,7 @@ namespace {
 constexpr int kCounterFrames = 30;  // half a second at 60 frames per second
 constexpr platform::Vec3 kPopupSmall{0.1f, 0.1f, 0.1f};
 constexpr float kPopupGrowth = 1.5f;
+constexpr float kBoxMargin = 60;
 }  // namespace
 
 void AddShrink(platform::GameObject& object, platform::Vec3 minScale, platform::Vec3 maxScale,
@@ -31,14 +32,23 @@ platform::AudioPlayer& Sound(platform::Scene& scene, platform::GameObject& paren
     return player;
 }
 
+void AddClick(platform::Button& button, platform::AudioPlayer& player) {
+    platform::Ref<platform::AudioPlayer> clicker(&player);
+    button.AddListener([clicker] {
+        if (clicker) clicker->Play();
+    });
+}
+
 platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
                            const std::string& name, std::string caption, platform::Vec2 position,
                            platform::Vec2 size) {
     platform::GameObject& box =
         Picture(scene, bar, name + "Box", "Images/UI/label_box", position, size).gameObject();
     Label(scene, box, name + "Caption", std::move(caption), {0, 24}, {size.x, 30}, 22, kCaption);
+    // A margin inside the box's rim; a long number (ten digits) is drawn smaller to fit it.
     platform::Text& value =
-        Label(scene, box, name + "Value", "0", {0, -12}, {size.x, 50}, 40, kGold);
+        Label(scene, box, name + "Value", "0", {0, -12}, {size.x - kBoxMargin, 50}, 40, kGold);
+    value.shrinkToFit = true;
     value.gameObject().AddComponent<AmmountFrameUpdate>().animationTotalFrames = kCounterFrames;
     return value;
 }
@@ -48,16 +58,19 @@ TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen) {
     platform::GameObject& bar =
         Picture(scene, screen, "TopBar", "Images/UI/top_bar", {0, 485}, {1920, 110}).gameObject();
     top.bar = &bar;
-    top.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-520, 0}, {300, 90});
-    top.bet = &CounterBox(scene, bar, "Bet", "BET", {-190, 0}, {300, 90});
-    top.won = &CounterBox(scene, bar, "Won", "WON", {140, 0}, {300, 90});
+    // Left to right with a gap of 30 or more between neighbours, clear of the home button on
+    // the left.
+    top.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-550, 0}, {300, 90});
+    top.bet = &CounterBox(scene, bar, "Bet", "BET", {-220, 0}, {300, 90});
+    top.won = &CounterBox(scene, bar, "Won", "WON", {110, 0}, {300, 90});
 
     platform::GameObject& levelBox =
-        Picture(scene, bar, "LevelBox", "Images/UI/label_box", {420, 0}, {170, 90}).gameObject();
+        Picture(scene, bar, "LevelBox", "Images/UI/label_box", {380, 0}, {170, 90}).gameObject();
     Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, kCaption);
-    top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170, 50}, 40);
-    Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {700, 26}, {400, 30}, 20, kCaption);
-    top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {700, -14}, {400, 40});
+    top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170 - kBoxMargin, 50}, 40);
+    top.level->shrinkToFit = true;
+    Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {710, 26}, {400, 30}, 20, kCaption);
+    top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {710, -14}, {400, 40});
     return top;
 }
 
@@ -78,6 +91,7 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
     Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120}, {600, 40}, 28, kCaption);
     PictureButton(scene, window, "PopupCloseButton", "Images/UI/button_close", {355, 205}, {90, 90},
                   std::move(onClose));
+    Sound(scene, popup, "LevelUpSound", "Sounds/level_up");
     popup.SetActive(false);
     result.popup = &popup;
     return result;
@@ -85,6 +99,9 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
 
 void ShowPopup(platform::GameObject& popup) {
     popup.SetActive(true);
+    if (platform::GameObject* sound = popup.FindChild("LevelUpSound")) {
+        if (auto* player = sound->GetComponent<platform::AudioPlayer>()) player->Play();
+    }
 }
 
 void HidePopup(platform::GameObject& popup) {

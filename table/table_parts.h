@@ -21,6 +21,9 @@ void AddShrink(platform::GameObject& object, platform::Vec3 minScale, platform::
 platform::AudioPlayer& Sound(platform::Scene& scene, platform::GameObject& parent, std::string name,
                              std::string_view clip);
 
+// The menu's click on every click of `button`, played by `player` (a table's click player).
+void AddClick(platform::Button& button, platform::AudioPlayer& player);
+
 // A boxed counter: a caption over a number that rolls to its new value.
 platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
                            const std::string& name, std::string caption, platform::Vec2 position,
@@ -43,10 +46,11 @@ struct LevelUpPopup {
     platform::Text* reward = nullptr;
 };
 // The inactive "LEVEL UP!" popup; its close button calls `onClose`. Its second child is the
-// window that grows into place each time the popup shows (see ShowPopup / HidePopup).
+// window that grows into place each time the popup shows (see ShowPopup / HidePopup); it
+// carries the level-up sound, played as it shows.
 LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen,
                                std::function<void()> onClose);
-// Shows a popup built as above, its window growing from small again.
+// Shows a popup built as above, with its sound; its window grows from small again.
 void ShowPopup(platform::GameObject& popup);
 void HidePopup(platform::GameObject& popup);
 

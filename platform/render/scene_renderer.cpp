@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -71,6 +73,14 @@ Vec2 TurnOffset(Vec2 offset, float rotation) {
     return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
 }
 
+// Whole pixels whose centres lie inside the box.
+SDL_Rect ToPixels(const PixelBox& box) {
+    const auto left = static_cast<int>(std::lround(box.left));
+    const auto top = static_cast<int>(std::lround(box.top));
+    return {left, top, static_cast<int>(std::lround(box.right)) - left,
+            static_cast<int>(std::lround(box.bottom)) - top};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, RenderOptions options)
@@ -88,7 +98,16 @@ void SceneRenderer::Draw(const Scene& scene) {
     SDL_RenderClear(renderer_);
 
     const float scaleFactor = scene.canvas().scaleFactor;
+    SDL_Rect clip{0, 0, 0, 0};
+    bool clipSet = false;
     for (const DrawItem& item : DrawList(scene)) {
+        const SDL_Rect wanted = ToPixels(item.clip);
+        if (wanted.w <= 0 || wanted.h <= 0) continue;
+        if (!clipSet || !SDL_RectEquals(&wanted, &clip)) {
+            SDL_RenderSetClipRect(renderer_, &wanted);
+            clip = wanted;
+            clipSet = true;
+        }
         bool anyDrawn = false;
         Pose pose;
         for (Component* component : item.object->components()) {
@@ -104,6 +123,7 @@ void SceneRenderer::Draw(const Scene& scene) {
             if (text) DrawText(*text, item.rect, pose, scaleFactor);
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.EndFrame();
 }
 
@@ -187,14 +207,29 @@ void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pos
     if (scaleX < 1e-3f || scaleY < 1e-3f) return;
     // Rendered at the size it shows (sharp at any canvas scale); only a y turn or an uneven
     // scale stretches the rendered text.
-    const float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
-    const int pixelSize =
-        std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
+    float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
     const Color& color = text.color;
     const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
-    TextCache::Rendered rendered =
-        texts_.Get(text.text, pixelSize, text.bold, ToLineAlign(text.alignment), ink);
+    const auto render = [&] {
+        const int pixelSize =
+            std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
+        return std::pair{pixelSize, texts_.Get(text.text, pixelSize, text.bold,
+                                               ToLineAlign(text.alignment), ink)};
+    };
+    int pixelSize = 0;
+    TextCache::Rendered rendered;
+    std::tie(pixelSize, rendered) = render();
     if (!rendered.texture) return;
+    // Scaled down to the width; the glyphs do not scale exactly with the size, so a step or
+    // two more may be needed.
+    for (int attempt = 0; text.shrinkToFit && rect.size.x > 0 && attempt < 3; ++attempt) {
+        const float drawn = static_cast<float>(rendered.width) *
+                            (wanted / static_cast<float>(pixelSize)) * scaleX / scaleY;
+        if (drawn <= rect.size.x) break;
+        wanted *= rect.size.x / drawn;
+        std::tie(pixelSize, rendered) = render();
+        if (!rendered.texture) return;
+    }
 
     const float fit = wanted / static_cast<float>(pixelSize);
     const Vec2 size{static_cast<float>(rendered.width) * fit * scaleX / scaleY,

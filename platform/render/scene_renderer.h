@@ -5,13 +5,13 @@
 // Images: the sprite stretched over the object's rectangle (size 0 shows nothing), times the
 // Image colour and the tint of a Button on the same object; a turn about y squashes it
 // horizontally and past 90 degrees shows it mirrored, as a negative scale does; turns about z
-// turn it in the screen plane, as they turn hit tests. An Image without a sprite fills its
-// rectangle with its colour (a plain panel); an Image whose sprite names a missing file draws
-// nothing (Resources has logged it), unless RenderOptions::fillMissingSprites asks for a
-// placeholder.
-// Texts: DejaVu at fontSize x canvas scale x object scale pixels, lines split at "\n",
-// aligned inside the rectangle's width and centred on its height. The components of one
-// object draw in the order they were added.
+// turn it in the screen plane, as they turn hit tests. Each object is drawn only inside its
+// clip: the letterboxed canvas, narrowed by every ancestor that clips its children. An Image
+// without a sprite fills its rectangle with its colour (a plain panel); an Image whose sprite names
+// a missing file draws nothing (Resources has logged it), unless RenderOptions::fillMissingSprites
+// asks for a placeholder. Texts: DejaVu at fontSize x canvas scale x object scale pixels, lines
+// split at "\n", aligned inside the rectangle's width and centred on its height. The components of
+// one object draw in the order they were added.
 #pragma once
 
 #include <SDL.h>

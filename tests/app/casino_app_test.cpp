@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "platform/screen_rect.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
@@ -17,6 +20,14 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         GameManager::isSpinning = false;  // class-wide: a scene of an earlier test may have left it
+    }
+    // A plan that opens the slot table, as --open slot does.
+    static PlayPlan OpenSlot(int spins = 0, std::vector<ScriptedTap> taps = {}) {
+        PlayPlan plan;
+        plan.openSlot = true;
+        plan.spins = spins;
+        plan.taps = std::move(taps);
+        return plan;
     }
     void Build(PlayPlan plan) {
         game = std::make_unique<CasinoApp>(std::move(plan));
@@ -69,7 +80,7 @@ TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
 }
 
 TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
-    Build({"", true, 0});
+    Build(OpenSlot());
     Frames(2);
     MainMenuManager& menu = *game->menu();
     EXPECT_EQ(menu.currentGameID, 0);
@@ -114,7 +125,7 @@ TEST_F(CasinoAppTest, EscapeClosesAnOpenPageAndSpaceABigWinBeforeAnythingElse) {
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
-    Build({"", true, 3});
+    Build(OpenSlot(3));
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;
@@ -132,6 +143,52 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     }
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(game->spinsSeen(), 3);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(CasinoAppTest, ScriptedTapsPressTheNamedObjectOnTheirFrame) {
+    Build(OpenSlot(0, {{"BetUpButton", 3}, {"NoSuchButton", 4}, {"BetUpButton", 5}}));
+    Frames(4);
+    EXPECT_EQ(User::GetInstance().CurrentBet(), 100);
+    Frames(2);
+    EXPECT_EQ(User::GetInstance().CurrentBet(), 200);
+    EXPECT_TRUE(Logged("casino: --tap NoSuchButton@4: nothing shown by that name"));
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+platform::PixelBox BoxOf(const platform::GameObject& object) {
+    return platform::PixelBox::Around(platform::ScreenRectOf(object));
+}
+
+TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
+    Build(OpenSlot());
+    Frames(2);
+    // The shell's buttons stand over every screen: clear of the panels the table opens.
+    const platform::GameObject& gamblePanel = *scene.Find("CardGamePanel")->FindChild("Panel");
+    const platform::GameObject& paytablePanel = *scene.Find("PaytablePage")->FindChild("Panel");
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* panel : {&gamblePanel, &paytablePanel}) {
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*panel)).Empty())
+                << button << " over the " << panel->parent()->name();
+        }
+    }
+    // The top bar, left to right, with room between neighbours.
+    const char* bar[] = {"QuitButton", "BudgetBox", "BetBox",
+                         "WonBox",     "LevelBox",  "ExperienceBar"};
+    for (std::size_t i = 1; i < std::size(bar); ++i) {
+        EXPECT_GE(BoxOf(*scene.Find(bar[i])).left - BoxOf(*scene.Find(bar[i - 1])).right, 20)
+            << bar[i - 1] << " and " << bar[i];
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     const auto o = ParseOptions(
         Split("--headless --frames 3000 --open slot --spins 20 --seed 7 --data-dir /tmp/d "
               "--screenshot out.png --realtime --log off --window 800x600 --settings s.toml "
-              "--asset-dir=/a"));
+              "--asset-dir=/a --tap GambleButton@200,Card2@0"));
     ASSERT_TRUE(o.ok()) << o.error;
     EXPECT_TRUE(o.options.headless);
     EXPECT_TRUE(o.options.realtime);
@@ -36,6 +36,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.window, (WindowSize{800, 600}));
     EXPECT_EQ(o.options.settingsFile, "s.toml");
     EXPECT_EQ(o.options.assetDir, "/a");
+    EXPECT_EQ(o.options.taps, (std::vector<ScriptedTap>{{"GambleButton", 200}, {"Card2", 0}}));
     EXPECT_FALSE(o.options.printProfile);
 }
 
@@ -83,6 +84,11 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--frames 10", "--frames only works with --headless"},
         {"--spins 3 --open slot", "--spins only works with --headless"},
         {"--realtime", "--realtime only works with --headless"},
+        {"--tap SpinButton@3", "--tap only works with --headless"},
+        {"--headless --frames 9 --tap SpinButton", "--tap expects NAME@FRAME"},
+        {"--headless --frames 9 --tap @4", "--tap expects NAME@FRAME"},
+        {"--headless --frames 9 --tap A@1,", "--tap expects NAME@FRAME"},
+        {"--headless --frames 9 --tap A@x", "--tap expects NAME@FRAME"},
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},

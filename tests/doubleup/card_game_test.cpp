@@ -8,6 +8,7 @@
 
 #include "doubleup/card_game.h"
 #include "support/slot_table_fixture.h"
+#include "table/flip.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ TEST_F(CardGameTest, AGambleOfOneHundredWonThreeTimesPaysEightHundred) {
             EXPECT_EQ(LabelOf(cardGame->bankUI), "BANK\n0");
         }
         Pick(1 + round, true);
+        RevealPick();
         EXPECT_EQ(cardGame->bet, afterWin[round].bet);
         EXPECT_EQ(cardGame->doubleTo, afterWin[round].doubleTo);
         EXPECT_EQ(cardGame->bank, afterWin[round].bank);
@@ -118,6 +120,7 @@ TEST_F(CardGameTest, AGambleOfOneHundredWonThreeTimesPaysEightHundred) {
 TEST_F(CardGameTest, ALostPickClosesByItselfWithNothingPaid) {
     OpenGamble(100);
     Pick(3, false);
+    const int revealed = RevealPick();
     EXPECT_EQ(cardGame->bank, 0);
     EXPECT_EQ(Plays("Sounds/lose"), 1);
     EXPECT_FALSE(cardGame->doubleButton->interactable);
@@ -127,7 +130,7 @@ TEST_F(CardGameTest, ALostPickClosesByItselfWithNothingPaid) {
     Press("DoubleButton");
     EXPECT_EQ(cardGame->bank, 0);
     EXPECT_TRUE(PanelOpen());
-    Frames(140);  // 2.4 s after the pick
+    Frames(140 - 3 - revealed);  // 2.4 s after the pick
     EXPECT_TRUE(PanelOpen());
     Frames(20);
     EXPECT_FALSE(PanelOpen());
@@ -136,9 +139,65 @@ TEST_F(CardGameTest, ALostPickClosesByItselfWithNothingPaid) {
     EXPECT_EQ(user().PendingWin(), 0);
 }
 
+// The pick is marked at once; its outcome (banner, sound, BANK, the buttons) is told on the
+// frame its card shows its face, half way through the turn.
+TEST_F(CardGameTest, APickIsMarkedAtOnceAndItsOutcomeToldWhenItsFaceShows) {
+    const struct {
+        bool win;
+        const char* banner;
+        const char* sound;
+        const char* bank;
+        bool buttons;
+    } cases[] = {{true, "WIN \u00d72", "Sounds/win", "BANK\n200", true},
+                 {false, "LOSE", "Sounds/lose", "BANK\n0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.banner);
+        OpenGamble(100);
+        ASSERT_TRUE(PanelOpen());
+        const int sounds = Plays(c.sound);
+        const int turns = Plays("Sounds/card_turn");
+        Pick(2, c.win);
+        platform::GameObject& mark = *cardGame->pickMarks[2];
+        const Flip& flip = *cardGame->cardButtons[2]->gameObject().parent()->GetComponent<Flip>();
+        EXPECT_TRUE(mark.activeInHierarchy());
+        EXPECT_FALSE(cardGame->pickMarks[1]->activeSelf());
+        EXPECT_EQ(Plays("Sounds/card_turn"), turns + 1);
+        int frames = 1;
+        while (!flip.faceShown()) {
+            EXPECT_FALSE(cardGame->outcomeBanner->activeSelf()) << "frame " << frames;
+            EXPECT_EQ(Plays(c.sound), sounds);
+            EXPECT_EQ(LabelOf(cardGame->bankUI), "BANK\n0");
+            EXPECT_EQ(LabelOf(cardGame->betUI), "BET\n100");
+            EXPECT_FALSE(cardGame->collectButton->interactable);
+            Frames(1);
+            ASSERT_LT(++frames, 30);
+        }
+        EXPECT_EQ(frames, 23);  // 0.375 s into the 0.75 s turn
+        EXPECT_TRUE(cardGame->outcomeBanner->activeSelf());
+        EXPECT_FALSE(Object("PickHint").activeSelf());
+        EXPECT_EQ(LabelOf(cardGame->outcomeUI), c.banner);
+        EXPECT_EQ(Plays(c.sound), sounds + 1);
+        EXPECT_EQ(LabelOf(cardGame->bankUI), c.bank);
+        EXPECT_EQ(cardGame->collectButton->interactable, c.buttons);
+        Frames(2);
+        EXPECT_EQ(Plays("Sounds/card_turn"), turns + 2) << "the other three turn together";
+        if (c.win) {
+            Press("DoubleButton");
+            EXPECT_FALSE(mark.activeSelf());
+            EXPECT_FALSE(cardGame->outcomeBanner->activeSelf());
+            EXPECT_TRUE(Object("PickHint").activeSelf());
+            cardGame->Collect();  // closes it, as leaving the table does
+        } else {
+            Frames(160);  // it closes by itself
+        }
+        EXPECT_FALSE(PanelOpen());
+    }
+}
+
 TEST_F(CardGameTest, DoublingStraightAfterAPickDoesNotRevealTheNewCards) {
     OpenGamble(100);
     Pick(2, true);
+    RevealPick();
     Press("DoubleButton");  // before the other cards of the last pick turned (0.4 s)
     Frames(90);
     for (int k = 1; k <= 4; ++k) {
@@ -172,6 +231,7 @@ TEST_F(CardGameTest, ALostPicksLateCollectCannotCloseTheNextGamble) {
     EXPECT_EQ(cardGame->bet, 250);
     EXPECT_EQ(user().PendingWin(), 250);
     Pick(2, true);
+    RevealPick();
     Press("CollectButton");
     EXPECT_EQ(user().Budget(), 10000 - 100 - 250 + 500);
 }
@@ -188,6 +248,7 @@ TEST_F(CardGameTest, DoublingStopsWhereCreditsWouldNoLongerFit) {
     }
     EXPECT_EQ(user().Budget(), 2000000000 - 600000000);
     Pick(1, true);  // bank 1.2e9: a double would need 2.4e9
+    RevealPick();
     EXPECT_EQ(cardGame->bank, 1200000000);
     EXPECT_FALSE(cardGame->doubleButton->interactable);
     EXPECT_TRUE(cardGame->collectButton->interactable);

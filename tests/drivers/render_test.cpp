@@ -270,3 +270,63 @@ TEST_F(RenderTest, ChildrenDrawOverTheirParentsAndLaterSiblingsOverEarlierOnes) 
     Frames(1);
     EXPECT_EQ(Pixel(160, 90), (Rgb{0, 255, 0}));
 }
+
+TEST_F(RenderTest, AClippingParentShowsItsChildrenOnlyInsideItsRectangle) {
+    OpenSmall();
+    GameObject& window = Box(scene(), {100, 60});  // pixels 110..210 x 60..120
+    window.clipChildren = true;
+    GameObject& strip = scene().CreateObject("Strip", &window);
+    strip.size = {300, 20};
+    strip.localPosition = {0, 20, 0};  // pokes out on both sides
+    strip.AddComponent<Image>().color = {0, 1, 0, 1};
+    GameObject& above = scene().CreateObject("Above", &window);
+    above.size = {40, 40};
+    above.localPosition = {0, 30, 0};  // half of it above the window
+    above.AddComponent<Image>().color = {0, 0, 1, 1};
+    Frames(1);
+    EXPECT_EQ(LitSpan(70), std::make_pair(110, 209));
+    EXPECT_EQ(LitRows(), std::make_pair(60, 79));
+    EXPECT_EQ(Pixel(160, 60), (Rgb{0, 0, 255}));
+    // Siblings of the window are not clipped by it.
+    GameObject& beside = Box(scene(), {300, 4}, {0, -60});
+    beside.AddComponent<Image>().color = {1, 0, 0, 1};
+    Frames(1);
+    EXPECT_EQ(LitSpan(150), std::make_pair(10, 309));
+}
+
+TEST_F(RenderTest, NothingIsDrawnInTheLetterboxAroundTheCanvas) {
+    platform::HeadlessOptions options;
+    Open(
+        {320, 240}, [&](Scene& built) { UseScratchAssets(built); }, options);
+    scene().canvas().scaleFactor = platform::Canvas::ScaleFactorFor(scene().screenSize);
+    Box(scene(), {1920, 1920}).AddComponent<Image>().color = {0, 1, 0, 1};  // taller than 16:9
+    Frames(1);
+    // The canvas is 320 x 180, centred: 30 rows of letterbox above and below.
+    EXPECT_EQ(LitRows(), std::make_pair(30, 209));
+    EXPECT_EQ(LitSpan(120), std::make_pair(0, 319));
+}
+
+TEST_F(RenderTest, AShrinkToFitTextIsDrawnSmallerToFitItsWidthAndOnlyThen) {
+    auto inkWidth = [&](const char* line, bool shrink) {
+        OpenSmall();
+        Text& text = Box(scene(), {200, 60}).AddComponent<Text>();
+        text.text = line;
+        text.fontSize = 40;
+        text.shrinkToFit = shrink;
+        Frames(1);
+        const auto [firstRow, lastRow] = LitRows();
+        int first = 320, last = -1;
+        for (int y = firstRow; y <= lastRow && y >= 0; ++y) {
+            const auto span = LitSpan(y);
+            if (span.first < 0) continue;
+            first = std::min(first, span.first);
+            last = std::max(last, span.second);
+        }
+        return last - first + 1;
+    };
+    EXPECT_GT(inkWidth("2147483647", false), 200);
+    const int shrunk = inkWidth("2147483647", true);
+    EXPECT_LE(shrunk, 200);
+    EXPECT_GT(shrunk, 180);  // as large as fits, not smaller
+    EXPECT_EQ(inkWidth("2750", true), inkWidth("2750", false));
+}

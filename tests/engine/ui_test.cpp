@@ -150,6 +150,19 @@ TEST_F(UiTest, HitTestsFindTheFrontMostObjectUnderThePoint) {
         EXPECT_EQ(HitName(c.at), c.hit) << c.at.x << ", " << c.at.y;
 }
 
+TEST_F(UiTest, APartClippedAwayTakesNoPress) {
+    panel->clipChildren = true;  // pixels x 380..580: the button's right half pokes out
+    button->localPosition.x = 380;
+    EXPECT_EQ(HitName({570, 270}), "button");
+    EXPECT_EQ(HitName({584, 270}), "none");  // on the button, beside the panel
+    // Nor does the letterbox: the canvas is 960 x 540 at this scale, so pixel 541 is outside.
+    scene->screenSize = {960, 600};
+    GameObject& cover = Add("cover", &scene->canvas().gameObject(), {0, 0}, {1920, 1300});
+    EXPECT_EQ(HitName({100, 300}), "cover");
+    EXPECT_EQ(HitName({100, 580}), "none");
+    cover.SetActive(false);
+}
+
 TEST_F(UiTest, AClickNeedsAPressAndAReleaseOnTheSameInteractableButton) {
     struct Case {
         const char* name;

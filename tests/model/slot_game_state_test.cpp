@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,58 @@ TEST_F(SlotGameStateTest, AFixedSeedReplaysAThousandSpins) {
     const auto second = play();
     EXPECT_EQ(first, second);
     EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 900u);
+}
+
+}  // namespace
+
+namespace {
+
+// A database row for InitializeResource: id, (unread), columns, rows, maximum bet, scorer flag.
+struct MachineRow final : DataModel::RowReader {
+    std::array<std::int32_t, 6> values{};
+    std::int32_t GetInt32(int column) const override {
+        return values.at(static_cast<std::size_t>(column));
+    }
+    std::string GetString(int) const override { return {}; }
+    float GetFloat(int) const override { return 0; }
+    double GetDouble(int) const override { return 0; }
+};
+
+TEST_F(SlotGameStateTest, ALoadedSizeIsGivenToTheMatrixOrRefused) {
+    const struct {
+        std::int32_t n, m;
+        bool loads;
+    } cases[] = {{6, 4, true}, {5, 3, true}, {7, 3, true}, {-1, 3, false}, {5, 5000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " x " + std::to_string(c.m));
+        SlotGameState machine(1);
+        MachineRow row;
+        row.values = {1, 0, c.n, c.m, 900, 1};
+        if (!c.loads) {
+            EXPECT_THROW(machine.InitializeResource(row), std::invalid_argument);
+            EXPECT_EQ(machine.N, 5);  // nothing changed
+            EXPECT_EQ(machine.MaxBet, 1000);
+            continue;
+        }
+        machine.InitializeResource(row);
+        ASSERT_EQ(machine.Matrix.size(), static_cast<std::size_t>(c.n));
+        for (const auto& column : machine.Matrix)
+            ASSERT_EQ(column.size(), static_cast<std::size_t>(c.m));
+        // The next draws fill every cell of the new size and score its first 5 x 3.
+        machine.SpinResult();
+        for (const auto& column : machine.Matrix) {
+            for (const auto* cell : column)
+                EXPECT_GT(cell->Probability, 0.0f);
+        }
+    }
+}
+
+TEST_F(SlotGameStateTest, AMatrixTooSmallForThePaylinesIsNotScored) {
+    SlotGameState machine(1);
+    MachineRow row;
+    row.values = {1, 0, 4, 3, 1000, 1};
+    machine.InitializeResource(row);
+    EXPECT_THROW(machine.SpinResult(), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/line_scorer.h"
 #include "model/slot_result.h"
 
@@ -47,6 +49,17 @@ TEST(SlotResult, SelfSumDoublesAndEmptySumIsEmpty) {
 TEST(SlotResult, CreditWinSumsPastThe32BitRange) {
     const SlotResult big = Result(3'000'000'000LL, {}, {}, 0);
     EXPECT_EQ((big + big).CreditWin, 6'000'000'000LL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlotResult, FreeSpinsSumStopsAtThe32BitLimit) {
+    const SlotResult many = Result(0, {}, {}, std::numeric_limits<std::int32_t>::max() - 5);
+    EXPECT_EQ((many + many).FreeSpins, std::numeric_limits<std::int32_t>::max());
+    const SlotResult owed = Result(0, {}, {}, std::numeric_limits<std::int32_t>::min() + 5);
+    EXPECT_EQ((owed + owed).FreeSpins, std::numeric_limits<std::int32_t>::min());
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ TEST_F(UserTest, ExperienceRaisesAtMostOneLevelPerAddition) {
         {1, 40, 9, 1, 49, 0, false},     // one short
         {1, 0, 400, 2, 400, 100, true},  // crosses two thresholds, gains one level
         {2, 400, 0, 3, 400, 150, true},  // the next addition, even of 0, gains the next
+        // The total saturates at the 32-bit limit: level 9268 begins below it, 9269 beyond.
+        {9267, 2147483600, 100, 9268, 2147483647, 463400, true},
+        {9268, 2147483647, 100, 9268, 2147483647, 0, false},
     };
     for (const auto& c : cases) {
         store.SetString("USERSYNC", "USERSYNC");
@@ -143,6 +146,12 @@ TEST_F(UserTest, ExperienceRaisesAtMostOneLevelPerAddition) {
         EXPECT_EQ(user.LevelUp(), c.levelUp);
         EXPECT_EQ(leaderboard.Boards().at(Constants::LEADERBOARDID).lastScore, c.total);
     }
+    // Once saturated, further additions raise no level at all, however many come.
+    User& user = User::GetInstance();
+    for (int i = 0; i < 5; ++i)
+        user.AddTotalExperience(1000);
+    EXPECT_EQ(user.Level(), 9268);
+    EXPECT_EQ(user.TotalExperience(), 2147483647);
 }
 
 TEST_F(UserTest, PendingRewardsAddUpUntilShown) {

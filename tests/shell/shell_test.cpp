@@ -83,6 +83,11 @@ protected:
         return visible;
     }
     float MusicVolume() { return audio().audioPlayers[AudioManager::kMusicPlayer]->volume; }
+    // The clip the music player started last, if it still plays.
+    std::string MusicPlaying() {
+        const platform::AudioPlayer& music = *audio().audioPlayers[AudioManager::kMusicPlayer];
+        return music.isPlaying() ? music.clip.path() : "";
+    }
 
     Scene scene;
     GameObject* root = nullptr;
@@ -139,6 +144,7 @@ TEST_F(ShellTest, LoadGameShowsExactlyThatGameAndStoresItsSlotId) {
     EXPECT_TRUE(menu().quitButton->activeSelf());
     EXPECT_FALSE(menu().menuScreen->activeSelf());
     EXPECT_FLOAT_EQ(MusicVolume(), 0.2f);
+    EXPECT_EQ(MusicPlaying(), "Music/game");
     EXPECT_EQ(ads.calls, std::vector<bool>{false});
 
     menu().LoadGame(-1);
@@ -149,7 +155,12 @@ TEST_F(ShellTest, LoadGameShowsExactlyThatGameAndStoresItsSlotId) {
     EXPECT_FALSE(menu().quitButton->activeSelf());
     EXPECT_TRUE(menu().menuScreen->activeSelf());
     EXPECT_FLOAT_EQ(MusicVolume(), 0.5f);
+    EXPECT_EQ(MusicPlaying(), "Music/menu");
     EXPECT_EQ(ads.calls, (std::vector<bool>{false, true}));
+    const int musicStarts = scene.audio().recorder().CountPlays("Music/menu");
+    menu().LoadGame(-1);
+    EXPECT_EQ(scene.audio().recorder().CountPlays("Music/menu"), musicStarts)
+        << "the loop already playing goes on";
 
     menu().LoadGame(1);
     menu().LoadGame(-1);

@@ -115,7 +115,10 @@ TEST_F(CrashSafetyTest, AnOpenGambleReturnsWhatCouldLastBeCollected) {
     } expected[] = {{"opened", 100}, {"won", 200}, {"doubled", 200}, {"lost", 0}};
     for (const auto& e : expected) {
         const std::string step = e.step;
-        if (step == "won") Pick(1, true);
+        if (step == "won") {
+            Pick(1, true);
+            RevealPick();
+        }
         if (step == "doubled") Press("DoubleButton");
         if (step == "lost") Pick(2, false);
         EXPECT_EQ(BudgetAfterCrash(e.recovered), open + e.recovered) << step;
@@ -124,6 +127,7 @@ TEST_F(CrashSafetyTest, AnOpenGambleReturnsWhatCouldLastBeCollected) {
     Frames(160);  // the lost gamble closes by itself
     OpenGamble(300);
     Pick(4, true);
+    RevealPick();
     crashable.Forget();
     Press("CollectButton");
     EXPECT_TRUE(crashable.WroteTogether({"Budget", "PendingWin"}));
@@ -173,6 +177,10 @@ TEST_F(CrashSafetyTest, ACrashAtAnyFrameLeavesEveryRoundWithItsRowAndItsCredit) 
         checkCrashNow();
         Pick(1, true);
         checkCrashNow();
+        for (int frame = 0; frame < 60 && !cardGame->outcomeBanner->activeSelf(); ++frame) {
+            Frames(1);
+            checkCrashNow();
+        }
         Press("DoubleButton");
         checkCrashNow();
         Pick(3, false);

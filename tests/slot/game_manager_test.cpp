@@ -2,6 +2,7 @@
 // highlights, the level-up popup, and what reaches the profile.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,99 @@ TEST_F(SpinTest, TheBudgetMustCoverTheBet) {
             EXPECT_EQ(user().Budget(), 0);
         }
     }
+}
+
+TEST_F(SpinTest, SpinIsDimmedWithAHintOnlyWhileTheBudgetCannotCoverTheBet) {
+    const auto refused = [this] {
+        const bool hint = Object("SpinHint").activeSelf();
+        const platform::Button& spin = *manager->spinButton;
+        EXPECT_EQ(hint, spin.tint() == spin.disabledColor) << "the hint goes with the dimming";
+        EXPECT_EQ(hint, manager->SpinRefused());
+        return hint;
+    };
+    EXPECT_FALSE(refused());
+    user().SetBudget(100);
+    manager->UpdateTopBar();  // as the shell does after a bonus
+    EXPECT_FALSE(refused());
+    Press("BetUpButton");  // 100: still covered
+    EXPECT_FALSE(refused());
+    Press("BetUpButton");  // 200
+    EXPECT_TRUE(refused());
+    Press("BetDownButton");
+    EXPECT_FALSE(refused());
+
+    // A spin that empties the budget: bright while the reels turn (a press stops them) and
+    // while its lines are shown (a press is only early), dimmed once they are done.
+    user().SetBudget(1000000);
+    SpinUntilWin(2, false);
+    user().SetBudget(0);
+    manager->UpdateTopBar();
+    ASSERT_GT(manager->waitLinesToShow, 0);
+    EXPECT_FALSE(refused());
+    RunUntilIdle();
+    EXPECT_TRUE(refused());
+    // Credits that came without a refresh: the press is weighed against the budget itself.
+    user().SetBudget(user().CurrentBet());
+    Press(kSpinButtonName);
+    EXPECT_TRUE(GameManager::isSpinning);
+    EXPECT_EQ(user().Budget(), 0);
+    EXPECT_FALSE(refused());
+}
+
+TEST_F(SpinTest, EveryWinningLinesNumberShowsInAPlaceOfItsOwn) {
+    SpinUntilWin(3, false);
+    RunUntilIdle();
+    std::set<int> winning;
+    for (const auto& [line, credits] : manager->lastSlotResult.WinLines)
+        winning.insert(line);
+    const platform::PixelBox reels =
+        platform::PixelBox::Around(platform::ScreenRectOf(Object("Reels")));
+    std::vector<platform::PixelBox> places;
+    for (int line = 0; line < 20; ++line) {
+        platform::GameObject& badge = Object("LineBadge" + std::to_string(line));
+        EXPECT_EQ(badge.activeSelf(), winning.count(line) == 1) << "line " << line;
+        places.push_back(platform::PixelBox::Around(platform::ScreenRectOf(badge)));
+        EXPECT_TRUE(places.back().Intersect(reels).Empty()) << "line " << line << " over a reel";
+    }
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        for (std::size_t b = a + 1; b < places.size(); ++b)
+            EXPECT_TRUE(places[a].Intersect(places[b]).Empty()) << a << " and " << b;
+    }
+    // In the order of the line table: down the left side, then down the right.
+    for (std::size_t line = 1; line < places.size(); ++line) {
+        if (line == 10) {
+            EXPECT_GT(places[line].left, places[line - 1].right);
+        } else {
+            EXPECT_GT(places[line].top, places[line - 1].top);
+        }
+    }
+    Press(kSpinButtonName);
+    for (int line = 0; line < 20; ++line)
+        EXPECT_FALSE(Object("LineBadge" + std::to_string(line)).activeSelf());
+}
+
+TEST_F(SpinTest, EachReelSoundsAsItLandsAndTheTablesButtonsClick) {
+    const struct {
+        bool earlyStop;
+        int landings;  // reel-stop sounds
+    } cases[] = {{false, 5}, {true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.earlyStop ? "early stop" : "landing");
+        RunUntilIdle();
+        manager->ClosePopUp();
+        const int stops = Plays("Sounds/reel_stop"), clicks = Plays("Sounds/click");
+        Press(kSpinButtonName);
+        EXPECT_EQ(Plays("Sounds/click"), clicks + 1);
+        if (c.earlyStop) Press(kSpinButtonName);
+        RunUntilIdle();
+        EXPECT_EQ(Plays("Sounds/reel_stop"), stops + c.landings);
+    }
+    const int clicks = Plays("Sounds/click");
+    for (const char* button : {"BetUpButton", "BetDownButton", "PaytableButton"})
+        Press(button);
+    Frames(1);
+    Press("PaytableCloseButton");
+    EXPECT_EQ(Plays("Sounds/click"), clicks + 4);
 }
 
 TEST_F(SpinTest, ReelsStartStaggeredStepEveryNineFramesAndLandOnTheMatrix) {
@@ -255,6 +349,7 @@ TEST_F(SpinTest, ALevelUpShowsItsRewardAndPaysIt) {
         while (GameManager::isSpinning)
             Frames(1);
         EXPECT_TRUE(manager->level_up_popup->activeSelf());
+        EXPECT_EQ(Plays("Sounds/level_up"), 1);
         EXPECT_EQ(manager->reward->text, "100");
         EXPECT_EQ(user().Budget(), before - 1000 + win + 100);
         EXPECT_EQ(user().AmountLevel(), 0);

@@ -5,24 +5,69 @@
 #include <string>
 #include <vector>
 
+#include "model/line_scorer.h"
 #include "slot/information_slot_manager.h"
+#include "support/profile_fixture.h"
 #include "support/slot_table_fixture.h"
 
 namespace {
 
 using Row = InformationSlotManager::Row;
 
-// Lowest pay first; equal pays keep the symbol table's order; 1.5 shows as 1; the
-// strawberry (weight 0) has no row.
+// Lowest pay first; equal pays keep the symbol table's order; the strawberry (weight 0) has
+// no row.
 const std::vector<Row> kExpectedRows = {
-    {"1_orange", "1", "2", "3"},     {"2_lemon", "1", "2", "3"},  {"5_cherry", "1", "2", "3"},
-    {"4_banana", "1", "2", "3"},     {"6_grapes", "1", "2", "3"}, {"3_plum", "2", "4", "6"},
-    {"7_watermelon", "2", "4", "6"}, {"8_bar", "2", "4", "6"},    {"11_bell", "2", "4", "6"},
+    {"1_orange", "1", "2", "3"},     {"2_lemon", "1", "2", "3"},      {"5_cherry", "1", "2", "3"},
+    {"4_banana", "1.5", "3", "4.5"}, {"6_grapes", "1.5", "3", "4.5"}, {"3_plum", "2", "4", "6"},
+    {"7_watermelon", "2", "4", "6"}, {"8_bar", "2", "4", "6"},        {"11_bell", "2", "4", "6"},
     {"9_seven", "10", "20", "30"},
 };
 
 TEST(Paytable, ListsEveryPayableSymbolByPay) {
     EXPECT_EQ(InformationSlotManager::getWonCredits(), kExpectedRows);
+}
+
+class PaytablePays : public ProfileTest {};
+
+// The page shows what the machine pays: for every row, every line length and every bet of the
+// ladder, the printed multiple times the bet is what the line scorer pays on the middle line.
+TEST_F(PaytablePays, EveryPrintedMultipleTimesTheBetIsTheLinePay) {
+    User::GetInstance();
+    for (const Row& row : InformationSlotManager::getWonCredits()) {
+        const std::string name = row[0].substr(row[0].find('_') + 1);
+        const DataModel::Cell* symbol = nullptr;
+        for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
+            if (cell.CollectionID == name) symbol = &cell;
+        }
+        ASSERT_NE(symbol, nullptr) << name;
+        // Fillers that match neither the symbol nor each other, and no wild.
+        std::vector<const DataModel::Cell*> fillers;
+        for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
+            if (cell.CollectionID != name && cell.CollectionID != "bell" &&
+                cell.CollectionID != "strawberry" && fillers.size() < 3) {
+                fillers.push_back(&cell);
+            }
+        }
+        for (int length = 3; length <= 5; ++length) {
+            DataModel::ReelMatrix matrix(5, std::vector<const DataModel::Cell*>(3));
+            for (std::size_t c = 0; c < 5; ++c) {
+                matrix[c][0] = fillers[c % 2];
+                matrix[c][2] = fillers[(c + 1) % 2];
+                matrix[c][1] = static_cast<int>(c) < length ? symbol : fillers[2];
+            }
+            const double shown = std::stod(row[static_cast<std::size_t>(length - 2)]);
+            for (const std::int32_t bet : User::BetLevels) {
+                const DataModel::SlotResult result =
+                    DataModel::LineScorer().CalculateScore(matrix, bet);
+                std::int32_t middleLine = -1;
+                for (const auto& [line, credits] : result.WinLines) {
+                    if (line == 0) middleLine = credits;
+                }
+                EXPECT_EQ(middleLine, static_cast<std::int32_t>(shown * bet))
+                    << name << " x" << length << " at bet " << bet;
+            }
+        }
+    }
 }
 
 using PaytablePageTest = SlotTableTest;

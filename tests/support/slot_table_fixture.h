@@ -127,6 +127,15 @@ protected:
         Press("Card" + std::to_string(slot));
     }
 
+    // Steps until the picked card shows its face and the outcome is told; returns the frames.
+    int RevealPick(int maxFrames = 60) {
+        int frames = 0;
+        for (; frames < maxFrames && !cardGame->outcomeBanner->activeSelf(); ++frames)
+            Frames(1);
+        EXPECT_TRUE(cardGame->outcomeBanner->activeSelf());
+        return frames;
+    }
+
     int Plays(std::string_view clip) const { return scene->audio().recorder().CountPlays(clip); }
     std::int32_t Displayed(std::string_view label) {
         return std::stoi(Object(label).GetComponent<platform::Text>()->text);

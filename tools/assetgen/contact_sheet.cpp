@@ -187,6 +187,7 @@ bool WriteContactSheet(const Fonts& fonts, const std::filesystem::path& assetDir
         cairo_set_source_rgb(cr, 0.2, 0.05, 0.12);
         cairo_fill(cr);
         Place(cr, lib.Get("Images/Lines/line_" + std::to_string(line)), lx, ly, 0.16);
+        Place(cr, lib.Get("Images/Lines/badge_" + std::to_string(line)), lx + 4, ly + 4, 0.5);
     }
     y += 2 * 150 + 10;
     const char* buttons[] = {"button_spin", "button_bet_up",  "button_bet_down", "gamble_on",

@@ -12,7 +12,7 @@ namespace assetgen {
 namespace {
 
 constexpr double kBadgeRadius = 27;
-constexpr double kBadgeX = kBadgeRadius + 5;
+constexpr double kLineEndX = 14;  // the path runs out to the window's edges
 
 }  // namespace
 
@@ -30,15 +30,15 @@ Rgba LineColor(int line) {
 
 namespace {
 
-Image LinePicture(const Fonts& fonts, int line) {
+Image LinePicture(int line) {
     const DataModel::PatternEntry& cells =
         DataModel::LineScorer::pattern[static_cast<std::size_t>(line)];
     std::vector<std::pair<double, double>> points;
     const int firstRow = cells.front().first, lastRow = cells.back().first;
-    points.emplace_back(kBadgeX, CellY(firstRow));
+    points.emplace_back(kLineEndX, CellY(firstRow));
     for (const auto& [row, column] : cells)
         points.emplace_back(CellX(column), CellY(row));
-    points.emplace_back(kLineWidth - kBadgeX, CellY(lastRow));
+    points.emplace_back(kLineWidth - kLineEndX, CellY(lastRow));
 
     const Rgba color = LineColor(line);
     auto trace = [&](cairo_t* cr) {
@@ -81,26 +81,31 @@ Image LinePicture(const Fonts& fonts, int line) {
     SetColor(cr, Hex(0xFFFFFF, 0.75));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    return picture;
+}
 
-    for (double bx : {kBadgeX, kLineWidth - kBadgeX}) {
-        const double by = bx < kLineWidth / 2.0 ? CellY(firstRow) : CellY(lastRow);
-        Circle(cr, bx, by + 3, kBadgeRadius);
-        SetColor(cr, Hex(0x000000, 0.4));
-        cairo_fill(cr);
-        Circle(cr, bx, by, kBadgeRadius);
-        SetGradient(cr,
-                    Linear(0, by - kBadgeRadius, 0, by + kBadgeRadius,
+// The line's number in a disc of its colour; the table stacks these beside the reel frame,
+// one place per line, so that every winning line's number can be read.
+Image BadgePicture(const Fonts& fonts, int line) {
+    Image picture(kBadgeSize, kBadgeSize);
+    Canvas cr(picture);
+    const Rgba color = LineColor(line);
+    const double c = kBadgeSize / 2.0;
+    Circle(cr, c, c + 3, kBadgeRadius);
+    SetColor(cr, Hex(0x000000, 0.4));
+    cairo_fill(cr);
+    Circle(cr, c, c, kBadgeRadius);
+    SetGradient(cr, Linear(0, c - kBadgeRadius, 0, c + kBadgeRadius,
                            {{0, Lighter(color, 0.35)}, {0.55, color}, {1, Darker(color, 0.45)}}));
-        cairo_fill_preserve(cr);
-        SetColor(cr, Hex(0xFFFFFF));
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
-        TextStyle number;
-        number.size = 27;
-        number.outline = Darker(color, 0.7);
-        number.outlineWidth = 2.5;
-        DrawText(cr, fonts, number, std::to_string(line + 1), bx, by);
-    }
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    TextStyle number;
+    number.size = 27;
+    number.outline = Darker(color, 0.7);
+    number.outlineWidth = 2.5;
+    DrawText(cr, fonts, number, std::to_string(line + 1), c, c);
     return picture;
 }
 
@@ -109,8 +114,12 @@ Image LinePicture(const Fonts& fonts, int line) {
 void AddLineJobs(JobList& jobs) {
     for (int line = 0; line < DataModel::LineScorer::kLines; ++line) {
         const std::string path = "Images/Lines/line_" + std::to_string(line);
-        jobs.push_back({path, [line, path](const Fonts& fonts, AssetWriter& out) {
-                            out.Picture(path, LinePicture(fonts, line));
+        jobs.push_back({path, [line, path](const Fonts&, AssetWriter& out) {
+                            out.Picture(path, LinePicture(line));
+                        }});
+        const std::string badge = "Images/Lines/badge_" + std::to_string(line);
+        jobs.push_back({badge, [line, badge](const Fonts& fonts, AssetWriter& out) {
+                            out.Picture(badge, BadgePicture(fonts, line));
                         }});
     }
 }

@@ -1,4 +1,4 @@
-// The 20 payline highlights, drawn over the reel window.
+// The 20 payline highlights, drawn over the reel window, and the 20 number badges beside it.
 #pragma once
 
 #include "tools/assetgen/output.h"
@@ -9,6 +9,7 @@ inline constexpr int kLineWidth = 1400;
 inline constexpr int kLineHeight = 800;
 inline constexpr double kReelPitchX = 270;  // between reel centres
 inline constexpr double kReelPitchY = 250;  // between row centres
+inline constexpr int kBadgeSize = 64;
 
 // Picture coordinates (y down, origin top-left) of the centre of a cell; row 0 is the top.
 double CellX(int column);

@@ -269,9 +269,33 @@ Image ReelFrame() {
     return frame;
 }
 
+// The mark around a picked card: a gold rim with a soft glow, for a 200 x 290 card drawn in its
+// middle.
+Image CardGlow() {
+    constexpr double kCardW = 200, kCardH = 290, kMargin = 30;
+    Image glow(static_cast<int>(kCardW + 2 * kMargin), static_cast<int>(kCardH + 2 * kMargin));
+    {
+        Canvas cr(glow);
+        RoundedRect(cr, kMargin - 6, kMargin - 6, kCardW + 12, kCardH + 12, 20);
+        SetColor(cr, Hex(0xFFD54A, 0.95));
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
+    }
+    Blur(glow, 7);
+    Canvas cr(glow);
+    RoundedRect(cr, kMargin - 5, kMargin - 5, kCardW + 10, kCardH + 10, 18);
+    SetColor(cr, Hex(0xFFF3B0));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    return glow;
+}
+
 }  // namespace
 
 void AddPanelJobs(JobList& jobs) {
+    jobs.push_back({"Images/UI/card_glow", [](const Fonts&, AssetWriter& out) {
+                        out.Picture("Images/UI/card_glow", CardGlow());
+                    }});
     jobs.push_back({"Images/interface/experience_bar", [](const Fonts&, AssetWriter& out) {
                         for (int f = 0; f < kExperienceFrames; ++f) {
                             out.Picture(ExperienceFramePath(f), ExperienceBar(f));
