@@ -11,6 +11,20 @@
 #include "table/session_clock.h"
 
 namespace app {
+namespace {
+
+// The first object called `name` that is shown: the menu and each table have a HISTORY
+// button of the same name, only one of them on screen.
+const platform::GameObject* FindShown(const platform::GameObject& root, std::string_view name) {
+    if (!root.activeSelf()) return nullptr;
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i) {
+        if (const platform::GameObject* found = FindShown(*root.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
@@ -78,8 +92,8 @@ void CasinoApp::BeforeFrame() {
     presser_.BeforeFrame(*scene_, table_.get());
     for (const ScriptedTap& tap : plan_.taps) {
         if (tap.frame != frame_) continue;
-        const platform::GameObject* object = scene_->Find(tap.object);
-        if (object == nullptr || !object->activeInHierarchy()) {
+        const platform::GameObject* object = FindShown(scene_->canvas().gameObject(), tap.object);
+        if (object == nullptr) {
             platform::Log("casino: --tap ", tap.object, "@", tap.frame,
                           ": nothing shown by that name");
             continue;

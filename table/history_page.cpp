@@ -14,6 +14,8 @@ constexpr platform::Color kLoss{1.0f, 0.55f, 0.5f, 1.0f};
 constexpr std::size_t kOutcomeLength = 30;
 constexpr float kRowHeight = 74;
 constexpr float kFirstRowY = 160;
+// Narrow enough to stay clear of the shell's buttons at the screen's edges.
+constexpr float kPanelWidth = 1600;
 
 struct ColumnLook {
     const char* caption;
@@ -22,12 +24,12 @@ struct ColumnLook {
     platform::Text::Align align;
 };
 constexpr ColumnLook kLooks[HistoryPage::kColumns] = {
-    {"TIME", -770, 170, platform::Text::Align::Center},
-    {"GAME", -585, 200, platform::Text::Align::Center},
-    {"STAKE", -380, 190, platform::Text::Align::Right},
-    {"WIN", -180, 190, platform::Text::Align::Right},
-    {"BUDGET", 30, 210, platform::Text::Align::Right},
-    {"OUTCOME", 500, 680, platform::Text::Align::Left},
+    {"TIME", -665, 130, platform::Text::Align::Center},
+    {"GAME", -515, 170, platform::Text::Align::Center},
+    {"STAKE", -335, 160, platform::Text::Align::Right},
+    {"WIN", -170, 150, platform::Text::Align::Right},
+    {"BUDGET", 10, 190, platform::Text::Align::Right},
+    {"OUTCOME", 430, 600, platform::Text::Align::Left},
 };
 
 std::string ClockTime(std::int64_t seconds) {
@@ -157,10 +159,10 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
         if (ref) ref->Close();
     });
     platform::GameObject& panel =
-        Picture(scene, page, "Panel", "Images/UI/panel", {0, 0}, {1880, 1060}).gameObject();
+        Picture(scene, page, "Panel", "Images/UI/panel", {0, 0}, {kPanelWidth, 1060}).gameObject();
     panel.AddComponent<platform::Button>();  // a press on the panel keeps the page open
     Label(scene, panel, "Title", "HISTORY", {0, 465}, {800, 70}, 56, kGold);
-    PictureButton(scene, panel, "HistoryCloseButton", "Images/UI/button_close", {860, 470},
+    PictureButton(scene, panel, "HistoryCloseButton", "Images/UI/button_close", {735, 468},
                   {90, 90}, [ref] {
                       if (ref) ref->Close();
                   });
@@ -168,13 +170,13 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
     const char* captions[5] = {"ROUNDS", "STAKED", "WON", "NET", "TIME PLAYED"};
     Label(scene, panel, "SessionCaption", "THIS SESSION", {0, 395}, {800, 36}, 28, kCaption);
     for (int k = 0; k < 5; ++k) {
-        const float x = -720.0f + 360.0f * static_cast<float>(k);
+        const float x = -592.0f + 296.0f * static_cast<float>(k);
         platform::GameObject& box = Picture(scene, panel, std::string("Session") + captions[k],
-                                            "Images/UI/label_box", {x, 320}, {320, 100})
+                                            "Images/UI/label_box", {x, 320}, {280, 100})
                                         .gameObject();
-        Label(scene, box, "Caption", captions[k], {0, 26}, {320, 30}, 24, kCaption);
+        Label(scene, box, "Caption", captions[k], {0, 26}, {280, 30}, 24, kCaption);
         history.summary[static_cast<std::size_t>(k)] =
-            &Label(scene, box, "Value", "0", {0, -14}, {320, 54}, 44, kGold);
+            &Label(scene, box, "Value", "0", {0, -14}, {280, 54}, 44, kGold);
     }
 
     for (int c = 0; c < HistoryPage::kColumns; ++c) {
@@ -185,8 +187,8 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
     for (int r = 0; r < HistoryPage::kRowsPerPage; ++r) {
         const float y = kFirstRowY - kRowHeight * static_cast<float>(r);
         if (r % 2 == 0) {
-            Picture(scene, panel, "Band" + std::to_string(r), "", {0, y}, {1760, kRowHeight},
-                    {1, 1, 1, 0.06f})
+            Picture(scene, panel, "Band" + std::to_string(r), "", {0, y},
+                    {kPanelWidth - 120, kRowHeight}, {1, 1, 1, 0.06f})
                 .raycastTarget = false;
         }
         std::array<platform::Ref<platform::Text>, HistoryPage::kColumns> row;

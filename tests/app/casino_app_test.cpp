@@ -176,8 +176,12 @@ TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
     // The shell's buttons stand over every screen: clear of the panels the table opens.
     const platform::GameObject& gamblePanel = *scene.Find("CardGamePanel")->FindChild("Panel");
     const platform::GameObject& paytablePanel = *scene.Find("PaytablePage")->FindChild("Panel");
+    const platform::GameObject& historyPanel = *scene.Find("HistoryPage")->FindChild("Panel");
+    const platform::GameObject& autoplayPanel = *scene.Find("AutoplayPanel")->FindChild("Window");
+    const platform::GameObject& bigWinPanel = *scene.Find("BigWinOverlay")->FindChild("Glow");
     for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
-        for (const platform::GameObject* panel : {&gamblePanel, &paytablePanel}) {
+        for (const platform::GameObject* panel :
+             {&gamblePanel, &paytablePanel, &historyPanel, &autoplayPanel, &bigWinPanel}) {
             EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*panel)).Empty())
                 << button << " over the " << panel->parent()->name();
         }
