@@ -1,9 +1,7 @@
-// slot-snapshot OUT.png [win|gamble|paytable|levelup|autoplay|history|bigwin] [--seed N]
-//               [--window WxH]
+// slot-snapshot OUT.png [win|gamble|paytable|levelup] [--seed N]
 // Plays the slot table with the headless driver over an in-memory profile until the asked-for
 // moment (after a winning spin, in the card double-up, on the paytable page, with the level-up
-// popup, in the autoplay panel, on the history page, in a big win) and writes that frame as a
-// PNG.
+// popup) and writes that frame as a PNG.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,7 +18,6 @@
 #include "profile/user.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
-#include "table/big_win.h"
 
 namespace {
 
@@ -44,25 +41,17 @@ struct Run {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(
-            stderr,
-            "usage: slot-snapshot OUT.png [win|gamble|paytable|levelup|autoplay|history|bigwin] "
-            "[--seed N] [--window WxH]\n");
+        std::fprintf(stderr,
+                     "usage: slot-snapshot OUT.png [win|gamble|paytable|levelup] [--seed N]\n");
         return 2;
     }
     const std::string out = argv[1];
-    platform::HeadlessOptions options;
     std::string moment = "win";
     std::uint64_t seed = 7;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 10);
-        } else if (arg == "--window" && i + 1 < argc) {
-            char* end = nullptr;
-            options.size.x = static_cast<float>(std::strtol(argv[++i], &end, 10));
-            options.size.y =
-                static_cast<float>(std::strtol(end != nullptr ? end + 1 : "", nullptr, 10));
         } else {
             moment = std::string(arg);
         }
@@ -73,7 +62,7 @@ int main(int argc, char** argv) {
     User::Install(store);
     if (moment == "levelup") User::GetInstance().AddTotalExperience(49);
 
-    platform::HeadlessDriver driver(options);
+    platform::HeadlessDriver driver;
     platform::GameLoop loop(
         driver, [](platform::Scene& scene) { BuildSlotTable(scene, scene.canvas().gameObject()); });
     if (!loop.open()) return 1;
@@ -84,33 +73,6 @@ int main(int argc, char** argv) {
     if (moment == "paytable") {
         run.Tap("PaytableButton");
         run.Frames(5);
-    } else if (moment == "autoplay") {
-        run.Tap("AutoButton");
-        run.Tap("Choice02");  // 50 spins
-        run.Tap("Choice11");  // stop at a win of 10x
-        run.Tap("Choice23");  // stop at a loss of 100x
-        run.Frames(5);
-    } else if (moment == "history") {
-        for (int spin = 0; spin < 12; ++spin) {
-            while (!manager->AcceptsSpin())
-                run.Frames(1);
-            run.Tap(kSpinButtonName);
-            run.Tap(kSpinButtonName);  // stopped at once: the history only needs the rounds
-        }
-        while (!manager->AcceptsSpin())
-            run.Frames(1);
-        run.Tap("HistoryButton");
-        run.Frames(5);
-    } else if (moment == "bigwin") {
-        bool big = false;
-        for (int spin = 0; spin < 5000 && !big; ++spin) {
-            while (!manager->AcceptsSpin())
-                run.Frames(1);
-            run.Tap(kSpinButtonName);
-            run.Tap(kSpinButtonName);
-            big = manager->bigWin && manager->bigWin->Showing();
-        }
-        run.Frames(110);
     } else {
         if (moment == "levelup") {
             for (int i = 0; i < 6; ++i)
