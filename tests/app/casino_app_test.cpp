@@ -101,7 +101,7 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
 }
 
 TEST_F(CasinoAppTest, EscapeClosesAnOpenPageAndSpaceABigWinBeforeAnythingElse) {
-    Build({"", true, 0});
+    Build(OpenSlot());
     Frames(2);
     MainMenuManager& menu = *game->menu();
     platform::GameObject& table = *menu.games[0];
