@@ -1,8 +1,12 @@
 #include "app/casino_app.h"
 
 #include "platform/log.h"
+#include "platform/open_url.h"
 #include "platform/resources.h"
+#include "profile/user.h"
+#include "services/services_scene.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
 #include "shell/shell_scene.h"
 #include "slot/autoplay_panel.h"
 #include "slot/game_manager.h"
@@ -26,11 +30,17 @@ const platform::GameObject* FindShown(const platform::GameObject& root, std::str
 
 }  // namespace
 
+CasinoApp::CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
     if (!plan_.assetDir.empty()) scene.resources().SetAssetRoot(plan_.assetDir);
     if (!plan_.liveOverrides) scene.resources().SetOverrideRoot({});
-    store_.InitializePurchasing();
+    if (services_ == nullptr) {
+        ownServices_ = std::make_unique<AppServices>(User::GetInstance().Store(), nullptr);
+        services_ = ownServices_.get();
+    }
+    platform::GameObject& root = scene.canvas().gameObject();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     const std::vector<shell::GameScreen> games{
@@ -41,13 +51,25 @@ void CasinoApp::Build(platform::Scene& scene) {
         {"Poker", "Images/UI/game_poker", {}},
         {"Lotto", "Images/UI/game_lotto", {}},
     };
-    shell::Shell shell = shell::BuildShell(scene, scene.canvas().gameObject(), games, ads_);
+    shell::Shell shell = shell::BuildShell(scene, root, games, nullptr);
+    AppServices& services = *services_;
+    services::Services built = services::BuildServices(
+        scene, root, shell.menu, shell.audio,
+        {services.store, services.ads, services.leaderboard, services.queue,
+         [](const std::string& url) { return platform::OpenInBrowser(url); }, plan_.adsAppId,
+         plan_.adsBannerId, plan_.adsRewardedId});
+    services.store.Attach(scene, built.overlay);
+    services.ads.Attach(scene, built.overlay);
+    services.leaderboard.Attach(scene, built.overlay);
+    notifications_ = &shell::BuildNotifications(
+        scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
     menu_ = &shell.menu;
     shell.clock.reminders = plan_.sessionReminder;
     table_ = shell.menu.slotGameManager;
     if (platform::GameObject* button = scene.Find(kAutoButtonName))
         autoplay_ = button->GetComponent<Autoplay>();
-    if (plan_.openSlot) shell.menu.LoadGame(0);  // as the carousel card does
+    if (plan_.openSlot) shell.menu.LoadGame(0);     // as the carousel card does
+    if (plan_.openStore) shell.menu.SetShop(true);  // as the store button does
 }
 
 void CasinoApp::Press(Key key) {
@@ -55,6 +77,8 @@ void CasinoApp::Press(Key key) {
     if (key == Key::Escape) {
         if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
+        } else if (menu_->shop && menu_->shop->activeSelf()) {
+            menu_->SetShop(false);
         } else if (platform::GameObject* page = OpenPage()) {
             page->SetActive(false);
         } else if (menu_->currentGameID != -1) {

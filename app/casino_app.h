@@ -7,15 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "app/app_services.h"
 #include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
-#include "services/no_op_services.h"
 #include "slot/autoplay.h"
 
 class GameManager;
 class MainMenuManager;
+class NotificationManager;
 
 namespace app {
 
@@ -27,13 +28,22 @@ struct PlayPlan {
     int spins = 0;                  // --spins K
     bool liveOverrides = true;      // the repository's assets/ applies over them (the build tree)
     std::vector<ScriptedTap> taps;  // --tap NAME@FRAME,...
+    bool openStore = false;         // --open store
+    std::string timeService = "https://worldtimeapi.org";
+    std::string adsAppId;
+    std::string adsBannerId;
+    std::string adsRewardedId;
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
     bool sessionReminder = true;       // the panel after each hour of play
 };
 
 class CasinoApp {
 public:
-    explicit CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+    explicit CasinoApp(PlayPlan plan);
+
+    // The services the scene is built with; they must outlive the scene. Without them Build
+    // makes local ones over the installed profile's store, with no HTTP client.
+    void SetServices(AppServices& services) { services_ = &services; }
 
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
@@ -54,15 +64,18 @@ public:
     bool autoplayBegun() const { return autoplayBegun_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
+    NotificationManager* notifications() const { return notifications_.get(); }
+    AppServices& services() const { return *services_; }
 
 private:
     platform::GameObject* OpenPage() const;
 
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
-    services::NoOpAds ads_;
-    services::NoOpStore store_;
+    std::unique_ptr<AppServices> ownServices_;
+    AppServices* services_ = nullptr;
     platform::Ref<MainMenuManager> menu_;
+    platform::Ref<NotificationManager> notifications_;
     platform::Ref<GameManager> table_;
     platform::Ref<Autoplay> autoplay_;
     bool autoplayBegun_ = false;

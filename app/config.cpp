@@ -4,6 +4,10 @@
 
 namespace app {
 
+std::string TimeServiceUrl(const Config& config) {
+    return config.timeServiceScheme + "://" + config.timeServiceHost;
+}
+
 Config DefaultConfig(bool headless) {
     Config config;
     // Headless frames are drawn at the design size, so screenshots show the layout 1:1.
@@ -17,6 +21,7 @@ Config ResolveConfig(Config config, const Settings& settings, const Options& opt
         if (value) field = *value;
     };
     take(config.timeServiceHost, settings.timeServiceHost);
+    take(config.timeServiceScheme, settings.timeServiceScheme);
     take(config.adsAppId, settings.adsAppId);
     take(config.adsBannerId, settings.adsBannerId);
     take(config.adsRewardedId, settings.adsRewardedId);
@@ -27,6 +32,10 @@ Config ResolveConfig(Config config, const Settings& settings, const Options& opt
     take(config.sessionReminder, settings.sessionReminder);
 
     take(config.dataDir, options.dataDir);
+    if (options.timeService) {
+        config.timeServiceScheme = options.timeService->scheme;
+        config.timeServiceHost = options.timeService->host;
+    }
     take(config.log, options.log);
     take(config.window, options.window);
     take(config.assetDir, options.assetDir);

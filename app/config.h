@@ -15,13 +15,17 @@ struct Config {
     std::string assetDir;  // empty: the folder built in at compile time
     std::string log;       // empty: stderr when headless, else the log file in the state folder
     WindowSize window;
-    std::string timeServiceHost = "worldtimeapi.org";
+    std::string timeServiceHost = "worldtimeapi.org";  // host[:port]
+    std::string timeServiceScheme = "https";           // "http" only for a test server
     std::string adsAppId;
     std::string adsBannerId;
     std::string adsRewardedId;
     std::string leaderboardId;
     bool sessionReminder = true;  // the panel after each hour of play
 };
+
+// scheme://host[:port] of the world-time service.
+std::string TimeServiceUrl(const Config& config);
 
 // Defaults that do not depend on the environment; `dataDir` is left to the caller.
 Config DefaultConfig(bool headless);

@@ -90,8 +90,9 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot") {
-                 return "--open knows one game, 'slot' (poker and lotto are not built yet), got '" +
+             if (v != "slot" && v != "store") {
+                 return "--open knows the game 'slot' (poker and lotto are not built yet) and "
+                        "the menu's 'store', got '" +
                         std::string(v) + "'";
              }
              o.open = std::string(v);
@@ -102,6 +103,15 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
              o.seed = ParseSeed(v);
              if (!o.seed)
                  return "--seed expects a whole number from 0 to 18446744073709551615, got '" +
+                        std::string(v) + "'";
+             return {};
+         }},
+        {"--time-service",
+         [](Options& o, std::string_view v) -> std::string {
+             o.timeService = ParseTimeServiceUrl(v);
+             if (!o.timeService)
+                 return "--time-service expects http(s)://HOST[:PORT] such as "
+                        "https://worldtimeapi.org, got '" +
                         std::string(v) + "'";
              return {};
          }},
@@ -248,7 +258,9 @@ options:
   --log FILE|stderr|off   where the debug log goes (default: headless runs to stderr,
                       the window to ~/.local/state/casino/casino.log or $XDG_STATE_HOME)
   --window WxH        window size in pixels, such as 1280x720
-  --open slot         open the slot table at start
+  --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
+                      server); the daily bonus is decided on its time
+  --open slot|store   open the slot table, or the menu's store panel, at start
   --version           print the version and exit
   --help              this text
   --                  ends the options

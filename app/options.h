@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/time_service.h"
 #include "app/window_size.h"
 
 namespace app {
@@ -29,7 +30,7 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // the only game that can be opened yet: "slot"
+    std::optional<std::string> open;  // "slot" (the only game built yet) or "store"
     std::optional<int> spins;
     std::optional<int> autoplay;    // spins of headless autoplay
     std::optional<int> stopWin;     // autoplay stops at a single win of this many bets
@@ -41,6 +42,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> log;  // a file path, "stderr" or "off"
     std::optional<WindowSize> window;
+    std::optional<TimeServiceAddress> timeService;
 };
 
 struct OptionsResult {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/app_services.h"
 #include "app/asset_folder.h"
 #include "app/casino_app.h"
 #include "app/config.h"
@@ -12,10 +13,10 @@
 #include "app/options.h"
 #include "app/save_file.h"
 #include "app/timed_driver.h"
+#include "platform/curl_http.h"
 #include "platform/data_dir.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/leaderboard.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_driver.h"
 #include "platform/seed_source.h"
@@ -169,8 +170,8 @@ private:
 // builder, so a start that fails for want of a display leaves no new save behind.
 struct Save {
     std::unique_ptr<platform::SqlitePreferences> store;
-    platform::LocalLeaderboard leaderboard;
-    std::string problem;  // why the save could not be opened
+    std::unique_ptr<AppServices> services;  // after the store: the services keep data in it
+    std::string problem;                    // why the save could not be opened
 };
 
 bool OpenSave(const Run& run, Save& save) {
@@ -190,7 +191,9 @@ bool OpenSave(const Run& run, Save& save) {
         run.err << "casino: the save was damaged; it is kept as " << save.store->SetAsidePath()
                 << " and a fresh profile starts\n";
     }
-    User::Install(*save.store, &save.leaderboard);
+    save.services =
+        std::make_unique<AppServices>(*save.store, std::make_unique<platform::CurlHttpClient>());
+    User::Install(*save.store, &save.services->leaderboard);
     User::GetInstance().RecoverPendingWin();
     return true;
 }
@@ -201,14 +204,22 @@ int Play(const Run& run) {
     if (options.seed) platform::SeedSource::Fix(*options.seed);
     Constants::LEADERBOARDID = config.leaderboardId;
 
-    CasinoApp app(
-        {config.assetDir,
-         options.open == "slot",
-         options.spins.value_or(0),
-         run.liveOverrides,
-         options.taps,
-         {options.autoplay.value_or(0), options.stopWin.value_or(0), options.stopLoss.value_or(0)},
-         config.sessionReminder});
+    PlayPlan plan;
+    plan.assetDir = config.assetDir;
+    plan.openSlot = options.open == "slot";
+    plan.spins = options.spins.value_or(0);
+    plan.liveOverrides = run.liveOverrides;
+    plan.taps = options.taps;
+    plan.openStore = options.open == "store";
+    plan.timeService = TimeServiceUrl(config);
+    plan.adsAppId = config.adsAppId;
+    plan.adsBannerId = config.adsBannerId;
+    plan.adsRewardedId = config.adsRewardedId;
+    plan.autoplay = {options.autoplay.value_or(0), options.stopWin.value_or(0),
+                     options.stopLoss.value_or(0)};
+    plan.sessionReminder = config.sessionReminder;
+    platform::Log("casino: time service ", plan.timeService);
+    CasinoApp app(std::move(plan));
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
     if (options.headless) {
@@ -244,7 +255,9 @@ int Play(const Run& run) {
     {
         TimedDriver timed(*driver);
         platform::GameLoop loop(timed, [&](platform::Scene& scene) {
-            if (OpenSave(run, save)) app.Build(scene);
+            if (!OpenSave(run, save)) return;
+            app.SetServices(*save.services);
+            app.Build(scene);
         });
         if (!loop.open()) {
             run.err << "casino: cannot open "

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "app/time_service.h"
+
 namespace app {
 namespace {
 
@@ -58,7 +60,26 @@ Setter TextKey(std::optional<std::string> Settings::*field) {
 
 const std::map<std::string_view, Setter>& Keys() {
     static const std::map<std::string_view, Setter> keys{
-        {"time_service_host", TextKey(&Settings::timeServiceHost)},
+        {"time_service_host",
+         [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
+             Text text = TextOf(key, node);
+             if (!text.problem.empty()) return text.problem;
+             if (!IsTimeServiceHost(text.value))
+                 return "time_service_host expects a host name with an optional :port, got \"" +
+                        text.value + "\"";
+             s.timeServiceHost = std::move(text.value);
+             return {};
+         }},
+        {"time_service_scheme",
+         [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
+             Text text = TextOf(key, node);
+             if (!text.problem.empty()) return text.problem;
+             if (text.value != "https" && text.value != "http")
+                 return "time_service_scheme expects \"https\" or \"http\", got \"" + text.value +
+                        "\"";
+             s.timeServiceScheme = std::move(text.value);
+             return {};
+         }},
         {"ads_app_id", TextKey(&Settings::adsAppId)},
         {"ads_banner_id", TextKey(&Settings::adsBannerId)},
         {"ads_rewarded_id", TextKey(&Settings::adsRewardedId)},

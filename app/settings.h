@@ -13,7 +13,8 @@
 namespace app {
 
 struct Settings {
-    std::optional<std::string> timeServiceHost;
+    std::optional<std::string> timeServiceHost;    // host[:port]
+    std::optional<std::string> timeServiceScheme;  // "https" (default) or "http"
     std::optional<std::string> adsAppId;
     std::optional<std::string> adsBannerId;
     std::optional<std::string> adsRewardedId;

@@ -10,6 +10,7 @@ add_library(platform_engine
   ${CMAKE_CURRENT_LIST_DIR}/resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_rect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/service_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui.cpp)
 target_link_libraries(platform_engine PUBLIC platform_core)

@@ -1,5 +1,6 @@
-// The score-report side of the leaderboard service. The local board records what was
-// reported; the networked service plugs in behind the same interface.
+// The leaderboard service: the score report the profile makes after each experience gain, and
+// the rest the shell uses (sign-in, loading a board, the service's own board screen). A
+// networked service answers asynchronously; its callbacks must reach the frame-loop thread.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +23,30 @@ public:
                              const ReportDone& done) = 0;
 };
 
+// One entry of a loaded board.
+struct LeaderboardScore {
+    std::string userId;
+    std::int32_t rank = 0;  // 1 for the best
+    std::int64_t value = 0;
+};
+
+class LeaderboardService : public Leaderboard {
+public:
+    using SignedIn = std::function<void(bool success)>;
+    using ScoresLoaded = std::function<void(const std::vector<LeaderboardScore>& scores)>;
+
+    // Makes this the service the game talks to.
+    virtual void Activate() = 0;
+    virtual std::string LocalUserId() const = 0;
+    virtual bool IsAuthenticated() const = 0;
+    // Always answers, later, with whether the player is signed in now.
+    virtual void Authenticate(const SignedIn& done) = 0;
+    // Always answers, later; an empty list when the board cannot be loaded.
+    virtual void LoadScores(std::string_view board, const ScoresLoaded& done) = 0;
+    virtual void ShowLeaderboardUI() = 0;
+};
+
+// Counts reports in memory and nothing more: for the simulator and the rule tests.
 class LocalLeaderboard final : public Leaderboard {
 public:
     void ReportScore(std::int64_t score, std::string_view board, const ReportDone& done) override;

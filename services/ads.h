@@ -1,5 +1,5 @@
-// The advertising service as the shell sees it: a banner shown while the menu is open and a
-// rewarded video. The networked service plugs in behind these interfaces.
+// The banner as the main menu sees it: shown while the menu is open, hidden while a game is.
+// AdManager implements it over the ads service.
 #pragma once
 
 namespace services {
@@ -11,17 +11,6 @@ public:
     BannerAds& operator=(const BannerAds&) = delete;
     virtual ~BannerAds() = default;
     virtual void SetBanner(bool mode) = 0;  // show (true) or hide (false)
-};
-
-class RewardedAds {
-public:
-    RewardedAds() = default;
-    RewardedAds(const RewardedAds&) = delete;
-    RewardedAds& operator=(const RewardedAds&) = delete;
-    virtual ~RewardedAds() = default;
-    virtual void RequestRewarded() = 0;
-    virtual bool IsRewardedLoaded() const = 0;
-    virtual void ShowRewarded() = 0;  // nothing while no video is loaded
 };
 
 }  // namespace services

@@ -6,6 +6,8 @@
 #include "shell/help_texts.h"
 #include "shell/info_panel.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
+#include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
 #include "slot/game_manager.h"
@@ -116,7 +118,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
 }  // namespace
 
 Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& games,
-                 services::BannerAds& ads) {
+                 services::BannerAds* ads) {
     scene.RegisterPrefab("PreLoader", [](Scene& s, GameObject* parent) -> GameObject& {
         GameObject& object = s.CreateObject("PreLoader", parent);
         object.AddComponent<PreLoader>();
@@ -149,7 +151,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     auto& menu = shellObject.AddComponent<MainMenuManager>();
     menu.menuScreen = &menuScreen;
     menu.audioManager = &audio;
-    menu.adManager = &ads;
+    menu.adManager = ads;
     platform::Ref<MainMenuManager> menuRef(&menu);
 
     // The carousel: one card per built game, exactly one visible; arrows only when there is
@@ -220,8 +222,9 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
                   });
     audio.audioButton = &soundSwitch;
 
-    // The menu's own way to the round history (each game has one on its table).
-    table_ui::BuildHistory(scene, menuScreen, menuScreen, {-kRight + 110, -kTop + 130});
+    // The menu's own way to the round history (each game has one on its table), top right:
+    // the services keep the bottom left and the banner the bottom.
+    table_ui::BuildHistory(scene, menuScreen, menuScreen, {kRight - 110, kTop - 85});
 
     InfoPanel* info = nullptr;
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
@@ -229,6 +232,19 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     // Last: the hourly reminder shows over everything.
     SessionClock& clock = BuildSessionReminder(scene, root, menu);
     return {menu, audio, *info, clock};
+}
+
+NotificationManager& BuildNotifications(Scene& scene, GameObject& root,
+                                        const NotificationSetup& setup) {
+    RegisterNotificationTemplate(scene);
+    auto& notifications =
+        scene.CreateObject("NotificationManager", &root).AddComponent<NotificationManager>();
+    notifications.notificationTemplate = kNotificationTemplate;
+    notifications.uiRoot = &root;
+    notifications.http = setup.http;
+    notifications.leaderboard = setup.leaderboard;
+    if (!setup.timeService.empty()) notifications.timeService = setup.timeService;
+    return notifications;
 }
 
 }  // namespace shell

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/http.h"
+#include "platform/leaderboard.h"
 #include "platform/scene.h"
 #include "services/ads.h"
 
 class AudioManager;
 class InfoPanel;
 class MainMenuManager;
+class NotificationManager;
 class SessionClock;
 
 namespace shell {
@@ -32,8 +35,19 @@ struct Shell {
     SessionClock& clock;
 };
 
-// `root` is the UI root (the canvas object). The games are built in the order given.
+// `root` is the UI root (the canvas object). The games are built in the order given. `ads`
+// (may be none) shows the banner while the menu is open.
 Shell BuildShell(platform::Scene& scene, platform::GameObject& root,
-                 const std::vector<GameScreen>& games, services::BannerAds& ads);
+                 const std::vector<GameScreen>& games, services::BannerAds* ads);
+
+struct NotificationSetup {
+    platform::HttpClient* http = nullptr;
+    platform::LeaderboardService* leaderboard = nullptr;
+    std::string timeService;  // scheme://host[:port] of the world-time service
+};
+
+// The notification manager and its popup template; popups appear over everything under `root`.
+NotificationManager& BuildNotifications(platform::Scene& scene, platform::GameObject& root,
+                                        const NotificationSetup& setup);
 
 }  // namespace shell

@@ -39,14 +39,6 @@ std::int32_t MachineToPlay() {
     return kSlotMachine;
 }
 
-std::int32_t DisplayedNumber(const platform::Text& label) {
-    std::int32_t value = 0;
-    const char* first = label.text.data();
-    const char* last = first + label.text.size();
-    if (std::from_chars(first, last, value).ec != std::errc{}) return 0;
-    return value;
-}
-
 std::int32_t WinOf(const DataModel::SlotResult& result) {
     return SaturatingAdd(0, result.LineCredits(), "spin win");
 }
@@ -268,7 +260,7 @@ void GameManager::Roll(const platform::Ref<platform::Text>& label, std::int32_t 
 }
 
 void GameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to) {
-    if (label) Roll(label, DisplayedNumber(*label), to);
+    if (label) Roll(label, ShownNumber(*label), to);
 }
 
 void GameManager::UpdateInterfaceData() {

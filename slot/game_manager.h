@@ -24,12 +24,13 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "table/top_bar_owner.h"
 
 class BigWin;
 class CardGame;
 class Column;
 
-class GameManager : public GambleTable {
+class GameManager : public GambleTable, public TopBarOwner {
 public:
     static void Log(std::string_view message) { platform::Log(message); }
 
@@ -67,7 +68,7 @@ public:
     // A symbol of the machine in play, each equally likely; the table row itself.
     static const DataModel::Cell& RandomCell(platform::Random& random);
     void UpdateInterfaceData() override;
-    void UpdateTopBar();
+    void UpdateTopBar() override;
     // SPIN is dimmed, with a hint beside it, while the budget is below the bet and no spin or
     // line highlight runs (a press then stops the reels, or is only early).
     void UpdateSpinButton();

@@ -1,6 +1,7 @@
 #include "table/ammount_frame_update.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "platform/ui.h"
@@ -31,4 +32,20 @@ void AmmountFrameUpdate::Update() {
     auto* label = gameObject().GetComponent<platform::Text>();
     if (label == nullptr) return;
     label->text = std::to_string(ValueAt(frameCount, animationTotalFrames, oldValue, newValue));
+}
+
+std::int32_t ShownNumber(const platform::Text& label) {
+    std::int32_t value = 0;
+    const char* first = label.text.data();
+    const char* last = first + label.text.size();
+    if (std::from_chars(first, last, value).ec != std::errc{}) return 0;
+    return value;
+}
+
+void RollFromShown(platform::Text& label, std::int32_t to) {
+    if (auto* counter = label.gameObject().GetComponent<AmmountFrameUpdate>()) {
+        counter->StartNewAnimation(ShownNumber(label), to);
+    } else {
+        label.text = std::to_string(to);
+    }
 }

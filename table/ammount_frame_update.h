@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 class AmmountFrameUpdate : public platform::Component {
 public:
@@ -25,3 +26,9 @@ public:
     std::int32_t oldValue = 0;
     std::int32_t newValue = 0;
 };
+
+// The number a counter label shows; 0 when it shows none.
+std::int32_t ShownNumber(const platform::Text& label);
+// Rolls the label's counter from the number it shows to `to`, or just writes `to` when the
+// label has no counter.
+void RollFromShown(platform::Text& label, std::int32_t to);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "casino_process.h"
+#include "support/loopback_server.h"
 
 namespace casino_test {
 namespace {
@@ -394,6 +395,62 @@ TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
         EXPECT_EQ(history[0].win, win);
         EXPECT_EQ(history[0].budget, Budget(recovered));
     }
+}
+
+}  // namespace
+}  // namespace casino_test
+
+namespace casino_test {
+namespace {
+
+// Sets one text of a save that no game has open.
+void SetStoredText(const std::filesystem::path& dir, const std::string& key,
+                   const std::string& value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "preferences.sqlite").string().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* update = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?1 WHERE key = ?2", -1, &update, nullptr),
+        SQLITE_OK);
+    sqlite3_bind_text(update, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(update, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    EXPECT_EQ(sqlite3_changes(db), 1) << key;
+    sqlite3_close(db);
+}
+
+int Count(const std::string& text, const std::string& line) {
+    int count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+// Two checks (at 300 s and 600 s of game time) against a time server on this machine: the
+// day-old bonus is paid at the first, and the same answer pays nothing at the second or in the
+// next run.
+TEST(Casino, ADayOldBonusIsPaidOnceAgainstTheLoopbackTimeService) {
+    TempDir data("daily-bonus");
+    ASSERT_EQ(
+        RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"})).status,
+        0);
+    SetStoredText(data.path(), "LastTimeBonus", "08/29/2019 22:41:20");
+    LoopbackServer server(LoopbackServer::TimeAnswer("2019-08-30T22:41:27.790480+01:00"));
+    const std::vector<std::string> run = Plus(
+        kSmall, {"--frames", "40000", "--data-dir", data.str(), "--time-service", server.url()});
+    for (int round = 0; round < 2; ++round) {
+        const auto log = data.path() / ("run" + std::to_string(round) + ".log");
+        const Outcome outcome = RunCasino(Plus(run, {"--log", log.string()}));
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        const std::string text = ReadText(log);
+        EXPECT_EQ(Count(text, "BONUS ++"), round == 0 ? 1 : 0) << text.substr(0, 2000);
+        const auto profile = ReadProfile(data.path());
+        EXPECT_EQ(Budget(profile), 3000);
+        EXPECT_EQ(profile.at("LastTimeBonus"), "08/30/2019 22:41:27");
+    }
+    EXPECT_GE(server.requests(), 2);
+    EXPECT_EQ(server.lastRequest().rfind("GET /api/timezone/Europe/Bucharest.txt ", 0), 0u);
 }
 
 }  // namespace

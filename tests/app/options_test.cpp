@@ -38,6 +38,12 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.assetDir, "/a");
     EXPECT_EQ(o.options.taps, (std::vector<ScriptedTap>{{"GambleButton", 200}, {"Card2", 0}}));
     EXPECT_FALSE(o.options.printProfile);
+
+    const auto time = ParseOptions(Split("--time-service http://127.0.0.1:8080"));
+    ASSERT_TRUE(time.ok()) << time.error;
+    ASSERT_TRUE(time.options.timeService.has_value());
+    EXPECT_EQ(time.options.timeService->scheme, "http");
+    EXPECT_EQ(time.options.timeService->host, "127.0.0.1:8080");
 }
 
 TEST(Options, AcceptedForms) {
@@ -54,6 +60,9 @@ TEST(Options, AcceptedForms) {
              "--seed 18446744073709551615",
              "--headless --frames 1",
              "--headless --frames=1 --window=1024x768 --screenshot=a.png",
+             "--open store",
+             "--time-service http://127.0.0.1:8080/",
+             "--time-service https://[::1]:8443",
              "--version",
              "--headless --frames 1 --",
              "--",
@@ -92,7 +101,12 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
-        {"--open poker", "--open knows one game, 'slot'"},
+        {"--open poker", "--open knows the game 'slot'"},
+        {"--time-service ftp://example.org", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://", "--time-service expects http(s)://HOST[:PORT]"},
+        {"--time-service https://example.org/api", "--time-service expects http(s)://HOST"},
+        {"--time-service https://example.org:99999", "--time-service expects http(s)://HOST"},
+        {"--time-service https://user@example.org", "--time-service expects http(s)://HOST"},
         {"--window 800", "--window expects WIDTHxHEIGHT"},
         {"--window 0x600", "--window expects WIDTHxHEIGHT"},
         {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
@@ -122,7 +136,7 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
           "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--version"}) {
+          "--print-profile", "--version", "--time-service"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

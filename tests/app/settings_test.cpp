@@ -16,6 +16,7 @@ TEST(Settings, ReadsEveryKnownKey) {
     const auto result = ParseSettings(
         "# casino settings\n"
         "time_service_host = \"time.example.org\"\n"
+        "time_service_scheme = \"http\"\n"
         "ads_app_id = 'app-1'\n"
         "ads_banner_id = \"banner \\\"top\\\"\\t\\u00e9\"  # escapes are decoded\n"
         "ads_rewarded_id='C:\\reward-2'\r\n"
@@ -29,6 +30,7 @@ TEST(Settings, ReadsEveryKnownKey) {
     ASSERT_TRUE(result.ok()) << result.error;
     const Settings& s = result.settings;
     EXPECT_EQ(s.timeServiceHost, "time.example.org");
+    EXPECT_EQ(s.timeServiceScheme, "http");
     EXPECT_EQ(s.adsAppId, "app-1");  // a literal string keeps no quotes
     EXPECT_EQ(s.adsBannerId, "banner \"top\"\t\u00e9");
     EXPECT_EQ(s.adsRewardedId, "C:\\reward-2");  // and no escapes
@@ -68,6 +70,10 @@ TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
         {"[game]\nlog = 'off'", "s.toml:1:2: the settings are plain keys, not tables: [game]"},
         // The first problem in the file is reported, whatever the keys' order.
         {"zeta = 1\nalpha = 2", "s.toml:1:1: unknown key 'zeta'"},
+        {"time_service_scheme = 'ftp'",
+         "s.toml:1:1: time_service_scheme expects \"https\" or \"http\""},
+        {"time_service_host = 'a b'", "s.toml:1:1: time_service_host expects a host name"},
+        {"time_service_host = 'host/path'", "s.toml:1:1: time_service_host expects a host name"},
         {"session_reminder = 'no'",
          "s.toml:1:1: session_reminder expects true or false, got a text"},
     };
@@ -154,6 +160,20 @@ TEST_F(SettingsFileTest, CommandLineOverridesTheFileWhichOverridesTheDefaults) {
     EXPECT_EQ(overridden.config.log, "stderr");
     EXPECT_EQ(overridden.config.window, (WindowSize{640, 480}));
     EXPECT_EQ(overridden.config.leaderboardId, "monthly");
+}
+
+TEST_F(SettingsFileTest, TheTimeServiceIsHttpsUnlessTheFileOrTheCommandLineSaysOtherwise) {
+    Options options;
+    options.dataDir = dir.string();
+    EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config), "https://worldtimeapi.org");
+
+    Write("settings.toml",
+          "time_service_host = \"127.0.0.1:8080\"\ntime_service_scheme = \"http\"\n");
+    EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config), "http://127.0.0.1:8080");
+
+    options.timeService = TimeServiceAddress{"https", "time.example.org:8443"};
+    EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config),
+              "https://time.example.org:8443");
 }
 
 TEST_F(SettingsFileTest, DefaultsApplyWithoutAFileAndHeadlessDrawsAtDesignSize) {

@@ -83,6 +83,10 @@ std::vector<Picture> ExpectedPictures() {
         {"button_black", 240, 110, false},
         {"button_store", 100, 100, false},
         {"card_glow", 260, 350, true},
+        {"button_video", 100, 100, false},
+        {"button_leaderboard", 100, 100, false},
+        {"button_buy", 240, 110, false},
+        {"button_cancel", 240, 110, false},
         {"button_auto", 150, 110, false},
         {"button_choice", 200, 90, false},
         {"button_choice_on", 200, 90, false},
@@ -124,7 +128,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 53u + 20u + 20u + 50u + 35u + 48u + 4u);  // the lists are whole
+              11u + 53u + 20u + 20u + 50u + 39u + 48u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);

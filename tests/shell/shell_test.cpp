@@ -44,7 +44,7 @@ protected:
                                                        FakeGame("C")}) {
         scene.screenSize = {1920, 1080};
         root = &scene.canvas().gameObject();
-        shell = std::make_unique<shell::Shell>(shell::BuildShell(scene, *root, games, ads));
+        shell = std::make_unique<shell::Shell>(shell::BuildShell(scene, *root, games, &ads));
         Frame();
     }
     void Frame() { scene.Step(1.0f / 60.0f); }

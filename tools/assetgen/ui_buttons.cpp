@@ -174,6 +174,30 @@ void Coins(cairo_t* cr, const Box& face) {
     cairo_stroke(cr);
 }
 
+void Play(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX() + face.w * 0.05, cy = face.CentreY(), s = face.w * 0.24;
+    cairo_move_to(cr, cx - s * 0.8, cy - s);
+    cairo_line_to(cr, cx + s * 0.95, cy);
+    cairo_line_to(cr, cx - s * 0.8, cy + s);
+    cairo_close_path(cr);
+    FillIcon(cr);
+}
+
+// Three podium steps, the middle one highest, with a star over it.
+void Podium(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), base = face.CentreY() + face.h * 0.26, w = face.w * 0.17;
+    const double heights[] = {0.22, 0.36, 0.14};
+    for (int i = 0; i < 3; ++i) {
+        const double x = cx + (i - 1) * w - w / 2;
+        const double h = face.h * heights[i];
+        cairo_rectangle(cr, x, base - h, w, h);
+    }
+    FillIcon(cr);
+    StarPath(cr, cx, base - face.h * 0.36 - face.h * 0.13, face.w * 0.1, face.w * 0.045, 5);
+    SetColor(cr, Hex(0xFFE36B));
+    cairo_fill(cr);
+}
+
 Decorate ColourCall(std::string text, Suit first, Suit second) {
     return
         [text = std::move(text), first, second](cairo_t* cr, const Fonts& fonts, const Box& face) {
@@ -284,6 +308,12 @@ std::vector<ButtonDesign> Designs() {
          ColourCall("BLACK", Suit::Spades, Suit::Clubs)},
         {"button_store", 100, 100, Shape::Circle, ButtonLook{Hex(0x22A646)},
          [](cairo_t* cr, const Fonts&, const Box& face) { Coins(cr, face); }},
+        {"button_video", 100, 100, Shape::Circle, orange,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Play(cr, face); }},
+        {"button_leaderboard", 100, 100, Shape::Circle, purple,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Podium(cr, face); }},
+        {"button_buy", 240, 110, Shape::Pill, green, Text("BUY", 40)},
+        {"button_cancel", 240, 110, Shape::Pill, red, Text("CANCEL", 34)},
         // Faces without words: the game writes their changing labels on them.
         {"button_auto", 150, 110, Shape::Pill, purple, Blank},
         {"button_choice", 200, 90, Shape::Rounded, off, Blank},

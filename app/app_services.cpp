@@ -1,0 +1,24 @@
+#include "app/app_services.h"
+
+#include "services/shop_manager.h"
+
+namespace app {
+namespace {
+
+std::map<std::string, std::string> PackTitles() {
+    std::map<std::string, std::string> titles;
+    for (const ShopManager::Pack& pack : ShopManager::kPacks) {
+        titles[*pack.productId] = ShopManager::CreditsText(pack.credits) + " credits";
+    }
+    return titles;
+}
+
+}  // namespace
+
+AppServices::AppServices(platform::Preferences& save, std::unique_ptr<platform::HttpClient> http)
+    : store(queue, save, PackTitles()),
+      ads(queue),
+      leaderboard(queue, save, "player"),
+      http(std::move(http)) {}
+
+}  // namespace app

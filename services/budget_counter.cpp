@@ -1,0 +1,8 @@
+#include "services/budget_counter.h"
+
+#include "profile/user.h"
+#include "table/ammount_frame_update.h"
+
+void BudgetCounter::UpdateTopBar() {
+    if (budget) RollFromShown(*budget, User::GetInstance().Budget());
+}
