@@ -119,8 +119,9 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          [](Options& o, std::string_view v) -> std::string {
              o.window = ParseWindowSize(v);
              if (!o.window)
-                 return "--window expects WIDTHxHEIGHT such as 1280x720, got '" + std::string(v) +
-                        "'";
+                 return "--window expects WIDTHxHEIGHT such as 1280x720 (each side up to " +
+                        std::to_string(kLargestSide) + ", at most 7680x4320 pixels), got '" +
+                        std::string(v) + "'";
              return {};
          }},
     };

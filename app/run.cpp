@@ -1,5 +1,7 @@
 #include "app/run.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/save_file.h"
+#include "app/save_watch.h"
 #include "app/timed_driver.h"
 #include "platform/curl_http.h"
 #include "platform/data_dir.h"
@@ -21,6 +24,7 @@
 #include "platform/sdl/sdl_driver.h"
 #include "platform/seed_source.h"
 #include "platform/sqlite_preferences.h"
+#include "platform/system_reason.h"
 #include "profile/constants.h"
 #include "profile/user.h"
 
@@ -65,6 +69,14 @@ bool CheckScreenshotPath(const std::string& path, std::ostream& err) {
             << (folderOk ? " (it is a folder)" : " (its folder does not exist)") << '\n';
         return false;
     }
+    const bool exists = fs::exists(path, error);
+    const std::string writable = exists ? path : (folder.empty() ? "." : folder.string());
+    if (::access(writable.c_str(), W_OK) != 0) {
+        err << "casino: cannot write the screenshot " << path << " ("
+            << (exists ? "the file" : "its folder") << ": " << platform::SystemReason(errno)
+            << ")\n";
+        return false;
+    }
     return true;
 }
 
@@ -95,11 +107,13 @@ std::string DefaultLog(bool headless) {
 // animation-frame callback; the desktop calls it until it returns false.
 class Session {
 public:
-    Session(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app)
+    Session(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app,
+            platform::SqlitePreferences& store)
         : run_(run),
           loop_(loop),
           timed_(timed),
           app_(app),
+          save_(store, run.options.headless),
           frames_(run.options.headless ? *run.options.frames : -1) {}
 
     bool Step() {
@@ -113,7 +127,7 @@ public:
         }
         app_.AfterFrame();
         ++frame_;
-        return true;
+        return save_.AfterFrame();
     }
 
     // After the last frame: the run's figures, the screenshot, and whether the scripted
@@ -128,6 +142,10 @@ public:
         }
         if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
+            return kFailed;
+        }
+        if (const std::string problem = save_.Problem(); !problem.empty()) {
+            run_.err << problem << '\n';
             return kFailed;
         }
         if (options.spins && app_.presser().pressesLeft() > 0) {
@@ -161,6 +179,7 @@ private:
     platform::GameLoop& loop_;
     const TimedDriver& timed_;
     CasinoApp& app_;
+    SaveWatch save_;
     const int frames_;  // -1: until the player quits
     int frame_ = 0;
     FrameStats stats_;
@@ -181,14 +200,21 @@ bool OpenSave(const Run& run, Save& save) {
         return false;
     }
     const std::string savePath = SaveFilePath(config.dataDir);
-    save.store = platform::SqlitePreferences::Open(savePath);
+    std::string problem;
+    save.store = platform::SqlitePreferences::Open(savePath, &problem);
     if (!save.store) {
-        save.problem = "casino: cannot open the save " + savePath;
+        // Said on stderr for the player, who may not read the log, and logged.
+        save.problem = "casino: " + problem;
+        if (config.log != "stderr") platform::Log(save.problem);
         return false;
     }
     if (!save.store->SetAsidePath().empty() && config.log != "stderr") {
         // The store logged it, but the player may not be reading the log.
-        run.err << "casino: the save was damaged; it is kept as " << save.store->SetAsidePath()
+        run.err << (save.store->SetAsideReason() == "damaged"
+                        ? std::string("casino: the save was damaged")
+                        : "casino: the save is not a casino save but " +
+                              save.store->SetAsideReason())
+                << "; it is kept as " << save.store->SetAsidePath()
                 << " and a fresh profile starts\n";
     }
     save.services =
@@ -270,7 +296,7 @@ int Play(const Run& run) {
             run.err << save.problem << '\n';
             status = kFailed;
         } else {
-            Session session(run, loop, timed, app);
+            Session session(run, loop, timed, app, *save.store);
             while (session.Step()) {
             }
             status = session.Finish(headless);
@@ -291,14 +317,15 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         return kBadUsage;
     }
     const Options& options = parsed.options;
-    if (options.help) {
-        out << UsageText();
-        return 0;
-    }
-    if (options.version) {
-        out << VersionText();
-        return 0;
-    }
+    // A text that cannot reach its reader (a full disk, a closed pipe) is a failure.
+    const auto print = [&out, &err](const std::string& text) {
+        out << text << std::flush;
+        if (out) return 0;
+        err << "casino: cannot write to the standard output\n";
+        return kFailed;
+    };
+    if (options.help) return print(UsageText());
+    if (options.version) return print(VersionText());
     const ConfigResult loaded = LoadConfig(options, platform::DefaultDataDir("casino"));
     if (!loaded.ok()) {
         err << loaded.error << '\n';

@@ -16,10 +16,9 @@ std::optional<long long> ParseWhole(std::string_view text, long long min, long l
 std::optional<WindowSize> ParseWindowSize(std::string_view text) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
-    constexpr long long kLargest = 16384;
-    const auto width = ParseWhole(text.substr(0, x), 1, kLargest);
-    const auto height = ParseWhole(text.substr(x + 1), 1, kLargest);
-    if (!width || !height) return std::nullopt;
+    const auto width = ParseWhole(text.substr(0, x), 1, kLargestSide);
+    const auto height = ParseWhole(text.substr(x + 1), 1, kLargestSide);
+    if (!width || !height || *width * *height > kMostPixels) return std::nullopt;
     return WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
 }
 

@@ -54,6 +54,7 @@ void CardGame::StartGame(std::int32_t stake) {
 
 void CardGame::Double() {
     if (gameActive || bank <= 0) return;
+    if (User::GetInstance().SaveFailed()) return;  // only collecting is left
     if (!CanDouble(bank)) {
         platform::Log("card game: a bank of ", bank, " cannot be doubled within 32-bit credits");
         return;

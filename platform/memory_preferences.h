@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -38,8 +39,16 @@ public:
     static constexpr std::size_t kKeptRounds = 1000;
 
 protected:
+    // A stored whole number brought into 32 bits: past a limit it stays at the limit, and the
+    // log says so.
+    static std::int32_t StoredInt(std::string_view key, std::int64_t value);
+
     PreferenceMap values_;
     std::deque<RoundRecord> rounds_;
+
+private:
+    // Keys whose text was already reported as not a whole number: one line each.
+    mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace platform

@@ -94,7 +94,22 @@ std::optional<std::time_t> ParseDateTime(std::string_view text) {
     local.tm_min = fields->minute;
     local.tm_sec = fields->second;
     local.tm_isdst = -1;
+    const std::tm asked = local;
     const std::time_t when = std::mktime(&local);
     if (when == static_cast<std::time_t>(-1)) return std::nullopt;
-    return when;
+    // In the hour the clocks go back the text names two instants; take the later one.
+    std::optional<std::time_t> latest;
+    for (int dst : {0, 1}) {
+        std::tm guess = asked;
+        guess.tm_isdst = dst;
+        const std::time_t candidate = std::mktime(&guess);
+        std::tm back{};
+        if (candidate == static_cast<std::time_t>(-1) || localtime_r(&candidate, &back) == nullptr)
+            continue;
+        const bool same = back.tm_year == asked.tm_year && back.tm_mon == asked.tm_mon &&
+                          back.tm_mday == asked.tm_mday && back.tm_hour == asked.tm_hour &&
+                          back.tm_min == asked.tm_min && back.tm_sec == asked.tm_sec;
+        if (same && (!latest || candidate > *latest)) latest = candidate;
+    }
+    return latest ? *latest : when;
 }

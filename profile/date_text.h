@@ -1,5 +1,10 @@
 // The one text form of a local date and time in the profile: "MM/dd/yyyy HH:mm:ss".
 // It does not depend on the locale, so the writer and the reader always agree.
+// It names wall-clock time without the zone's offset. The daily bonus compares such texts as
+// calendar fields (ParseDateTimeFields, CalendarSeconds), so no clock change can move it.
+// Read as an instant (ParseDateTime), a text of the hour the clocks go back names two; it is
+// read as the later one, so a time of the first pass comes back 3600 s late, never early.
+// Every other second reads back exactly.
 #pragma once
 
 #include <compare>

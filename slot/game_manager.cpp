@@ -116,6 +116,7 @@ bool GameManager::AcceptsSpin() const {
     if (waitLinesToShow != 0 || isSpinning) return false;
     if (cardGame && cardGame->IsOpen()) return false;
     User& user = User::GetInstance();
+    if (user.SaveFailed()) return false;  // a spin that cannot be saved is not played
     return user.CurrentBet() <= user.Budget();
 }
 
@@ -126,6 +127,7 @@ void GameManager::Spin() {
         RollFromDisplayed(totalWon, 0);
         isSpinning = true;
         User& user = User::GetInstance();
+        const std::int32_t rewardBefore = user.AmountLevel();
         {
             // Stake and outcome land together: a crash before the reels stop pays the win
             // at the next start (User::RecoverPendingWin), once.
@@ -140,6 +142,13 @@ void GameManager::Spin() {
             lastOutcome_ = SpinOutcome(lastSlotResult, slotGameState->Matrix);
             ++spinsStarted_;
             user.SetPendingRound(kHistoryGame, lastStake_, WinOf(lastSlotResult), lastOutcome_);
+        }
+        if (user.SaveFailed()) {
+            // The save undid the stake and the draw: the reels stay where they are.
+            isSpinning = false;
+            user.SetAmountLevel(rewardBefore);
+            UpdateInterfaceData();
+            return;
         }
         const DataModel::ReelMatrix& matrix = slotGameState->Matrix;
         for (int c = 0; c < kReels && c < static_cast<int>(matrix.size()); ++c) {
@@ -323,6 +332,7 @@ void GameManager::SetGambleButton(bool mode) {
 void GameManager::StartCardGame() {
     // Only the win on offer can be gambled, once, and only while nothing else runs.
     if (!gambleOffered_ || !cardGame || cardGame->IsOpen() || isSpinning) return;
+    if (User::GetInstance().SaveFailed()) return;
     if (lastWonCredits <= 0 || !CardGame::CanDouble(lastWonCredits)) return;
     gambleOffered_ = false;
     User& user = User::GetInstance();
@@ -333,6 +343,10 @@ void GameManager::StartCardGame() {
         user.SetPendingWin(lastWonCredits);
         user.SetPendingRound(CardGame::kHistoryGame, lastWonCredits, lastWonCredits,
                              CardGame::Outcome(0, false, false));
+    }
+    if (user.SaveFailed()) {
+        SetGambleButton(false);  // the stake stays in the budget, as saved
+        return;
     }
     cardGame->StartGame(lastWonCredits);
 }
@@ -376,7 +390,8 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
     lastWonCredits = won;
     // Celebrated after the credit is saved: the overlay only shows it.
     if (bigWin) bigWin->Show(won, lastStake_);
-    if (won >= 1 && CardGame::CanDouble(won)) SetGambleButton(true);
+    // A landing the save could not take offers no gamble: its win waits for the next start.
+    if (won >= 1 && CardGame::CanDouble(won) && !user.SaveFailed()) SetGambleButton(true);
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
         platform::Log(levelReward);

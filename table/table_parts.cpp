@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "table/ammount_frame_update.h"
+#include "table/save_warning.h"
 #include "table/shrink.h"
 #include "table/ui_parts.h"
 
@@ -71,6 +72,7 @@ TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen) {
     top.level->shrinkToFit = true;
     Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {710, 26}, {400, 30}, 20, kCaption);
     top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {710, -14}, {400, 40});
+    BuildSaveWarning(scene, screen);
     return top;
 }
 

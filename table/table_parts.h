@@ -38,7 +38,8 @@ struct TopBar {
     platform::Text* level = nullptr;
     platform::Image* levelBar = nullptr;
 };
-// The bar across the top of a table: BUDGET, BET and WON counters, the level and its bar.
+// The bar across the top of a table: BUDGET, BET and WON counters, the level and its bar;
+// under it, the line shown while the save takes no writes (SaveWarning).
 TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen);
 
 struct LevelUpPopup {

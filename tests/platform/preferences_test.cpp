@@ -98,9 +98,17 @@ TEST(SqlitePreferences, AWriteThatReturnedIsOnDiskBeforeClose) {
     ASSERT_TRUE(writer);
     writer->SetInt("Budget", 1234);
     // A second connection sees it while the writer is still open: nothing waits in memory.
-    auto reader = platform::SqlitePreferences::Open(path);
-    ASSERT_TRUE(reader);
-    EXPECT_EQ(reader->GetInt("Budget"), 1234);
+    // (A second store would be refused: the save belongs to one running game.)
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* budget = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'Budget'", -1,
+                                 &budget, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(budget), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(budget, 0), 1234);
+    sqlite3_finalize(budget);
+    sqlite3_close(reader);
 }
 
 TEST(SqlitePreferences, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
@@ -219,21 +227,39 @@ TEST(SqlitePreferences, TheHistoryKeepsTheNewestThousandRoundsAcrossReopens) {
     sqlite3_close(db);
 }
 
+// What another connection reads of the save: the Budget and the number of history rows.
+std::pair<int, int> OnDisk(const std::string& path) {
+    sqlite3* reader = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto one = [reader](const char* sql) {
+        sqlite3_stmt* query = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(reader, sql, -1, &query, nullptr), SQLITE_OK) << sql;
+        const int value = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+        sqlite3_finalize(query);
+        return value;
+    };
+    const std::pair<int, int> seen{one("SELECT value FROM prefs WHERE key = 'Budget'"),
+                                   one("SELECT COUNT(*) FROM history")};
+    sqlite3_close(reader);
+    return seen;
+}
+
 TEST(SqlitePreferences, ARoundLandsTogetherWithTheCreditOfItsTransaction) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
-    auto writer = platform::SqlitePreferences::Open(path);
-    ASSERT_TRUE(writer);
-    writer->SetInt("Budget", 2000);
     {
-        platform::PreferencesTransaction round(*writer);
-        writer->SetInt("Budget", 2100);
-        writer->AppendRound(Round(100));
-        // Another connection (what a crash now would leave) sees neither.
-        auto during = platform::SqlitePreferences::Open(path);
-        ASSERT_TRUE(during);
-        EXPECT_EQ(during->GetInt("Budget"), 2000);
-        EXPECT_TRUE(during->LastRounds(10).empty());
+        auto writer = platform::SqlitePreferences::Open(path);
+        ASSERT_TRUE(writer);
+        writer->SetInt("Budget", 2000);
+        {
+            platform::PreferencesTransaction round(*writer);
+            writer->SetInt("Budget", 2100);
+            writer->AppendRound(Round(100));
+            // What a crash now would leave: neither.
+            EXPECT_EQ(OnDisk(path), std::make_pair(2000, 0));
+        }
+        EXPECT_EQ(OnDisk(path), std::make_pair(2100, 1));
+        ExpectRounds(writer->LastRounds(10), 100, 1);
     }
     auto after = platform::SqlitePreferences::Open(path);
     ASSERT_TRUE(after);

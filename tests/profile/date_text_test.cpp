@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "profile/date_text.h"
 
@@ -28,6 +31,53 @@ TEST(DateText, RefusesAnythingElse) {
     for (const char* text : bad)
         EXPECT_FALSE(ParseDateTime(text).has_value()) << text;
     EXPECT_TRUE(ParseDateTime("02/29/2024 23:59:59").has_value());
+}
+
+// Runs the test in a zone with daylight saving time, the zone's of the bonus service.
+class InBucharest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* zone = std::getenv("TZ");
+        saved_ = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
+        ::setenv("TZ", "Europe/Bucharest", 1);
+        ::tzset();
+    }
+    void TearDown() override {
+        if (saved_) {
+            ::setenv("TZ", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// Around both changes of 2026 every second reads back exactly, except the first pass of the
+// repeated autumn hour (03:00 to 03:59 EEST), which reads back as the second pass: late, never
+// early.
+TEST_F(InBucharest, EverySecondAroundTheClockChangesReadsBackAndNeverEarly) {
+    const struct {
+        std::time_t from;           // UTC
+        std::time_t repeatedFirst;  // first pass of the repeated hour, or 0
+    } days[] = {
+        {1774746000 - 6 * 3600, 0},           // 29 March 2026, 01:00 UTC: 03:00 -> 04:00
+        {1792890000 - 6 * 3600, 1792886400},  // 25 October 2026, 01:00 UTC: 04:00 -> 03:00
+    };
+    for (const auto& day : days) {
+        int late = 0;
+        for (std::time_t t = day.from; t < day.from + 12 * 3600; t += 7) {
+            const auto back = ParseDateTime(FormatDateTime(t));
+            ASSERT_TRUE(back.has_value()) << FormatDateTime(t);
+            const bool firstPass =
+                day.repeatedFirst != 0 && t >= day.repeatedFirst && t < day.repeatedFirst + 3600;
+            EXPECT_EQ(*back, firstPass ? t + 3600 : t) << FormatDateTime(t) << " at " << t;
+            late += firstPass ? 1 : 0;
+        }
+        EXPECT_EQ(late > 0, day.repeatedFirst != 0);
+    }
 }
 
 }  // namespace

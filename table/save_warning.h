@@ -1,0 +1,31 @@
+// The line every table shows while the save takes no writes ("Your progress cannot be saved:
+// disk full"); the tables start no round meanwhile.
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+// Shows `line` (with `label` in it) while the profile's save fails, hides it otherwise.
+class SaveWarning : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> line;
+    platform::Ref<platform::Text> label;
+
+    void Update() override;
+
+private:
+    std::string shown_;
+};
+
+namespace table_ui {
+
+inline constexpr const char* kSaveWarningPrefix = "Your progress cannot be saved: ";
+
+// The hidden warning line just under the top bar of `screen`.
+SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& screen);
+
+}  // namespace table_ui
