@@ -1,5 +1,7 @@
 #include "app/casino_app.h"
 
+#include "lotto/balls_engine.h"
+#include "lotto/lotto_table.h"
 #include "platform/log.h"
 #include "platform/open_url.h"
 #include "platform/resources.h"
@@ -30,7 +32,12 @@ const platform::GameObject* FindShown(const platform::GameObject& root, std::str
 
 }  // namespace
 
-CasinoApp::CasinoApp(PlayPlan plan) : plan_(std::move(plan)), presser_(plan_.spins) {}
+namespace {
+constexpr std::int32_t kLottoGame = 2;  // its place in the menu
+}  // namespace
+
+CasinoApp::CasinoApp(PlayPlan plan)
+    : plan_(std::move(plan)), presser_(plan_.spins), drawPresser_(plan_.picks, plan_.plays) {}
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
@@ -49,7 +56,10 @@ void CasinoApp::Build(platform::Scene& scene) {
              return BuildSlotTable(s, parent);
          }},
         {"Poker", "Images/UI/game_poker", {}},
-        {"Lotto", "Images/UI/game_lotto", {}},
+        {"Lotto", "Images/UI/game_lotto",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildLottoTable(s, parent);
+         }},
     };
     shell::Shell shell = shell::BuildShell(scene, root, games, nullptr);
     AppServices& services = *services_;
@@ -68,8 +78,12 @@ void CasinoApp::Build(platform::Scene& scene) {
     table_ = shell.menu.slotGameManager;
     if (platform::GameObject* button = scene.Find(kAutoButtonName))
         autoplay_ = button->GetComponent<Autoplay>();
-    if (plan_.openSlot) shell.menu.LoadGame(0);     // as the carousel card does
-    if (plan_.openStore) shell.menu.SetShop(true);  // as the store button does
+    if (platform::GameObject* lotto = scene.Find(BallsEngine::kName))
+        lotto_ = lotto->GetComponent<BallsEngine>();
+    // As the carousel cards and the store button do.
+    if (plan_.openSlot) shell.menu.LoadGame(0);
+    if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
+    if (plan_.openStore) shell.menu.SetShop(true);
 }
 
 void CasinoApp::Press(Key key) {
@@ -86,25 +100,27 @@ void CasinoApp::Press(Key key) {
         }
         return;
     }
-    // Space is the spin button, pressed where it is drawn: nothing happens when the table is
-    // hidden or something (help, the card game, a popup) covers the button, and a tap on a
-    // big win overlay closes it.
+    // Space is the spin or play button, pressed where it is drawn: nothing happens when the
+    // table is hidden or something (help, the card game, a popup) covers the button, and a tap
+    // on a big win overlay closes it.
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
+    }
+    if (lotto_ && lotto_->playButton && lotto_->playButton->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, lotto_->playButton->gameObject());
     }
 }
 
 platform::GameObject* CasinoApp::OpenPage() const {
+    if (!menu_) return nullptr;
     // The pages a player opens over a screen: the history (menu or table), the autoplay panel.
-    for (platform::GameObject* screen : {menu_ ? menu_->menuScreen.get() : nullptr,
-                                         table_ ? table_->gameObject().parent() : nullptr}) {
+    std::vector<platform::GameObject*> screens{menu_->menuScreen.get()};
+    for (const auto& game : menu_->games)
+        screens.push_back(game.get());
+    for (platform::GameObject* screen : screens) {
         if (screen == nullptr || !screen->activeInHierarchy()) continue;
         for (std::string_view name : {kHistoryPageName, kAutoplayPanelName}) {
             platform::GameObject* page = screen->FindChild(name);
-            if (page == nullptr && name == kAutoplayPanelName) {
-                if (platform::GameObject* holder = screen->FindChild("Autoplay"))
-                    page = holder->FindChild(name);
-            }
             if (page != nullptr && page->activeSelf()) return page;
         }
     }
@@ -114,6 +130,7 @@ platform::GameObject* CasinoApp::OpenPage() const {
 void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
+    drawPresser_.BeforeFrame(*scene_, lotto_.get());
     for (const ScriptedTap& tap : plan_.taps) {
         if (tap.frame != frame_) continue;
         const platform::GameObject* object = FindShown(scene_->canvas().gameObject(), tap.object);
@@ -139,6 +156,10 @@ void CasinoApp::AfterFrame() {
 
 bool CasinoApp::spinning() const {
     return GameManager::isSpinning;
+}
+
+bool CasinoApp::drawing() const {
+    return lotto_ && lotto_->Drawing();
 }
 
 }  // namespace app

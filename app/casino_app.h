@@ -6,14 +6,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app_services.h"
+#include "app/draw_presser.h"
 #include "app/options.h"
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
 #include "slot/autoplay.h"
 
+class BallsEngine;
 class GameManager;
 class MainMenuManager;
 class NotificationManager;
@@ -33,6 +36,9 @@ struct PlayPlan {
     std::string adsAppId;
     std::string adsBannerId;
     std::string adsRewardedId;
+    bool openLotto = false;            // --open lotto
+    std::vector<int> picks;            // --picks a,...,f
+    int plays = 0;                     // --plays K
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
     bool sessionReminder = true;       // the panel after each hour of play
 };
@@ -48,22 +54,26 @@ public:
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
 
-    // Space spins or stops on the slot table; Escape closes the help panel or a page open over
-    // the screen (history, autoplay), else goes back to the menu. Acts in the next frame, as
-    // a tap would.
+    // Space spins or stops on the slot table and plays on the lotto table; Escape closes the
+    // help panel or a page open over the screen (history, autoplay), else goes back to the
+    // menu. Acts in the next frame, as a tap would.
     void Press(Key key);
 
     void BeforeFrame();
     void AfterFrame();
 
     bool spinning() const;
+    // A lotto draw is decided and its flights still run.
+    bool drawing() const;
     int spinsSeen() const { return watch_.spinsSeen(); }
     const SpinPresser& presser() const { return presser_; }
+    const DrawPresser& drawPresser() const { return drawPresser_; }
     // The slot table's autoplay (null before the scene is built).
     Autoplay* autoplay() const { return autoplay_.get(); }
     bool autoplayBegun() const { return autoplayBegun_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
+    BallsEngine* lotto() const { return lotto_.get(); }
     NotificationManager* notifications() const { return notifications_.get(); }
     AppServices& services() const { return *services_; }
 
@@ -77,9 +87,11 @@ private:
     platform::Ref<MainMenuManager> menu_;
     platform::Ref<NotificationManager> notifications_;
     platform::Ref<GameManager> table_;
+    platform::Ref<BallsEngine> lotto_;
     platform::Ref<Autoplay> autoplay_;
     bool autoplayBegun_ = false;
     SpinPresser presser_;
+    DrawPresser drawPresser_;
     SpinWatch watch_;
     int frame_ = 0;  // frames begun, for the scripted taps
 };

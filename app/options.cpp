@@ -10,6 +10,27 @@ namespace {
 constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames per second
 constexpr int kMostSpins = 1'000'000;
 constexpr int kMostMultiple = 1'000'000;  // times the bet
+constexpr int kLottoBalls = 48;
+constexpr std::size_t kLottoPicks = 6;
+
+// "3,7,12,25,31,44": six different numbers from 1 to 48.
+std::optional<std::vector<int>> ParsePicks(std::string_view text) {
+    std::vector<int> picks;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const auto number = ParseWhole(text.substr(0, comma), 1, kLottoBalls);
+        if (!number) return std::nullopt;
+        const int pick = static_cast<int>(*number);
+        for (const int earlier : picks) {
+            if (earlier == pick) return std::nullopt;
+        }
+        picks.push_back(pick);
+        if (comma == std::string_view::npos) break;
+        text = text.substr(comma + 1);
+    }
+    if (picks.size() != kLottoPicks) return std::nullopt;
+    return picks;
+}
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
@@ -78,6 +99,18 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          [](Options& o, std::string_view v) {
              return SetCount(o.stopLoss, "--stop-loss", v, kMostMultiple);
          }},
+        {"--plays", [](Options& o,
+                       std::string_view v) { return SetCount(o.plays, "--plays", v, kMostSpins); }},
+        {"--picks",
+         [](Options& o, std::string_view v) -> std::string {
+             o.picks = ParsePicks(v);
+             if (!o.picks) {
+                 return "--picks expects six different numbers from 1 to 48 separated by commas, "
+                        "such as 3,7,12,25,31,44, got '" +
+                        std::string(v) + "'";
+             }
+             return {};
+         }},
         {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
@@ -90,8 +123,8 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot" && v != "store") {
-                 return "--open knows the game 'slot' (poker and lotto are not built yet) and "
+             if (v != "slot" && v != "lotto" && v != "store") {
+                 return "--open knows the games 'slot' and 'lotto' (poker is not built yet) and "
                         "the menu's 'store', got '" +
                         std::string(v) + "'";
              }
@@ -147,9 +180,9 @@ std::string CheckCombination(const Options& o) {
     if (o.printProfile && o.printHistory)
         return "--print-profile and --print-history print one at a time";
     if (o.printProfile || o.printHistory) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || !o.taps.empty() ||
-            o.autoplay || o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed ||
-            o.window) {
+        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
+            !o.taps.empty() || o.autoplay || o.stopWin || o.stopLoss || o.realtime ||
+            o.drawEveryFrame || o.seed || o.window) {
             return std::string(o.printProfile ? "--print-profile" : "--print-history") +
                    " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";
@@ -161,8 +194,9 @@ std::string CheckCombination(const Options& o) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
-              std::pair{o.spins.has_value(), "--spins"}, std::pair{!o.taps.empty(), "--tap"},
-              std::pair{o.autoplay.has_value(), "--autoplay"}, std::pair{o.realtime, "--realtime"},
+              std::pair{o.spins.has_value(), "--spins"}, std::pair{o.plays.has_value(), "--plays"},
+              std::pair{!o.taps.empty(), "--tap"}, std::pair{o.autoplay.has_value(), "--autoplay"},
+              std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
@@ -174,6 +208,8 @@ std::string CheckCombination(const Options& o) {
     if (o.autoplay && o.spins) return "--autoplay and --spins both play the slot: give one";
     if ((o.stopWin || o.stopLoss) && !o.autoplay)
         return std::string(o.stopWin ? "--stop-win" : "--stop-loss") + " needs --autoplay N";
+    if (o.picks && o.open != "lotto") return "--picks needs --open lotto";
+    if (o.plays && !o.picks) return "--plays needs --picks (the six numbers to play)";
     return {};
 }
 
@@ -261,7 +297,8 @@ options:
   --window WxH        window size in pixels, such as 1280x720
   --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
                       server); the daily bonus is decided on its time
-  --open slot|store   open the slot table, or the menu's store panel, at start
+  --open slot|lotto|store  open the slot or the lotto table, or the menu's store panel, at start
+  --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
   --version           print the version and exit
   --help              this text
   --                  ends the options
@@ -273,12 +310,14 @@ headless only:
   --autoplay N        run the slot's autoplay for N spins, as its panel does
   --stop-win X        with --autoplay: stop after a single win of at least X times the bet
   --stop-loss Y       with --autoplay: stop once the budget fell by Y times the bet
+  --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
+                      (REPLAY between draws keeps the numbers)
   --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2) before frame F
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 
-keys in the window: Space spins or stops the reels, Escape returns to the menu,
-F11 toggles full screen.
+keys in the window: Space spins or stops the reels (on the lotto table: PLAY), Escape
+returns to the menu, F11 toggles full screen.
 )";
 }
 

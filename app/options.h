@@ -30,12 +30,14 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // "slot" (the only game built yet) or "store"
+    std::optional<std::string> open;  // "slot", "lotto" or "store"
     std::optional<int> spins;
-    std::optional<int> autoplay;    // spins of headless autoplay
-    std::optional<int> stopWin;     // autoplay stops at a single win of this many bets
-    std::optional<int> stopLoss;    // ... or once the budget fell by this many bets
-    std::vector<ScriptedTap> taps;  // headless: --tap NAME@FRAME,...
+    std::optional<int> autoplay;            // spins of headless autoplay
+    std::optional<int> stopWin;             // autoplay stops at a single win of this many bets
+    std::optional<int> stopLoss;            // ... or once the budget fell by this many bets
+    std::optional<std::vector<int>> picks;  // lotto: six different numbers from 1 to 48
+    std::optional<int> plays;               // lotto draws to play
+    std::vector<ScriptedTap> taps;          // headless: --tap NAME@FRAME,...
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

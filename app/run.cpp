@@ -140,6 +140,10 @@ public:
             platform::Log(
                 "casino: stopped while the reels turn; the drawn win is paid at the next start");
         }
+        if (app_.drawing()) {
+            platform::Log(
+                "casino: stopped during a lotto draw; its decided win is paid at the next start");
+        }
         if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
             return kFailed;
@@ -148,14 +152,13 @@ public:
             run_.err << problem << '\n';
             return kFailed;
         }
-        if (options.spins && app_.presser().pressesLeft() > 0) {
-            const int played = *options.spins - app_.presser().pressesLeft();
-            run_.err << "casino: only " << played << " of " << *options.spins
-                     << " spins were played"
-                     << (app_.presser().outOfCredits()
-                             ? " (the budget is below the bet)"
-                             : " in " + std::to_string(frame_) + " frames")
-                     << '\n';
+        if (options.spins && !AllPlayed("spins", *options.spins, app_.presser().pressesLeft(),
+                                        app_.presser().outOfCredits())) {
+            return kFailed;
+        }
+        if (options.plays &&
+            !AllPlayed("lotto draws", *options.plays, app_.drawPresser().playsLeft(),
+                       app_.drawPresser().outOfCredits())) {
             return kFailed;
         }
         if (options.autoplay) {
@@ -175,6 +178,17 @@ public:
     }
 
 private:
+    // Whether every scripted round was played; says in one line why not.
+    bool AllPlayed(const char* rounds, int asked, int left, bool outOfCredits) const {
+        if (left <= 0) return true;
+        run_.err << "casino: only " << asked - left << " of " << asked << " " << rounds
+                 << " were played"
+                 << (outOfCredits ? " (the budget is below the bet)"
+                                  : " in " + std::to_string(frame_) + " frames")
+                 << '\n';
+        return false;
+    }
+
     const Run& run_;
     platform::GameLoop& loop_;
     const TimedDriver& timed_;
@@ -237,6 +251,9 @@ int Play(const Run& run) {
     plan.liveOverrides = run.liveOverrides;
     plan.taps = options.taps;
     plan.openStore = options.open == "store";
+    plan.openLotto = options.open == "lotto";
+    plan.picks = options.picks.value_or(std::vector<int>{});
+    plan.plays = options.plays.value_or(0);
     plan.timeService = TimeServiceUrl(config);
     plan.adsAppId = config.adsAppId;
     plan.adsBannerId = config.adsBannerId;

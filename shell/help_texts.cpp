@@ -28,10 +28,15 @@ constexpr std::array<HelpPage, kHelpPageCount> kPages{{
      "After a win you may call the colour of the next card, red or black,\n"
      "to double the win as often as you dare, or collect it."},
     {"Lotto",
-     "Pick 6 of the 48 balls, then start the draw.\n"
-     "35 balls are drawn one after another.\n"
-     "When all six of your picks are drawn you win,\n"
-     "and the earlier the last of them comes, the bigger the prize."},
+     "Tap 6 of the 48 balls to pick them; tap one again to let it go.\n"
+     "A seventh pick replaces your oldest. Choose the bet with + and -.\n"
+     "PLAY (or Space) takes the bet; 35 balls are drawn, one every two seconds.\n"
+     "A drawn ball that is one of your picks lights its slot on the right.\n"
+     "You win when all six are drawn: the sooner the last one, the more.\n"
+     "Last pick as ball 6 pays x10000, 7: x7500, 8: x5000, 9: x2500, 10: x1000,\n"
+     "11: x500, 12: x300, 13: x200, 14: x150, 15: x100, 16 to 20: x90 down to x50,\n"
+     "21: x40, 22: x30, 23: x25, 24: x20, 25: x15, 26: x10, 27 to 35: x9 down to x1.\n"
+     "Then NEW GAME starts afresh and REPLAY plays your six numbers again."},
 }};
 
 }  // namespace

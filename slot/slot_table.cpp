@@ -76,20 +76,15 @@ platform::AudioPlayer* ClickPlayer(const GameObject* screen) {
 void AddClicks(GameObject& screen) {
     platform::AudioPlayer* click = ClickPlayer(&screen);
     if (click == nullptr) return;
-    std::vector<std::string> names{"BetDownButton", "BetUpButton",     "SpinButton",
-                                   "GambleButton",  "PaytableButton",  "PopupCloseButton",
-                                   "DoubleButton",  "CollectButton",   "AutoButton",
-                                   "StartButton",   "CancelButton",    "HistoryButton",
-                                   "HistoryNext",   "HistoryPrevious", "HistoryCloseButton"};
-    for (int row = 0; row < 3; ++row) {
-        for (int k = 0; k < 4; ++k)
-            names.push_back("Choice" + std::to_string(row) + std::to_string(k));
-    }
-    for (const std::string& name : names) {
-        GameObject* object = screen.FindChild(name);
-        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr)
-            table_ui::AddClick(*button, *click);
-    }
+    table_ui::AddClicks(screen, *click, {"BetDownButton", "BetUpButton",     "SpinButton",
+                                         "GambleButton",  "PaytableButton",  "PopupCloseButton",
+                                         "DoubleButton",  "CollectButton",   "AutoButton",
+                                         "StartButton",   "CancelButton",    "HistoryButton",
+                                         "HistoryNext",   "HistoryPrevious", "HistoryCloseButton",
+                                         "Choice00",      "Choice01",        "Choice02",
+                                         "Choice03",      "Choice10",        "Choice11",
+                                         "Choice12",      "Choice13",        "Choice20",
+                                         "Choice21",      "Choice22",        "Choice23"});
 }
 
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {

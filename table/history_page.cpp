@@ -219,14 +219,15 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
 
 platform::Button& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
                                platform::GameObject& parent, platform::Vec2 position) {
+    // The button first: the page, made after it, is drawn over it.
+    platform::Button& button = PictureButton(scene, parent, std::string(kHistoryButtonName),
+                                             "Images/UI/button_history", position, {100, 100});
+    Label(scene, button.gameObject(), "Caption", "HISTORY", {0, -72}, {180, 36}, 26, kCaption);
     HistoryPage& page = BuildHistoryPage(scene, screen);
     platform::Ref<platform::GameObject> pageRef(&page.gameObject());
-    platform::Button& button =
-        PictureButton(scene, parent, std::string(kHistoryButtonName), "Images/UI/button_history",
-                      position, {100, 100}, [pageRef] {
-                          if (pageRef) pageRef->SetActive(true);
-                      });
-    Label(scene, button.gameObject(), "Caption", "HISTORY", {0, -72}, {180, 36}, 26, kCaption);
+    button.AddListener([pageRef] {
+        if (pageRef) pageRef->SetActive(true);
+    });
     return button;
 }
 

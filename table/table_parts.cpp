@@ -40,6 +40,15 @@ void AddClick(platform::Button& button, platform::AudioPlayer& player) {
     });
 }
 
+void AddClicks(platform::GameObject& screen, platform::AudioPlayer& player,
+               std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        platform::GameObject* object = screen.FindChild(name);
+        if (auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr)
+            AddClick(*button, player);
+    }
+}
+
 platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
                            const std::string& name, std::string caption, platform::Vec2 position,
                            platform::Vec2 size) {

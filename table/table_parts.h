@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ platform::AudioPlayer& Sound(platform::Scene& scene, platform::GameObject& paren
 
 // The menu's click on every click of `button`, played by `player` (a table's click player).
 void AddClick(platform::Button& button, platform::AudioPlayer& player);
+// The same for each of the buttons called `names` under `screen` (names not found are skipped).
+void AddClicks(platform::GameObject& screen, platform::AudioPlayer& player,
+               std::initializer_list<std::string_view> names);
 
 // A boxed counter: a caption over a number that rolls to its new value.
 platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,

@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "lotto/balls_engine.h"
 #include "platform/screen_rect.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
@@ -51,8 +52,8 @@ TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstAndStandInsForTheOthers) {
     ASSERT_EQ(menu.games.size(), 3u);
     EXPECT_EQ(menu.games[0]->name(), "SlotTable");
     EXPECT_EQ(menu.games[1]->tag, MainMenuManager::kPlaceholderTag);
-    EXPECT_EQ(menu.games[2]->tag, MainMenuManager::kPlaceholderTag);
-    EXPECT_EQ(menu.buttons.size(), 1u) << "only built games have a carousel card";
+    EXPECT_EQ(menu.games[2]->name(), "LottoTable");
+    EXPECT_EQ(menu.buttons.size(), 2u) << "only built games have a carousel card";
     ASSERT_NE(game->table(), nullptr);
     Frames(2);
     EXPECT_EQ(menu.currentGameID, -1);
@@ -145,6 +146,46 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     EXPECT_EQ(game->spinsSeen(), 3);
 }
 
+// With --picks alone the numbers are picked in the order given and Space plays them; with
+// --plays the draws start by themselves, REPLAY keeping the numbers.
+TEST_F(CasinoAppTest, ScriptedLottoPicksArePickedAndSpacePlaysThem) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    plan.picks = {44, 3, 7, 12, 25, 31};
+    Build(plan);
+    Frames(10);
+    ASSERT_NE(game->lotto(), nullptr);
+    EXPECT_EQ(game->menu()->currentGameID, 2);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 3);
+    EXPECT_EQ(game->lotto()->lottoGame->PickedBalls, plan.picks) << "in the order given";
+    EXPECT_FALSE(game->drawing()) << "picked, not played";
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_TRUE(game->drawing());
+    EXPECT_EQ(User::GetInstance().Budget(), 2000 - 50);
+}
+
+TEST_F(CasinoAppTest, ScriptedLottoPlaysReplayTheirNumbersUntilAllArePlayed) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    plan.picks = {44, 3, 7, 12, 25, 31};
+    plan.plays = 2;
+    Build(plan);
+    int draws = 0;
+    bool wasDrawing = false;
+    for (int frame = 0; frame < 60 * 160; ++frame) {
+        Frames(1);
+        if (game->drawing() && !wasDrawing) {
+            ++draws;
+            EXPECT_EQ(game->lotto()->lottoGame->PickedBalls, plan.picks) << draws;
+        }
+        wasDrawing = game->drawing();
+    }
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(game->drawPresser().playsLeft(), 0);
+    EXPECT_TRUE(game->lotto()->ShowingResult()) << "no third draw";
+}
+
 }  // namespace
 }  // namespace app
 
@@ -192,6 +233,34 @@ TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
     for (std::size_t i = 1; i < std::size(bar); ++i) {
         EXPECT_GE(BoxOf(*scene.Find(bar[i])).left - BoxOf(*scene.Find(bar[i - 1])).right, 20)
             << bar[i - 1] << " and " << bar[i];
+    }
+}
+
+TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfTheLottoTable) {
+    PlayPlan plan;
+    plan.openLotto = true;
+    Build(plan);
+    Frames(2);
+    BallsEngine& lotto = *game->lotto();
+    std::vector<const platform::GameObject*> parts;
+    for (const char* name :
+         {"ChooseLabel", "ErrorLabel", "PlayButton", "NewGameButton", "ReplayButton", "BetUpButton",
+          "BetDownButton", "PickSlotsCaption", "YouWin", "TryAgain"}) {
+        parts.push_back(scene.Find(name));
+    }
+    for (const auto& slot : lotto.pickSlotImages)
+        parts.push_back(slot->gameObject().parent()->GetChild(1));  // its hit marker, the widest
+    for (std::int32_t n = 1; n <= BallsEngine::kBalls; ++n)
+        parts.push_back(lotto.GridBall(n));
+    const platform::GameObject& board = *lotto.playground->FindChild("Board");
+    for (int i = 0; i < board.childCount(); ++i)
+        parts.push_back(board.GetChild(i));
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* part : parts) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*part)).Empty())
+                << button << " over " << part->name();
+        }
     }
 }
 

@@ -36,13 +36,13 @@ bool Numbers(const std::string& line, const std::string& prefix, const std::stri
 
 }  // namespace
 
-SpinLog ReadSpinLog(const std::filesystem::path& log) {
+SpinLog ReadSpinLog(const std::filesystem::path& log, const std::string& prefix) {
     SpinLog result;
     std::istringstream lines(ReadText(log));
     for (std::string line; std::getline(lines, line);) {
         SpinLine spin;
         std::int64_t reward = 0;
-        if (Numbers(line, "spin: stake ", "won", spin.stake, spin.won)) {
+        if (Numbers(line, prefix, "won", spin.stake, spin.won)) {
             result.spins.push_back(spin);
         } else if (Numbers(line, "level-up: reward ", "", reward, reward)) {
             result.rewards += reward;

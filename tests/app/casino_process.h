@@ -54,8 +54,9 @@ struct SpinLog {
     std::int64_t rewards = 0;
 };
 
-// The spins ("spin: stake S won W") and level-up rewards a run's log file names.
-SpinLog ReadSpinLog(const std::filesystem::path& log);
+// The spins ("spin: stake S won W") and level-up rewards a run's log file names; with
+// `prefix` "draw: stake ", the lotto's draws instead of the spins.
+SpinLog ReadSpinLog(const std::filesystem::path& log, const std::string& prefix = "spin: stake ");
 
 // Budget and PendingWin of a printed profile (a missing PendingWin is 0).
 std::int64_t Budget(const std::map<std::string, std::string>& profile);

@@ -47,7 +47,9 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
         {"--data-dir", d, "--headless", "--frames", "-3"},
         {"--data-dir", d, "--headless", "--frames", "5", "--spins", "2"},
         {"--data-dir", d, "--window", "wide"},
-        {"--data-dir", d, "--open", "lotto"},
+        {"--data-dir", d, "--open", "craps"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "lotto", "--picks",
+         "1,2,3,4,5,5", "--plays", "1"},
         {"--data-dir", d, "--headless", "--frames", "2", "--asset-dir",
          (other.path() / "no-art").string()},
         {"--data-dir", d, "--settings", badSettings},
@@ -254,6 +256,23 @@ TEST(Casino, ALevelUpRewardIsPaidWithTheSpinThatRaisedTheLevel) {
     EXPECT_EQ(Budget(profile), expected);
 }
 
+// Two plain starts over a killed run's save, whose one round was cut short: the first pays
+// what was pending and writes the round's row, the second nothing more.
+void ExpectPaidOnceByRestarts(const std::filesystem::path& data, std::int64_t budget) {
+    for (int restart = 0; restart < 2; ++restart) {
+        const Outcome again =
+            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.string(), "--log", "off"}));
+        ASSERT_EQ(again.status, 0) << again.err;
+        const auto recovered = ReadProfile(data);
+        EXPECT_EQ(Budget(recovered), budget) << "restart " << restart;
+        EXPECT_EQ(PendingWin(recovered), 0);
+        // The killed round's history row lands with its credit, once.
+        const auto history = ReadHistory(data);
+        ASSERT_EQ(history.size(), 1u) << "restart " << restart;
+        EXPECT_EQ(history[0].budget, budget);
+    }
+}
+
 // Kills a real-time run after the spin is pressed and before its last reel lands (about
 // 1.85 s later): the stake is gone and the win is pending; the next start pays it, once.
 TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
@@ -297,19 +316,88 @@ TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
     EXPECT_EQ(PendingWin(killed), win) << "the drawn win waits with the stake";
     EXPECT_TRUE(ReadHistory(data.path()).empty()) << "no row before its credit";
 
-    for (int restart = 0; restart < 2; ++restart) {
-        const Outcome again =
-            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
-        ASSERT_EQ(again.status, 0) << again.err;
-        const auto recovered = ReadProfile(data.path());
-        EXPECT_EQ(Budget(recovered), 2000 - stake + win) << "restart " << restart;
-        EXPECT_EQ(PendingWin(recovered), 0);
+    ExpectPaidOnceByRestarts(data.path(), 2000 - stake + win);
+}
+
+const std::vector<std::string> kLottoPicks{"--open", "lotto", "--picks", "3,7,12,25,31,44"};
+
+SpinLog ReadDrawLog(const std::filesystem::path& log) {
+    return ReadSpinLog(log, "draw: stake ");
+}
+
+// The Done-when run of the lotto: three draws of the same six numbers, REPLAY between them,
+// move the budget by exactly their stakes and the prizes drawn. Seed 9 wins its second draw.
+TEST(Casino, ThreeLottoDrawsMoveTheBudgetByTheirStakesAndPrizesExactly) {
+    for (const char* seed : {"5", "9"}) {
+        TempDir data("lotto-three");
+        const auto log = data.path() / "run.log";
+        const Outcome run = RunCasino(
+            Plus(Plus(kSmall, kLottoPicks), {"--plays", "3", "--frames", "16000", "--seed", seed,
+                                             "--data-dir", data.str(), "--log", log.string()}));
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const SpinLog draws = ReadDrawLog(log);
+        ASSERT_EQ(draws.spins.size(), 3u) << seed;
+        std::int64_t expected = 2000 + draws.rewards;
+        for (const auto& draw : draws.spins) {
+            EXPECT_EQ(draw.stake, 50);
+            expected += draw.won - draw.stake;
+        }
+        const auto profile = ReadProfile(data.path());
+        EXPECT_EQ(Budget(profile), expected) << seed;
+        EXPECT_EQ(PendingWin(profile), 0) << seed;
+        // The history holds the same draws and ends on the saved budget.
         const auto history = ReadHistory(data.path());
-        ASSERT_EQ(history.size(), 1u) << "the row lands with the credit, once";
-        EXPECT_EQ(history[0].stake, stake);
-        EXPECT_EQ(history[0].win, win);
-        EXPECT_EQ(history[0].budget, Budget(recovered));
+        ASSERT_EQ(history.size(), 3u) << seed;
+        for (std::size_t k = 0; k < history.size(); ++k) {
+            EXPECT_EQ(history[k].game, "lotto");
+            EXPECT_EQ(history[k].stake, draws.spins[k].stake) << seed << " draw " << k;
+            EXPECT_EQ(history[k].win, draws.spins[k].won) << seed << " draw " << k;
+        }
+        EXPECT_EQ(history.back().budget, Budget(profile)) << seed;
     }
+    // Too few frames for the draws asked for is a failed run, said in one line.
+    TempDir data("lotto-short");
+    const Outcome short_run =
+        RunCasino(Plus(Plus(kSmall, kLottoPicks), {"--plays", "2", "--frames", "600", "--data-dir",
+                                                   data.str(), "--log", "off"}));
+    EXPECT_EQ(short_run.status, 1);
+    EXPECT_NE(short_run.err.find("only 1 of 2 lotto draws were played"), std::string::npos)
+        << short_run.err;
+    const Outcome bad = RunCasino(Plus(kSmall, {"--frames", "5", "--open", "lotto", "--picks",
+                                                "3,7,12,25,31", "--data-dir", data.str()}));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
+// Kills a real-time run a second into a winning draw (whose flights last 72 s): the stake is
+// gone and the decided prize is pending; the next start pays it, once.
+TEST(Casino, AKillMidDrawLosesNoCreditsAndPaysThePrizeOnce) {
+    const std::string seed = "3";  // its first draw of these picks wins
+    TempDir data("lotto-kill");
+    const auto log = data.path() / "run.log";
+    const pid_t child = StartCasino(
+        Plus(Plus(kSmall, kLottoPicks), {"--realtime", "--plays", "1", "--frames", "6000", "--seed",
+                                         seed, "--data-dir", data.str(), "--log", log.string()}),
+        data.path());
+    ASSERT_GT(child, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadDrawLog(log).spins.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    std::this_thread::sleep_for(milliseconds(1000));
+    ::kill(child, SIGKILL);
+    ASSERT_TRUE(EndedBySignal(child, SIGKILL)) << "the run ended before the kill";
+    const SpinLog draws = ReadDrawLog(log);
+    ASSERT_EQ(draws.spins.size(), 1u);
+    const std::int64_t stake = draws.spins[0].stake;
+    const std::int64_t prize = draws.spins[0].won + draws.rewards;
+    ASSERT_GT(prize, 0) << "seed " << seed << " should win its first draw";
+
+    const auto killed = ReadProfile(data.path());
+    EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the play";
+    EXPECT_EQ(PendingWin(killed), prize) << "the decided prize waits with the stake";
+    ExpectPaidOnceByRestarts(data.path(), 2000 - stake + prize);
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.taps, (std::vector<ScriptedTap>{{"GambleButton", 200}, {"Card2", 0}}));
     EXPECT_FALSE(o.options.printProfile);
 
+    const auto lotto = ParseOptions(
+        Split("--headless --frames 16000 --open lotto --picks 3,7,12,25,31,44 --plays 3 --seed 5"));
+    ASSERT_TRUE(lotto.ok()) << lotto.error;
+    EXPECT_EQ(lotto.options.open, "lotto");
+    EXPECT_EQ(lotto.options.picks, (std::vector<int>{3, 7, 12, 25, 31, 44}));
+    EXPECT_EQ(lotto.options.plays, 3);
+
     const auto time = ParseOptions(Split("--time-service http://127.0.0.1:8080"));
     ASSERT_TRUE(time.ok()) << time.error;
     ASSERT_TRUE(time.options.timeService.has_value());
@@ -54,6 +61,7 @@ TEST(Options, AcceptedForms) {
              "--print-profile --data-dir d",
              "--print-profile --data-dir=d --settings=s --log=stderr",
              "--open slot",
+             "--open lotto --picks 48,1,2,3,4,5",
              "--window 1x1",
              "--window 7680x4320",
              "--window 4320x7680",
@@ -103,7 +111,17 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
-        {"--open poker", "--open knows the game 'slot'"},
+        {"--open poker", "--open knows the games 'slot' and 'lotto'"},
+        {"--open lotto --picks 3,7,12,25,31", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,44,45", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,31", "--picks expects six different numbers"},
+        {"--open lotto --picks 0,7,12,25,31,44", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,49", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,,25,31,44", "--picks expects six different numbers"},
+        {"--open lotto --picks 3,7,12,25,31,44,", "--picks expects six different numbers"},
+        {"--open slot --picks 3,7,12,25,31,44", "--picks needs --open lotto"},
+        {"--headless --frames 9 --open lotto --plays 2", "--plays needs --picks"},
+        {"--open lotto --picks 3,7,12,25,31,44 --plays 2", "--plays only works with --headless"},
         {"--time-service ftp://example.org", "--time-service expects http(s)://HOST[:PORT]"},
         {"--time-service https://", "--time-service expects http(s)://HOST[:PORT]"},
         {"--time-service https://example.org/api", "--time-service expects http(s)://HOST"},
@@ -142,7 +160,7 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
           "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--version", "--time-service"}) {
+          "--print-profile", "--version", "--time-service", "--picks", "--plays"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -99,6 +99,17 @@ std::vector<Picture> ExpectedPictures() {
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
     for (int n = 1; n <= 48; ++n)
         pictures.push_back({"Images/Lotto/ball_" + std::to_string(n), 100, 100, false});
+    // The lotto table letters its balls itself: eight plain ones, large for the flights.
+    for (int k = 0; k < 8; ++k)
+        pictures.push_back({"Images/Lotto/plain_ball_" + std::to_string(k), 384, 384, true});
+    const Picture lotto[] = {
+        {"transparent", 4, 4, true},          {"socket", 100, 100, true},
+        {"hit_marker", 120, 120, true},       {"you_win", 640, 240, true},
+        {"try_again", 640, 240, true},        {"button_play", 300, 110, false},
+        {"button_new_game", 280, 104, false}, {"button_replay", 280, 104, false},
+    };
+    for (const Picture& p : lotto)
+        pictures.push_back({"Images/Lotto/" + p.path, p.width, p.height, p.transparent});
     for (const char* bg : {"menu", "slot", "poker", "lotto"}) {
         pictures.push_back({std::string("Images/Backgrounds/") + bg, 1920, 1080, false});
     }
@@ -128,7 +139,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 53u + 20u + 20u + 50u + 39u + 48u + 4u);  // the lists are whole
+              11u + 53u + 20u + 20u + 50u + 39u + 48u + 8u + 8u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);

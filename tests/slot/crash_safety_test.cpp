@@ -17,17 +17,8 @@ protected:
         user().SetBudget(1000000);
     }
 
-    // The budget a restart from what the store holds now ends with, checking that the
-    // pending win is paid exactly once.
     std::int32_t BudgetAfterCrash(std::int32_t expectedRecovery) {
-        auto saved = crashable.AfterCrash();
-        User::Install(*saved);
-        User& restarted = User::GetInstance();
-        EXPECT_EQ(restarted.RecoverPendingWin(), expectedRecovery);
-        EXPECT_EQ(restarted.RecoverPendingWin(), 0);
-        const std::int32_t budget = restarted.Budget();
-        User::Install(crashable, &leaderboard);
-        return budget;
+        return ::BudgetAfterCrash(crashable, leaderboard, expectedRecovery);
     }
 
     CrashableStore crashable;

@@ -10,13 +10,26 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/leaderboard.h"
 #include "platform/memory_preferences.h"
+#include "profile/user.h"
 
 class CrashableStore : public platform::MemoryPreferences {
 public:
     void BeginTransaction() override { ++depth_; }
     void CommitTransaction() override {
         if (depth_ == 0 || --depth_ > 0) return;
+        if (failNextCommit) {
+            // As a full disk does: nothing of the transaction lands, and the store says why.
+            failNextCommit = false;
+            writeError = "disk full";
+            pending_.clear();
+            pendingRounds_.clear();
+            written_.clear();
+            return;
+        }
         for (auto& [key, value] : pending_) {
             if (value) {
                 values_[key] = *value;
@@ -94,7 +107,11 @@ public:
     }
     void Forget() { transactions.clear(); }
 
+    std::string WriteError() const override { return writeError; }
+
     std::vector<std::set<std::string>> transactions;
+    bool failNextCommit = false;
+    std::string writeError;
 
 private:
     // A value, or none to delete the key.
@@ -116,3 +133,17 @@ private:
     std::vector<platform::RoundRecord> pendingRounds_;
     std::set<std::string> written_;
 };
+
+// The budget a restart from what `store` would hold after a crash now ends with, checking that
+// the pending win is paid exactly once. The profile is then back on `store`.
+inline std::int32_t BudgetAfterCrash(CrashableStore& store, platform::Leaderboard& leaderboard,
+                                     std::int32_t expectedRecovery) {
+    auto saved = store.AfterCrash();
+    User::Install(*saved);
+    User& restarted = User::GetInstance();
+    EXPECT_EQ(restarted.RecoverPendingWin(), expectedRecovery);
+    EXPECT_EQ(restarted.RecoverPendingWin(), 0);
+    const std::int32_t budget = restarted.Budget();
+    User::Install(store, &leaderboard);
+    return budget;
+}

@@ -1,0 +1,497 @@
+#include "lotto/balls_engine.h"
+
+#include <algorithm>
+
+#include "lotto/selecter.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "profile/constants.h"
+#include "profile/credits.h"
+#include "profile/user.h"
+#include "table/ammount_frame_update.h"
+#include "table/level_display.h"
+#include "table/shrink.h"
+#include "table/table_parts.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+
+constexpr platform::Color kUnpicked{0.72f, 0.72f, 0.76f, 1.0f};
+constexpr platform::Color kPicked{1, 1, 1, 1};
+constexpr Vec3 kGridMin{BallsEngine::kGridScale, BallsEngine::kGridScale, 1};
+constexpr Vec3 kGridMax{1.75f, 1.75f, 1};
+// A drawn pick pulses between its resting size and a little more.
+constexpr Vec3 kRestingMin{1, 1, 1};
+constexpr Vec3 kRestingMax{1.25f, 1.25f, 1};
+constexpr float kHitPulse = 0.5f;
+constexpr Vec3 kDrawnFace{0.8f, 0.8f, 1};
+
+std::string BallTag(std::int32_t number) {
+    return "Ball" + std::to_string(number);
+}
+
+platform::Button* FaceButton(const GameObject& ball) {
+    const GameObject* face = ball.GetChild(0);
+    return face != nullptr ? face->GetComponent<platform::Button>() : nullptr;
+}
+
+platform::Image* FaceImage(const GameObject& ball) {
+    const GameObject* face = ball.GetChild(0);
+    return face != nullptr ? face->GetComponent<platform::Image>() : nullptr;
+}
+
+platform::Text* FaceLabel(const GameObject& ball) {
+    const GameObject* face = ball.GetChild(0);
+    const GameObject* label = face != nullptr ? face->GetChild(0) : nullptr;
+    return label != nullptr ? label->GetComponent<platform::Text>() : nullptr;
+}
+
+// Where a point given in `from`'s local space lies in `to`'s (both chains only move and
+// scale).
+Vec3 LocalIn(const GameObject& from, Vec3 local, const GameObject& to) {
+    const auto toWorld = [](const GameObject* object, Vec3 p) {
+        for (; object != nullptr; object = object->parent()) {
+            p = {p.x * object->localScale.x + object->localPosition.x,
+                 p.y * object->localScale.y + object->localPosition.y,
+                 p.z * object->localScale.z + object->localPosition.z};
+        }
+        return p;
+    };
+    Vec3 world = toWorld(&from, local);
+    // Undo `to`'s chain from the top down.
+    std::vector<const GameObject*> chain;
+    for (const GameObject* object = &to; object != nullptr; object = object->parent())
+        chain.push_back(object);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const GameObject& o = **it;
+        const auto undo = [](float p, float at, float scale) {
+            return scale != 0 ? (p - at) / scale : 0.0f;
+        };
+        world = {undo(world.x, o.localPosition.x, o.localScale.x),
+                 undo(world.y, o.localPosition.y, o.localScale.y),
+                 undo(world.z, o.localPosition.z, o.localScale.z)};
+    }
+    return world;
+}
+
+constexpr std::string_view kHistoryGame = "lotto";
+
+// The draw position (1-based) that brought the last of the picks, or 0.
+std::size_t SixthHit(const LottoGame& game) {
+    std::size_t hits = 0;
+    for (std::size_t d = 0; d < game.RandomBalls.size(); ++d) {
+        const std::int32_t ball = game.RandomBalls[d];
+        if (std::find(game.PickedBalls.begin(), game.PickedBalls.end(), ball) ==
+            game.PickedBalls.end()) {
+            continue;
+        }
+        if (++hits == game.PickedBalls.size()) return d + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void BallsEngine::OnEnable() {
+    if (audioSource) audioSource->Stop();
+    ResetGame();
+    UpdatePickedBallsInfo();
+}
+
+void BallsEngine::OnDisable() {
+    // Leaving does not undo a decided draw: it is paid as its last flight would have paid it.
+    if (draw_) SettleDraw(false);
+    DestroyAllBalls();
+    UpdatePickedBallsInfo();
+    StopAllSequences();
+    if (audioSource) audioSource->Stop();
+}
+
+void BallsEngine::Update() {
+    UpdatePickedBallsInfo();
+}
+
+void BallsEngine::ResetGame() {
+    StopAllSequences();
+    if (draw_) SettleDraw(false);
+    if (pickingPanel) pickingPanel->SetActive(true);
+    if (resultPanel) resultPanel->SetActive(false);
+    if (errorLabel) errorLabel->text.clear();
+    DestroyAllBalls();
+    DestroyAllText();
+    InitGame();
+}
+
+void BallsEngine::InitGame() {
+    for (const auto& slot : pickSlotImages) {
+        if (!slot) continue;
+        GameObject* holder = slot->gameObject().parent();
+        if (GameObject* marker = holder != nullptr ? holder->GetChild(1) : nullptr)
+            marker->SetActive(false);
+    }
+    for (const auto& hidden : {tryAgain, youWin, playground}) {
+        if (hidden) hidden->SetActive(false);
+    }
+    User::GetInstance().SetLottoBet(100);
+    lottoGame = std::make_unique<LottoGame>(kBalls, kPicks, kDraws);
+    if (chooseLabel) {
+        chooseLabel->text =
+            "Choose " + std::to_string(lottoGame->MaxNumberOfChoosenBalls) + " balls!";
+    }
+    platform::Log(lottoGame->TotalNumberOfBalls);
+    grid_.clear();
+    for (std::int32_t i = 0; i < lottoGame->TotalNumberOfBalls; ++i) {
+        const std::int32_t n = i + 1;
+        GameObject& ball = scene().Instantiate(ballTemplate, respawn.get());
+        if (platform::Text* label = FaceLabel(ball)) label->text = std::to_string(n);
+        ball.tag = BallTag(n);
+        if (platform::Image* image = FaceImage(ball)) image->sprite = BallSprite(n);
+        if (platform::Button* button = FaceButton(ball)) button->normalColor = kUnpicked;
+        ball.localPosition = {static_cast<float>((i % 8) * 160 - 480),
+                              static_cast<float>((i / 8) * 150 - 420), 0};
+        ball.localScale = {kGridScale, kGridScale, kGridScale};
+        if (auto* pulse = ball.GetComponent<Shrink>()) {
+            pulse->minScale = kGridMin;
+            pulse->maxScale = kGridMax;
+            pulse->speed = 0;
+            pulse->repeatOFF = true;
+        }
+        grid_.emplace_back(&ball);
+    }
+    if (totalWon) RollFromShown(*totalWon, 0);
+    UpdateInterfaceData();
+    SetBetButtons(true);
+}
+
+bool BallsEngine::ShowingResult() const {
+    return !draw_ && resultPanel && resultPanel->activeSelf();
+}
+
+bool BallsEngine::AcceptsPlay() const {
+    if (draw_ || !lottoGame || !lottoGame->RandomBalls.empty()) return false;
+    if (!gameObject().activeInHierarchy() || (pickingPanel && !pickingPanel->activeSelf()))
+        return false;
+    User& user = User::GetInstance();
+    return !user.SaveFailed() && user.CurrentBet() <= user.Budget() &&
+           lottoGame->PickedBalls.size() ==
+               static_cast<std::size_t>(lottoGame->MaxNumberOfChoosenBalls);
+}
+
+void BallsEngine::PlayLotto() {
+    // One draw per game: a new one needs NEW GAME or REPLAY first.
+    if (draw_ || !lottoGame || !lottoGame->RandomBalls.empty()) return;
+    User& user = User::GetInstance();
+    // A draw that cannot be saved must not be played.
+    if (user.SaveFailed()) return;
+    const std::int32_t stake = user.CurrentBet();
+    if (user.Budget() < stake) {
+        UpdatePlayButton();  // the budget may have moved since the table last looked
+        return;
+    }
+    if (lottoGame->PickedBalls.size() !=
+        static_cast<std::size_t>(lottoGame->MaxNumberOfChoosenBalls)) {
+        if (errorLabel) {
+            errorLabel->text =
+                "Pick " + std::to_string(lottoGame->MaxNumberOfChoosenBalls) + " balls!!";
+        }
+        return;
+    }
+    Draw draw;
+    draw.stake = stake;
+    const std::int32_t rewardBefore = user.AmountLevel();
+    {
+        // Stake and outcome land together: a crash during the flights pays the prize at the
+        // next start (User::RecoverPendingWin), once.
+        platform::PreferencesTransaction transaction(user.Store());
+        user.AddBudget(-static_cast<std::int64_t>(stake));
+        // Before the experience, so the level bar does not tell the outcome early.
+        UpdateInterfaceData();
+        lottoGame->GenerateRandomBalls();
+        // Priced now, on the bet just staked: a bet changed during the flights changes nothing.
+        draw.win = lottoGame->Win();
+        // The flag tells of this draw's level only; an older one was paid when it was raised.
+        user.SetLevelUp(false);
+        if (draw.win > 0) user.AddTotalExperience(draw.win / Constants::EXPFACTOR);
+        draw.levelUp = user.LevelUp();
+        draw.levelReward = draw.levelUp ? user.AmountLevel() : 0;
+        user.SetPendingWin(SaturatingAdd(draw.win, draw.levelReward, "pending win"));
+        const std::size_t sixth = SixthHit(*lottoGame);
+        draw.outcome = sixth == 0 ? "no hit" : "all six by ball " + std::to_string(sixth);
+        // What the history says of this draw if a crash leaves its prize to the next start.
+        user.SetPendingRound(kHistoryGame, draw.stake, draw.win, draw.outcome);
+    }
+    if (user.SaveFailed()) {
+        // The save undid the stake and the draw: the picks stay for a play that can be kept.
+        user.SetAmountLevel(rewardBefore);
+        auto fresh = std::make_unique<LottoGame>(kBalls, kPicks, kDraws);
+        fresh->PickedBalls = lottoGame->PickedBalls;
+        lottoGame = std::move(fresh);
+        UpdateInterfaceData();
+        return;
+    }
+    DestroyAllBalls();
+    if (pickingPanel) pickingPanel->SetActive(false);
+    if (playground) playground->SetActive(true);
+    if (errorLabel) errorLabel->text.clear();
+    lastPicks_ = lottoGame->PickedBalls;
+    draw_ = draw;
+    UpdatePlayButton();
+    platform::Log("draw: stake ", draw.stake, " won ", draw.win);
+    if (draw.levelUp) platform::Log("level-up: reward ", draw.levelReward);
+    SetBetButtons(false);
+
+    index = 0;
+    const std::vector<LottoGame::Position>& positions = lottoGame->GetPositions();
+    const std::vector<std::int32_t>& odds = lottoGame->GetOdds();
+    if (positions.empty()) return;
+    oddsLabels.clear();
+    const std::vector<std::int32_t> drawn = lottoGame->RandomBalls;
+    for (std::size_t ct = 0; ct < drawn.size(); ++ct)
+        StartSequence(PutBall(static_cast<int>(ct), drawn[ct], positions, odds));
+}
+
+platform::Sequence BallsEngine::PutBall(int ct, std::int32_t number,
+                                        std::vector<LottoGame::Position> positions,
+                                        std::vector<std::int32_t> odds) {
+    co_await platform::Wait(static_cast<float>(ct) * waitTime);
+    if (!lottoGame || !playground) co_return;
+    GameObject& ball = scene().Instantiate(ballTemplate, playground.get());
+    if (platform::Text* label = FaceLabel(ball)) label->text = std::to_string(number);
+    ball.tag = BallTag(number);
+    if (platform::Button* button = FaceButton(ball)) {
+        button->interactable = false;
+        button->disabledColor = kPicked;  // a drawn ball is not greyed, only not pressable
+    }
+    if (GameObject* face = ball.GetChild(0)) face->localScale = kDrawnFace;
+    if (platform::Image* image = FaceImage(ball)) image->sprite = BallSprite(number);
+    Shrink* pulse = ball.GetComponent<Shrink>();
+    if (pulse != nullptr) {
+        pulse->SetEnabled(false);
+        pulse->minScale = kRestingMin;
+        pulse->maxScale = kRestingMax;
+        pulse->speed = 0;
+        pulse->repeatOFF = true;
+    }
+    ball.localScale = {0.1f, 0.1f, 0.1f};
+
+    const std::size_t at = std::min(static_cast<std::size_t>(index), positions.size() - 1);
+    const LottoGame::Position p = positions[at];
+    if (auto* flight = ball.GetComponent<Selecter>()) {
+        flight->AnimationSetup(kFlightStart,
+                               {static_cast<float>(p.first - 20), static_cast<float>(p.second), 0},
+                               waitTime);
+    }
+    const std::int32_t picks = lottoGame->MaxNumberOfChoosenBalls;
+    if (index + 1 >= picks && !oddsLabelTemplate.empty()) {
+        GameObject& label = scene().Instantiate(oddsLabelTemplate, playground.get());
+        label.localPosition = {static_cast<float>(p.first + 100), static_cast<float>(p.second), 0};
+        if (textColumn) {
+            const Vec3 place = LocalIn(*playground, label.localPosition, *textColumn);
+            label.SetParent(textColumn.get());
+            label.localPosition = place;
+        }
+        if (auto* text = label.GetComponent<platform::Text>()) {
+            const auto odd = static_cast<std::size_t>(index - picks + 1);
+            std::string multiplier(1, 'x');
+            multiplier += std::to_string(odd < odds.size() ? odds[odd] : 0);
+            text->text = std::move(multiplier);
+        }
+        oddsLabels.emplace_back(&label);
+    }
+    const auto& picked = lottoGame->PickedBalls;
+    if (pulse != nullptr && std::find(picked.begin(), picked.end(), number) != picked.end()) {
+        pulse->speed = kHitPulse;
+        pulse->repeatOFF = false;
+    }
+    ++index;
+    if (static_cast<std::size_t>(ct) + 1 == lottoGame->RandomBalls.size())
+        StartSequence(ShowFinalResult());
+}
+
+void BallsEngine::PlayGoodBallSound(std::string_view number) {
+    for (std::size_t k = 0; k < pickSlotTexts.size(); ++k) {
+        if (!pickSlotTexts[k] || pickSlotTexts[k]->text != number) continue;
+        if (pickSlotImages[k]) {
+            GameObject* holder = pickSlotImages[k]->gameObject().parent();
+            if (GameObject* marker = holder != nullptr ? holder->GetChild(1) : nullptr)
+                marker->SetActive(true);
+        }
+        PlaySound(goodBallSound);
+    }
+}
+
+platform::Sequence BallsEngine::ShowFinalResult() {
+    co_await platform::Wait(kResultDelay);
+    if (draw_) SettleDraw(true);
+}
+
+void BallsEngine::SettleDraw(bool shown) {
+    const Draw draw = *draw_;
+    draw_.reset();
+    User& user = User::GetInstance();
+    {
+        // The credit and the cleared pending win land together: paid exactly once.
+        platform::PreferencesTransaction transaction(user.Store());
+        user.AddBudget(static_cast<std::int64_t>(draw.win) + draw.levelReward);
+        user.SetPendingWin(0);
+        if (draw.levelUp) {
+            // The reward is paid as the popup shows it; the flag is spent with it.
+            user.SetAmountLevel(0);
+            user.SetLevelUp(false);
+        }
+        user.RecordRound(kHistoryGame, draw.stake, draw.win, draw.outcome);
+    }
+    SetBetButtons(true);
+    if (!shown) {
+        platform::Log("lotto table: hidden mid-draw; credited its win of ", draw.win,
+                      " and a level reward of ", draw.levelReward);
+        return;
+    }
+    if (draw.win <= 0) {
+        if (tryAgain) tryAgain->SetActive(true);
+        PlaySound(loseSound);
+    } else {
+        if (youWin) youWin->SetActive(true);
+        PlaySound(winSound);
+        if (draw.levelUp) {
+            platform::Log(draw.levelReward);
+            if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
+            if (reward) reward->text = std::to_string(draw.levelReward);
+        }
+    }
+    if (totalWon) RollFromShown(*totalWon, draw.win);
+    UpdateInterfaceData();
+    if (resultPanel) resultPanel->SetActive(true);
+}
+
+void BallsEngine::NewGame() {
+    if (draw_) return;
+    ResetGame();
+}
+
+void BallsEngine::Replay() {
+    if (draw_) return;
+    const std::vector<std::int32_t> picks = lastPicks_;
+    ResetGame();
+    for (const std::int32_t number : picks) {
+        GameObject* ball = GridBall(number);
+        auto* selecter = ball != nullptr ? ball->GetComponent<Selecter>() : nullptr;
+        if (selecter != nullptr) selecter->TogglePick();
+    }
+}
+
+GameObject* BallsEngine::GridBall(std::int32_t number) const {
+    const auto slot = static_cast<std::size_t>(number - 1);
+    if (number < 1 || slot >= grid_.size()) return nullptr;
+    return grid_[slot].get();
+}
+
+void BallsEngine::ShowPicked(GameObject& ball) {
+    if (platform::Button* button = FaceButton(ball)) button->normalColor = kPicked;
+}
+
+void BallsEngine::ShowUnpicked(std::int32_t number) {
+    for (GameObject* ball : scene().FindGameObjectsWithTag(BallTag(number))) {
+        if (ball->destroyPending()) continue;
+        if (platform::Image* image = FaceImage(*ball)) image->sprite = BallSprite(number);
+        if (platform::Button* button = FaceButton(*ball)) button->normalColor = kUnpicked;
+        if (auto* pulse = ball->GetComponent<Shrink>()) pulse->speed = -Selecter::_speedConst;
+    }
+}
+
+void BallsEngine::IncreaseBet() {
+    if (draw_) return;  // the stake of a running draw is taken; the bet waits for the next
+    User::GetInstance().IncreaseBet();
+    UpdateInterfaceData();
+}
+
+void BallsEngine::DecreaseBet() {
+    if (draw_) return;
+    User::GetInstance().DecreaseBet();
+    UpdateInterfaceData();
+}
+
+void BallsEngine::ClickAction() {
+    PlaySound(clickSound);
+}
+
+void BallsEngine::PlaySound(const platform::AudioClip& clip) {
+    if (!audioSource) return;
+    audioSource->clip = clip;
+    audioSource->Play();
+}
+
+void BallsEngine::UpdatePickedBallsInfo() {
+    for (std::size_t k = 0; k < pickSlotImages.size(); ++k) {
+        if (pickSlotImages[k]) pickSlotImages[k]->sprite = transparent;
+        if (pickSlotTexts[k]) pickSlotTexts[k]->text.clear();
+    }
+    if (!lottoGame) return;
+    const auto& picks = lottoGame->PickedBalls;
+    for (std::size_t j = 0; j < picks.size() && j < pickSlotImages.size(); ++j) {
+        if (pickSlotImages[j]) pickSlotImages[j]->sprite = BallSprite(picks[j]);
+        if (pickSlotTexts[j]) pickSlotTexts[j]->text = std::to_string(picks[j]);
+    }
+}
+
+void BallsEngine::UpdateInterfaceData() {
+    User& user = User::GetInstance();
+    if (budget) RollFromShown(*budget, user.Budget());
+    if (currentBet) RollFromShown(*currentBet, user.CurrentBet());
+    UpdateLevelInfo();
+    UpdatePlayButton();
+}
+
+void BallsEngine::UpdateTopBar() {
+    if (budget) RollFromShown(*budget, User::GetInstance().Budget());
+    UpdateLevelInfo();
+    UpdatePlayButton();
+}
+
+void BallsEngine::UpdatePlayButton() {
+    User& user = User::GetInstance();
+    const bool refused = !draw_ && user.Budget() < user.CurrentBet();
+    if (playButton) playButton->normalColor = refused ? playButton->disabledColor : kPicked;
+    if (playHint) playHint->SetActive(refused);
+}
+
+void BallsEngine::UpdateLevelInfo() {
+    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+}
+
+void BallsEngine::ClosePopUp() {
+    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
+}
+
+void BallsEngine::DestroyAllBalls() {
+    if (!lottoGame) return;
+    for (std::int32_t n = 1; n <= lottoGame->TotalNumberOfBalls; ++n) {
+        for (GameObject* ball : scene().FindGameObjectsWithTag(BallTag(n), true)) {
+            if (ball->destroyPending()) continue;
+            platform::Log("Destroy ball ", n);
+            scene().Destroy(*ball);
+        }
+    }
+    grid_.clear();
+}
+
+void BallsEngine::DestroyAllText() {
+    for (auto& label : oddsLabels) {
+        if (label && !label->destroyPending()) scene().Destroy(*label);
+    }
+    oddsLabels.clear();
+}
+
+const platform::Sprite& BallsEngine::BallSprite(std::int32_t number) const {
+    static const platform::Sprite none;
+    if (Sprites.empty()) return none;
+    return Sprites[static_cast<std::size_t>(number) % Sprites.size()];
+}
+
+void BallsEngine::SetBetButtons(bool interactable) {
+    for (const auto& button : {betUpButton, betDownButton}) {
+        if (button) button->interactable = interactable;
+    }
+}

@@ -1,0 +1,148 @@
+// The lotto table's controller: lays out the 48 balls for picking, shows the six picks, takes
+// the stake, draws the 35 numbers, brings the drawn balls onto the playground one every
+// `waitTime` seconds with their prize labels, and pays the draw.
+//
+// The draw is decided at the play: one transaction takes the stake and stores the prize (with
+// its experience and any level reward) as the pending win; the flights only show it. The
+// payout's transaction credits it and clears the pending win, however the draw ends: its last
+// flight, the table being hidden, or (through User::RecoverPendingWin) a crash.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lotto/lotto_game.h"
+#include "platform/audio.h"
+#include "platform/ref.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/sequence.h"
+#include "platform/ui.h"
+#include "table/top_bar_owner.h"
+
+class BallsEngine : public platform::Component, public TopBarOwner {
+public:
+    static constexpr std::string_view kName = "BallEngine";
+    static constexpr std::string_view kTag = "Player";
+    static constexpr std::string_view kRespawnTag = "Respawn";
+    static constexpr std::string_view kPlayGroundTag = "PlayGroundTag";
+    static constexpr std::int32_t kBalls = 48;
+    static constexpr std::int32_t kPicks = 6;
+    static constexpr std::int32_t kDraws = 35;
+    static constexpr int kSlots = 6;
+    static constexpr platform::Vec3 kFlightStart{280, 0, 0};
+    static constexpr float kResultDelay = 2;  // after the last ball starts, not waitTime
+    static constexpr float kGridScale = 1.5f;
+
+    // The draw decided at the play, until it is paid.
+    struct Draw {
+        std::int32_t stake = 0;
+        std::int32_t win = 0;
+        std::int32_t levelReward = 0;
+        bool levelUp = false;
+        std::string outcome;  // the draw that brought the sixth pick, or "no hit"
+    };
+
+    void OnEnable() override;   // the table is shown: a fresh game
+    void OnDisable() override;  // the table is hidden: a running draw is paid, the balls go
+    void Update() override;     // redraws the pick slots
+
+    void ResetGame();
+    void InitGame();
+    void PlayLotto();
+    // After a draw: a fresh game, or one with the same six picks already chosen.
+    void NewGame();
+    void Replay();
+    void IncreaseBet();
+    void DecreaseBet();
+    void ClickAction();
+    void PlayGoodBallSound(std::string_view number);
+    void UpdatePickedBallsInfo();
+    void UpdateInterfaceData();
+    // Credits that arrived from outside a draw (a purchase, a bonus): budget and level again.
+    void UpdateTopBar() override;
+    void UpdateLevelInfo();
+    void ClosePopUp();
+    void DestroyAllBalls();
+    void DestroyAllText();
+
+    // The picking rule's looks: a picked ball brightens and grows, a released one shrinks
+    // back and dims.
+    void ShowPicked(platform::GameObject& ball);
+    void ShowUnpicked(std::int32_t number);
+
+    // A draw is decided and not yet paid.
+    bool Drawing() const { return draw_.has_value(); }
+    // The draw has been shown and paid; NEW GAME and REPLAY wait.
+    bool ShowingResult() const;
+    // A press on the play button would start a draw now.
+    bool AcceptsPlay() const;
+    const std::optional<Draw>& draw() const { return draw_; }
+    const std::vector<std::int32_t>& lastPicks() const { return lastPicks_; }
+    // The grid ball showing `number` (none once the grid is gone).
+    platform::GameObject* GridBall(std::int32_t number) const;
+
+    std::int32_t index = 0;
+    std::unique_ptr<LottoGame> lottoGame;
+    float waitTime = 2;
+    std::vector<platform::Ref<platform::GameObject>> oddsLabels;
+
+    // scene data
+    std::string ballTemplate;
+    std::string oddsLabelTemplate;
+    platform::Ref<platform::GameObject> pickingPanel;
+    platform::Ref<platform::GameObject> playground;
+    platform::Ref<platform::GameObject> respawn;
+    platform::Ref<platform::GameObject> textColumn;
+    platform::Ref<platform::GameObject> resultPanel;  // NEW GAME and REPLAY
+    platform::Ref<platform::Text> chooseLabel;
+    platform::Ref<platform::Text> errorLabel;
+    platform::Ref<platform::Text> budget;
+    platform::Ref<platform::Text> currentBet;
+    platform::Ref<platform::Text> totalWon;
+    platform::Ref<platform::Text> currentLevel;
+    platform::Ref<platform::Image> levelBar;
+    platform::Ref<platform::GameObject> level_up_popup;
+    platform::Ref<platform::Text> reward;
+    platform::Ref<platform::GameObject> tryAgain;
+    platform::Ref<platform::GameObject> youWin;
+    std::array<platform::Ref<platform::Image>, kSlots> pickSlotImages;
+    std::array<platform::Ref<platform::Text>, kSlots> pickSlotTexts;
+    std::vector<platform::Sprite> Sprites;  // at least eight; ball n shows Sprites[n mod 8]
+    platform::Sprite transparent;
+    platform::AudioClip winSound;
+    platform::AudioClip loseSound;
+    platform::AudioClip goodBallSound;
+    platform::AudioClip clickSound;
+    platform::Ref<platform::AudioPlayer> audioSource;
+    platform::Ref<platform::Button> playButton;
+    platform::Ref<platform::GameObject> playHint;  // shown while the budget cannot cover the bet
+    platform::Ref<platform::Button> betUpButton;
+    platform::Ref<platform::Button> betDownButton;
+    platform::Ref<platform::Button> newGameButton;
+    platform::Ref<platform::Button> replayButton;
+
+private:
+    // Takes the tables by value: a sequence outlives the call that started it.
+    platform::Sequence PutBall(int ct, std::int32_t number,
+                               std::vector<LottoGame::Position> positions,
+                               std::vector<std::int32_t> odds);
+    platform::Sequence ShowFinalResult();
+    // Credits the decided draw and clears the pending win, once; `shown` also shows the result.
+    void SettleDraw(bool shown);
+    void PlaySound(const platform::AudioClip& clip);
+    const platform::Sprite& BallSprite(std::int32_t number) const;
+    void SetBetButtons(bool interactable);
+    // PLAY dims, and the hint shows, while the budget cannot cover the bet (a look only: a
+    // press is weighed against the budget as it is then).
+    void UpdatePlayButton();
+
+    std::optional<Draw> draw_;
+    std::vector<std::int32_t> lastPicks_;
+    std::vector<platform::Ref<platform::GameObject>> grid_;  // by number - 1
+};

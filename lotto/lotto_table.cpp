@@ -1,0 +1,237 @@
+#include "lotto/lotto_table.h"
+
+#include <string>
+
+#include "lotto/balls_engine.h"
+#include "lotto/lotto_game.h"
+#include "lotto/selecter.h"
+#include "platform/audio.h"
+#include "platform/ref.h"
+#include "platform/ui.h"
+#include "table/history_page.h"
+#include "table/table_parts.h"
+#include "table/ui_parts.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Ref;
+using platform::Scene;
+using platform::Vec2;
+using table_ui::AddShrink;
+using table_ui::Label;
+using table_ui::Node;
+using table_ui::Picture;
+using table_ui::PictureButton;
+
+// The playground's own coordinates reach +-800 by +-420 (plus the prize labels to the right of
+// the right column); drawn at 0.72 it fits between the top bar, the bottom row and the pick
+// slots on the right.
+constexpr Vec2 kPlaygroundAt{-40, 20};
+constexpr float kPlaygroundScale = 0.72f;
+// The grid's own coordinates run from (-480, -420) to (640, 330).
+constexpr Vec2 kGridAt{-102.4f, 25.1f};
+constexpr float kGridScale = 0.78f;
+constexpr float kBallSize = 92;
+constexpr float kBottomRowY = -465;
+constexpr Color kNumberInk{0.10f, 0.10f, 0.13f, 1};
+constexpr Color kErrorRed{1.0f, 0.36f, 0.32f, 1};
+constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
+
+GameObject& BuildBall(Scene& scene, GameObject* parent) {
+    GameObject& ball = scene.CreateObject(std::string(kLottoBallPrefab), parent);
+    auto& selecter = ball.AddComponent<Selecter>();
+    AddShrink(ball, {1, 1, 1}, {1, 1, 1}, 0, true);
+    Ref<Selecter> press(&selecter);
+    platform::Button& face =
+        PictureButton(scene, ball, "Face", "", {0, 0}, {kBallSize, kBallSize}, [press] {
+            if (press) press->SelectBall();
+        });
+    // The number sits on the white disc of the ball picture.
+    Label(scene, face.gameObject(), "Number", "", {0, 1}, {kBallSize * 0.6f, kBallSize * 0.45f}, 34,
+          kNumberInk);
+    return ball;
+}
+
+GameObject& BuildOddsLabel(Scene& scene, GameObject* parent) {
+    GameObject& node = scene.CreateObject(std::string(kOddsLabelPrefab), parent);
+    node.size = {160, 50};
+    auto& text = node.AddComponent<platform::Text>();
+    text.fontSize = 34;
+    text.bold = true;
+    text.color = table_ui::kGold;
+    return node;
+}
+
+void BuildPickingPanel(Scene& scene, GameObject& screen, BallsEngine& engine) {
+    GameObject& panel = Node(scene, screen, "PickingPanel", {0, 0});
+    engine.pickingPanel = &panel;
+    engine.chooseLabel =
+        &Label(scene, panel, "ChooseLabel", "", {-300, 385}, {700, 60}, 46, table_ui::kGold);
+    engine.errorLabel =
+        &Label(scene, panel, "ErrorLabel", "", {300, 385}, {600, 60}, 46, kErrorRed);
+    GameObject& grid = Node(scene, panel, "BallGrid", kGridAt);
+    grid.tag = std::string(BallsEngine::kRespawnTag);
+    grid.localScale = {kGridScale, kGridScale, 1};
+    engine.respawn = &grid;
+    Ref<BallsEngine> table(&engine);
+    engine.playButton =
+        &PictureButton(scene, panel, std::string(kPlayButtonName), "Images/Lotto/button_play",
+                       {60, kBottomRowY}, {300, 110}, [table] {
+                           if (table) table->PlayLotto();
+                       });
+}
+
+void BuildPlayground(Scene& scene, GameObject& screen, BallsEngine& engine) {
+    GameObject& playground = Node(scene, screen, "Playground", kPlaygroundAt);
+    playground.tag = std::string(BallsEngine::kPlayGroundTag);
+    playground.localScale = {kPlaygroundScale, kPlaygroundScale, 1};
+    // Where each drawn ball comes to rest, so the player sees the board fill up.
+    GameObject& board = Node(scene, playground, "Board", {0, 0});
+    int d = 1;
+    for (const LottoGame::Position& p : LottoGame::PositionsFinal) {
+        Picture(scene, board, "Socket" + std::to_string(d++), "Images/Lotto/socket",
+                {static_cast<float>(p.first - 20), static_cast<float>(p.second)}, {84, 84});
+    }
+    engine.playground = &playground;
+    GameObject& column = Node(scene, screen, "TextColumn", kPlaygroundAt);
+    column.localScale = playground.localScale;
+    engine.textColumn = &column;
+}
+
+void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
+    // Clear of the shell's help and sound buttons below it.
+    GameObject& slots = Node(scene, screen, "PickSlots", {820, 0});
+    Label(scene, slots, "PickSlotsCaption", "YOUR BALLS", {0, 385}, {240, 40}, 28,
+          table_ui::kCaption);
+    for (int k = 0; k < BallsEngine::kSlots; ++k) {
+        const float y = 305.0f - 100.0f * static_cast<float>(k);
+        GameObject& holder = Picture(scene, slots, "PickSlot" + std::to_string(k),
+                                     "Images/Lotto/socket", {0, y}, {100, 100})
+                                 .gameObject();
+        platform::Image& ball = Picture(scene, holder, "SlotBall", "", {0, 0}, {88, 88});
+        ball.sprite = engine.transparent;
+        engine.pickSlotImages[static_cast<std::size_t>(k)] = &ball;
+        engine.pickSlotTexts[static_cast<std::size_t>(k)] =
+            &Label(scene, ball.gameObject(), "SlotNumber", "", {0, 1}, {52, 40}, 30, kNumberInk);
+        // The hit marker is the holder's second child.
+        Picture(scene, holder, "HitMarker", "Images/Lotto/hit_marker", {0, 0}, {120, 120})
+            .gameObject()
+            .SetActive(false);
+    }
+}
+
+void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
+    Ref<BallsEngine> table(&engine);
+    GameObject& row = Node(scene, screen, "BottomRow", {0, kBottomRowY});
+    engine.betDownButton = &PictureButton(scene, row, "BetDownButton", "Images/UI/button_bet_down",
+                                          {-620, 0}, {120, 120}, [table] {
+                                              if (table) table->DecreaseBet();
+                                          });
+    Label(scene, row, "BetButtonsCaption", "BET", {-500, 0}, {140, 60}, 36, table_ui::kCaption);
+    engine.betUpButton = &PictureButton(scene, row, "BetUpButton", "Images/UI/button_bet_up",
+                                        {-380, 0}, {120, 120}, [table] {
+                                            if (table) table->IncreaseBet();
+                                        });
+    // Over the bet buttons it points at; shown while PLAY is refused.
+    platform::Text& hint = Label(scene, row, "PlayHint", "Not enough credits \u2014 lower the bet",
+                                 {-500, 82}, {600, 40}, 28, kWarning);
+    hint.shrinkToFit = true;
+    hint.gameObject().SetActive(false);
+    engine.playHint = &hint.gameObject();
+
+    GameObject& result = Node(scene, screen, "ResultPanel", {0, kBottomRowY});
+    engine.newGameButton =
+        &PictureButton(scene, result, std::string(kNewGameButtonName),
+                       "Images/Lotto/button_new_game", {-90, 0}, {280, 104}, [table] {
+                           if (table) table->NewGame();
+                       });
+    engine.replayButton =
+        &PictureButton(scene, result, std::string(kReplayButtonName), "Images/Lotto/button_replay",
+                       {220, 0}, {280, 104}, [table] {
+                           if (table) table->Replay();
+                       });
+    result.SetActive(false);
+    engine.resultPanel = &result;
+}
+
+void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
+    for (const auto& [name, sprite, field] :
+         {std::tuple{"YouWin", "Images/Lotto/you_win", &BallsEngine::youWin},
+          std::tuple{"TryAgain", "Images/Lotto/try_again", &BallsEngine::tryAgain}}) {
+        GameObject& picture =
+            Picture(scene, screen, name, sprite, {170, 130}, {600, 225}).gameObject();
+        picture.GetComponent<platform::Image>()->raycastTarget = false;
+        picture.SetActive(false);
+        engine.*field = &picture;
+    }
+}
+
+// The table's buttons click as the menu's do (a grid ball clicks through the controller).
+void AddClicks(Scene& scene, GameObject& screen, GameObject& engineObject) {
+    platform::AudioPlayer& click =
+        table_ui::Sound(scene, engineObject, "ClickSound", "Sounds/click");
+    table_ui::AddClicks(screen, click,
+                        {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName,
+                         kReplayButtonName, "PopupCloseButton", "HistoryButton", "HistoryNext",
+                         "HistoryPrevious", "HistoryCloseButton"});
+}
+
+void LoadArt(Scene& scene, BallsEngine& engine) {
+    platform::Resources& resources = scene.resources();
+    for (int k = 0; k < 8; ++k)
+        engine.Sprites.push_back(
+            resources.LoadSprite("Images/Lotto/plain_ball_" + std::to_string(k)));
+    engine.transparent = resources.LoadSprite("Images/Lotto/transparent");
+    engine.winSound = resources.LoadClip("Sounds/win");
+    engine.loseSound = resources.LoadClip("Sounds/lose");
+    engine.goodBallSound = resources.LoadClip("Sounds/ball");
+    engine.clickSound = resources.LoadClip("Sounds/click");
+}
+
+}  // namespace
+
+GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
+    scene.RegisterPrefab(std::string(kLottoBallPrefab),
+                         [](Scene& s, GameObject* p) -> GameObject& { return BuildBall(s, p); });
+    scene.RegisterPrefab(std::string(kOddsLabelPrefab), [](Scene& s, GameObject* p) -> GameObject& {
+        return BuildOddsLabel(s, p);
+    });
+
+    GameObject& screen = Picture(scene, parent, std::string(kLottoTableName),
+                                 "Images/Backgrounds/lotto", {0, 0}, {1920, 1080})
+                             .gameObject();
+    // Built hidden: the controller starts a game each time the screen is shown.
+    screen.SetActive(false);
+    GameObject& engineObject = Node(scene, screen, std::string(BallsEngine::kName), {0, 0});
+    engineObject.tag = std::string(BallsEngine::kTag);
+    auto& engine = engineObject.AddComponent<BallsEngine>();
+    engine.ballTemplate = std::string(kLottoBallPrefab);
+    engine.oddsLabelTemplate = std::string(kOddsLabelPrefab);
+    engine.audioSource = &engineObject.AddComponent<platform::AudioPlayer>();
+    LoadArt(scene, engine);
+
+    const table_ui::TopBar top = table_ui::BuildTopBar(scene, screen);
+    engine.budget = top.budget;
+    engine.currentBet = top.bet;
+    engine.totalWon = top.won;
+    engine.currentLevel = top.level;
+    engine.levelBar = top.levelBar;
+
+    BuildPlayground(scene, screen, engine);
+    BuildPickingPanel(scene, screen, engine);
+    BuildPickSlots(scene, screen, engine);
+    BuildBottomRow(scene, screen, engine);
+    BuildResults(scene, screen, engine);
+    Ref<BallsEngine> table(&engine);
+    const table_ui::LevelUpPopup popup = table_ui::BuildLevelUpPopup(scene, screen, [table] {
+        if (table) table->ClosePopUp();
+    });
+    engine.level_up_popup = popup.popup;
+    engine.reward = popup.reward;
+    // Where the slot table has its own, right of the play buttons; the page opens over all.
+    table_ui::BuildHistory(scene, screen, screen, {680, -410});
+    AddClicks(scene, screen, engineObject);
+    return screen;
+}
