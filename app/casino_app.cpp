@@ -5,6 +5,8 @@
 #include "platform/log.h"
 #include "platform/open_url.h"
 #include "platform/resources.h"
+#include "poker/poker_game_manager.h"
+#include "poker/poker_table.h"
 #include "profile/user.h"
 #include "services/services_scene.h"
 #include "shell/main_menu_manager.h"
@@ -33,11 +35,15 @@ const platform::GameObject* FindShown(const platform::GameObject& root, std::str
 }  // namespace
 
 namespace {
-constexpr std::int32_t kLottoGame = 2;  // its place in the menu
+constexpr std::int32_t kPokerGame = 1;  // its place in the menu
+constexpr std::int32_t kLottoGame = 2;
 }  // namespace
 
 CasinoApp::CasinoApp(PlayPlan plan)
-    : plan_(std::move(plan)), presser_(plan_.spins), drawPresser_(plan_.picks, plan_.plays) {}
+    : plan_(std::move(plan)),
+      presser_(plan_.spins),
+      dealer_(plan_.deals),
+      drawPresser_(plan_.picks, plan_.plays) {}
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
@@ -55,7 +61,10 @@ void CasinoApp::Build(platform::Scene& scene) {
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildSlotTable(s, parent);
          }},
-        {"Poker", "Images/UI/game_poker", {}},
+        {"Poker", "Images/UI/game_poker",
+         [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
+             return BuildPokerTable(s, parent);
+         }},
         {"Lotto", "Images/UI/game_lotto",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildLottoTable(s, parent);
@@ -78,10 +87,14 @@ void CasinoApp::Build(platform::Scene& scene) {
     table_ = shell.menu.slotGameManager;
     if (platform::GameObject* button = scene.Find(kAutoButtonName))
         autoplay_ = button->GetComponent<Autoplay>();
+    if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
+        poker_ = found.front();
+    }
     if (platform::GameObject* lotto = scene.Find(BallsEngine::kName))
         lotto_ = lotto->GetComponent<BallsEngine>();
     // As the carousel cards and the store button do.
     if (plan_.openSlot) shell.menu.LoadGame(0);
+    if (plan_.openPoker) shell.menu.LoadGame(kPokerGame);
     if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
     if (plan_.openStore) shell.menu.SetShop(true);
 }
@@ -96,7 +109,7 @@ void CasinoApp::Press(Key key) {
         } else if (platform::GameObject* page = OpenPage()) {
             page->SetActive(false);
         } else if (menu_->currentGameID != -1) {
-            menu_->LoadGame(-1);
+            menu_->LeaveGame();
         }
         return;
     }
@@ -105,6 +118,9 @@ void CasinoApp::Press(Key key) {
     // on a big win overlay closes it.
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
+    }
+    if (poker_ && poker_->dealButton && poker_->gameObject().activeInHierarchy()) {
+        TapObject(*scene_, poker_->dealButton->gameObject());
     }
     if (lotto_ && lotto_->playButton && lotto_->playButton->gameObject().activeInHierarchy()) {
         TapObject(*scene_, lotto_->playButton->gameObject());
@@ -130,6 +146,7 @@ platform::GameObject* CasinoApp::OpenPage() const {
 void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
+    dealer_.BeforeFrame(*scene_, poker_.get());
     drawPresser_.BeforeFrame(*scene_, lotto_.get());
     for (const ScriptedTap& tap : plan_.taps) {
         if (tap.frame != frame_) continue;

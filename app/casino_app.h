@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_services.h"
+#include "app/deal_presser.h"
 #include "app/draw_presser.h"
 #include "app/options.h"
 #include "app/spin_presser.h"
@@ -20,6 +21,7 @@ class BallsEngine;
 class GameManager;
 class MainMenuManager;
 class NotificationManager;
+class PokerGameManager;
 
 namespace app {
 
@@ -36,6 +38,8 @@ struct PlayPlan {
     std::string adsAppId;
     std::string adsBannerId;
     std::string adsRewardedId;
+    bool openPoker = false;            // --open poker
+    DealPlan deals;                    // --deals K [--double C --doubles N]
     bool openLotto = false;            // --open lotto
     std::vector<int> picks;            // --picks a,...,f
     int plays = 0;                     // --plays K
@@ -54,9 +58,10 @@ public:
     // The scene builder handed to the game loop.
     void Build(platform::Scene& scene);
 
-    // Space spins or stops on the slot table and plays on the lotto table; Escape closes the
-    // help panel or a page open over the screen (history, autoplay), else goes back to the
-    // menu. Acts in the next frame, as a tap would.
+    // Space spins or stops on the slot table, deals on the poker table and plays on the lotto
+    // table; Escape closes the help panel or a page open over the screen (history, autoplay),
+    // else leaves the open game (asking first while a double-up stake is in play). Acts in the
+    // next frame, as a tap would.
     void Press(Key key);
 
     void BeforeFrame();
@@ -67,12 +72,14 @@ public:
     bool drawing() const;
     int spinsSeen() const { return watch_.spinsSeen(); }
     const SpinPresser& presser() const { return presser_; }
+    const DealPresser& dealer() const { return dealer_; }
     const DrawPresser& drawPresser() const { return drawPresser_; }
     // The slot table's autoplay (null before the scene is built).
     Autoplay* autoplay() const { return autoplay_.get(); }
     bool autoplayBegun() const { return autoplayBegun_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
+    PokerGameManager* pokerTable() const { return poker_.get(); }
     BallsEngine* lotto() const { return lotto_.get(); }
     NotificationManager* notifications() const { return notifications_.get(); }
     AppServices& services() const { return *services_; }
@@ -87,10 +94,12 @@ private:
     platform::Ref<MainMenuManager> menu_;
     platform::Ref<NotificationManager> notifications_;
     platform::Ref<GameManager> table_;
+    platform::Ref<PokerGameManager> poker_;
     platform::Ref<BallsEngine> lotto_;
     platform::Ref<Autoplay> autoplay_;
     bool autoplayBegun_ = false;
     SpinPresser presser_;
+    DealPresser dealer_;
     DrawPresser drawPresser_;
     SpinWatch watch_;
     int frame_ = 0;  // frames begun, for the scripted taps

@@ -10,6 +10,7 @@ namespace {
 constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames per second
 constexpr int kMostSpins = 1'000'000;
 constexpr int kMostMultiple = 1'000'000;  // times the bet
+constexpr int kMostDoubles = 31;          // a stake doubles past 32-bit credits long before
 constexpr int kLottoBalls = 48;
 constexpr std::size_t kLottoPicks = 6;
 
@@ -99,6 +100,20 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          [](Options& o, std::string_view v) {
              return SetCount(o.stopLoss, "--stop-loss", v, kMostMultiple);
          }},
+        {"--deals", [](Options& o,
+                       std::string_view v) { return SetCount(o.deals, "--deals", v, kMostSpins); }},
+        {"--doubles",
+         [](Options& o, std::string_view v) {
+             return SetCount(o.doubles, "--doubles", v, kMostDoubles);
+         }},
+        {"--double",
+         [](Options& o, std::string_view v) -> std::string {
+             if (v != "red" && v != "black" && v != "alternate") {
+                 return "--double expects red, black or alternate, got '" + std::string(v) + "'";
+             }
+             o.doubleCall = std::string(v);
+             return {};
+         }},
         {"--plays", [](Options& o,
                        std::string_view v) { return SetCount(o.plays, "--plays", v, kMostSpins); }},
         {"--picks",
@@ -123,8 +138,8 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "slot" && v != "lotto" && v != "store") {
-                 return "--open knows the games 'slot' and 'lotto' (poker is not built yet) and "
+             if (v != "slot" && v != "poker" && v != "lotto" && v != "store") {
+                 return "--open knows the games 'slot', 'poker' and 'lotto' and "
                         "the menu's 'store', got '" +
                         std::string(v) + "'";
              }
@@ -181,8 +196,8 @@ std::string CheckCombination(const Options& o) {
         return "--print-profile and --print-history print one at a time";
     if (o.printProfile || o.printHistory) {
         if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
-            !o.taps.empty() || o.autoplay || o.stopWin || o.stopLoss || o.realtime ||
-            o.drawEveryFrame || o.seed || o.window) {
+            o.deals || o.doubleCall || o.doubles || !o.taps.empty() || o.autoplay || o.stopWin ||
+            o.stopLoss || o.realtime || o.drawEveryFrame || o.seed || o.window) {
             return std::string(o.printProfile ? "--print-profile" : "--print-history") +
                    " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";
@@ -195,8 +210,8 @@ std::string CheckCombination(const Options& o) {
              {std::pair{o.frames.has_value(), "--frames"},
               std::pair{o.screenshot.has_value(), "--screenshot"},
               std::pair{o.spins.has_value(), "--spins"}, std::pair{o.plays.has_value(), "--plays"},
-              std::pair{!o.taps.empty(), "--tap"}, std::pair{o.autoplay.has_value(), "--autoplay"},
-              std::pair{o.realtime, "--realtime"},
+              std::pair{o.deals.has_value(), "--deals"}, std::pair{!o.taps.empty(), "--tap"},
+              std::pair{o.autoplay.has_value(), "--autoplay"}, std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
@@ -208,6 +223,12 @@ std::string CheckCombination(const Options& o) {
     if (o.autoplay && o.spins) return "--autoplay and --spins both play the slot: give one";
     if ((o.stopWin || o.stopLoss) && !o.autoplay)
         return std::string(o.stopWin ? "--stop-win" : "--stop-loss") + " needs --autoplay N";
+    if (o.deals && o.open != "poker")
+        return "--deals needs --open poker (the deal button is on the poker table)";
+    if (o.doubleCall && !o.deals)
+        return "--double needs --deals K (it plays the wins of those deals)";
+    if (o.doubleCall && !o.doubles) return "--double needs --doubles N (how many calls per win)";
+    if (o.doubles && !o.doubleCall) return "--doubles needs --double red|black|alternate";
     if (o.picks && o.open != "lotto") return "--picks needs --open lotto";
     if (o.plays && !o.picks) return "--plays needs --picks (the six numbers to play)";
     return {};
@@ -297,7 +318,7 @@ options:
   --window WxH        window size in pixels, such as 1280x720
   --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
                       server); the daily bonus is decided on its time
-  --open slot|lotto|store  open the slot or the lotto table, or the menu's store panel, at start
+  --open slot|poker|lotto|store  open a game's table, or the menu's store panel, at start
   --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
   --version           print the version and exit
   --help              this text
@@ -310,14 +331,19 @@ headless only:
   --autoplay N        run the slot's autoplay for N spins, as its panel does
   --stop-win X        with --autoplay: stop after a single win of at least X times the bet
   --stop-loss Y       with --autoplay: stop once the budget fell by Y times the bet
+  --deals K           press the deal button K times, each as soon as the table takes a deal;
+                      every win is collected as soon as red/black takes a collect
+  --double red|black|alternate  with --doubles N: make up to N calls on each win, then
+                      collect (a wrong call ends that hand)
   --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
                       (REPLAY between draws keeps the numbers)
   --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2) before frame F
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 
-keys in the window: Space spins or stops the reels (on the lotto table: PLAY), Escape
-returns to the menu, F11 toggles full screen.
+keys in the window: Space spins or stops the reels (on the poker table: DEAL, on the lotto
+table: PLAY), Escape returns to the menu (asking first while a double-up stake is in play),
+F11 toggles full screen.
 )";
 }
 

@@ -30,11 +30,14 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // "slot", "lotto" or "store"
+    std::optional<std::string> open;  // "slot", "poker", "lotto" or "store"
     std::optional<int> spins;
     std::optional<int> autoplay;            // spins of headless autoplay
     std::optional<int> stopWin;             // autoplay stops at a single win of this many bets
     std::optional<int> stopLoss;            // ... or once the budget fell by this many bets
+    std::optional<int> deals;               // poker: deal K times
+    std::optional<std::string> doubleCall;  // poker: "red", "black" or "alternate" on a win
+    std::optional<int> doubles;             // poker: up to N calls per win before collecting
     std::optional<std::vector<int>> picks;  // lotto: six different numbers from 1 to 48
     std::optional<int> plays;               // lotto draws to play
     std::vector<ScriptedTap> taps;          // headless: --tap NAME@FRAME,...

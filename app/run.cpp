@@ -144,6 +144,9 @@ public:
             platform::Log(
                 "casino: stopped during a lotto draw; its decided win is paid at the next start");
         }
+        if (User::GetInstance().PokerPendingWin() > 0) {
+            platform::Log("casino: stopped with a poker win in play; it is paid at the next start");
+        }
         if (headless != nullptr && options.screenshot && !headless->SavePng(*options.screenshot)) {
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
             return kFailed;
@@ -173,6 +176,10 @@ public:
                          << " spins played)\n";
                 return kFailed;
             }
+        }
+        if (options.deals && !AllPlayed("deals", *options.deals, app_.dealer().dealsLeft(),
+                                        app_.dealer().outOfCredits())) {
+            return kFailed;
         }
         return 0;
     }
@@ -262,6 +269,14 @@ int Play(const Run& run) {
                      options.stopLoss.value_or(0)};
     plan.sessionReminder = config.sessionReminder;
     platform::Log("casino: time service ", plan.timeService);
+    plan.openPoker = options.open == "poker";
+    plan.deals.deals = options.deals.value_or(0);
+    if (options.doubleCall) {
+        plan.deals.call = *options.doubleCall == "red"     ? DoubleCall::Red
+                          : *options.doubleCall == "black" ? DoubleCall::Black
+                                                           : DoubleCall::Alternate;
+        plan.deals.doubles = options.doubles.value_or(0);
+    }
     CasinoApp app(std::move(plan));
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;

@@ -14,7 +14,9 @@ bool SaveWatch::AfterFrame() {
     if (headless_) return failedFrames_ < 2;
     // A win still pending may belong to a round on the screen that is not settled yet: paying
     // it now could pay it twice. It is paid at the next start instead, where nothing runs.
-    if (failedFrames_ % kRetryFrames == 0 && User::GetInstance().PendingWin() == 0) {
+    User& user = User::GetInstance();
+    if (failedFrames_ % kRetryFrames == 0 && user.PendingWin() == 0 &&
+        user.PokerPendingWin() == 0) {
         store_.RetryWrites();
     }
     return true;

@@ -58,6 +58,8 @@ public:
 
     // True from StartGame until Collect: a stake is in play or can be collected.
     bool IsOpen() const { return open_; }
+    // What leaving now would forfeit: the stake of an awaited pick, or the bank after a won one.
+    std::int32_t StakeInPlay() const { return !open_ ? 0 : gameActive ? bet : bank; }
 
     // scene data
     platform::Ref<platform::Text> betUI;

@@ -212,24 +212,14 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     engine.audioSource = &engineObject.AddComponent<platform::AudioPlayer>();
     LoadArt(scene, engine);
 
-    const table_ui::TopBar top = table_ui::BuildTopBar(scene, screen);
-    engine.budget = top.budget;
-    engine.currentBet = top.bet;
-    engine.totalWon = top.won;
-    engine.currentLevel = top.level;
-    engine.levelBar = top.levelBar;
+    table_ui::BuildTopBarFor(scene, screen, engine);
 
     BuildPlayground(scene, screen, engine);
     BuildPickingPanel(scene, screen, engine);
     BuildPickSlots(scene, screen, engine);
     BuildBottomRow(scene, screen, engine);
     BuildResults(scene, screen, engine);
-    Ref<BallsEngine> table(&engine);
-    const table_ui::LevelUpPopup popup = table_ui::BuildLevelUpPopup(scene, screen, [table] {
-        if (table) table->ClosePopUp();
-    });
-    engine.level_up_popup = popup.popup;
-    engine.reward = popup.reward;
+    table_ui::BuildLevelUpPopupFor(scene, screen, engine);
     // Where the slot table has its own, right of the play buttons; the page opens over all.
     table_ui::BuildHistory(scene, screen, screen, {680, -410});
     AddClicks(scene, screen, engineObject);

@@ -24,7 +24,14 @@ struct Installed {
 thread_local Installed installed;
 
 constexpr std::string_view kBetKey = "_currentBet";
+// The unfinished round beside each pending win: a poker hand can wait while the slot plays.
 constexpr std::string_view kPendingRoundKey = "PendingRound";
+constexpr std::string_view kPokerPendingRoundKey = "PokerPendingRound";
+constexpr std::string_view kPokerGame = "poker";
+
+std::string_view PendingRoundKey(std::string_view game) {
+    return game == kPokerGame ? kPokerPendingRoundKey : kPendingRoundKey;
+}
 
 // A text for one tab-separated field: tabs and line breaks become spaces.
 std::string OneField(std::string_view text) {
@@ -263,40 +270,72 @@ void User::AppendRound(std::string_view game, std::int64_t stake, std::int64_t w
     round.budgetAfter = Budget();
     round.outcome = OneField(outcome);
     store_.AppendRound(round);
-    if (HasPendingRound()) store_.DeleteKey(kPendingRoundKey);
+    const std::string_view key = PendingRoundKey(game);
+    if (store_.HasKey(key)) store_.DeleteKey(key);
 }
 
 void User::SetPendingRound(std::string_view game, std::int64_t stake, std::int64_t win,
                            std::string_view outcome) {
-    store_.SetString(kPendingRoundKey, OneField(game) + '\t' + std::to_string(stake) + '\t' +
-                                           std::to_string(win) + '\t' + OneField(outcome));
+    store_.SetString(PendingRoundKey(game), OneField(game) + '\t' + std::to_string(stake) + '\t' +
+                                                std::to_string(win) + '\t' + OneField(outcome));
 }
 
 bool User::HasPendingRound() const {
-    return store_.HasKey(kPendingRoundKey);
+    return store_.HasKey(kPendingRoundKey) || store_.HasKey(kPokerPendingRoundKey);
+}
+
+void User::RecoverPendingRound(std::string_view key) {
+    if (!store_.HasKey(key)) return;
+    const std::string record = store_.GetString(key);
+    if (const std::optional<PendingRound> round = ParsePendingRound(record)) {
+        // A round of the last run: it goes to the history, not to this session's tally.
+        AppendRound(round->game, round->stake, round->win, round->outcome);
+    } else {
+        platform::Log("profile: the unfinished round's record \"", record,
+                      "\" is unreadable; dropped");
+    }
+    if (store_.HasKey(key)) store_.DeleteKey(key);
+}
+
+std::int32_t User::PokerPendingWin() const {
+    return store_.GetInt("PokerPendingWin");
+}
+void User::SetPokerPendingWin(std::int32_t value) {
+    store_.SetInt("PokerPendingWin", value);
+}
+
+std::int32_t User::AddExperienceForWin(std::int32_t credits) {
+    const std::int32_t levelBefore = Level();
+    AddTotalExperience(credits / Constants::EXPFACTOR);
+    if (Level() <= levelBefore) return 0;
+    const std::int32_t reward = _amountLevel;
+    _amountLevel = 0;
+    AddBudget(reward);
+    SetLevelUp(false);
+    return reward;
 }
 
 std::int32_t User::RecoverPendingWin() {
-    const std::int32_t pending = PendingWin();
-    const std::optional<PendingRound> round =
-        HasPendingRound() ? ParsePendingRound(store_.GetString(kPendingRoundKey)) : std::nullopt;
-    if (pending <= 0 && !HasPendingRound()) return 0;
+    const std::int32_t pending = std::max(PendingWin(), 0);
+    const std::int32_t poker = std::max(PokerPendingWin(), 0);
+    if (pending == 0 && poker == 0 && !HasPendingRound()) return 0;
     platform::PreferencesTransaction once(store_);
-    const std::int32_t paid = std::max(pending, 0);
-    AddBudget(paid);
-    SetPendingWin(0);
-    if (round) {
-        // A round of the last run: it goes to the history, not to this session's tally.
-        AppendRound(round->game, round->stake, round->win, round->outcome);
-    } else if (HasPendingRound()) {
-        platform::Log("profile: the unfinished round's record \"",
-                      store_.GetString(kPendingRoundKey), "\" is unreadable; dropped");
-        store_.DeleteKey(kPendingRoundKey);
+    if (pending > 0) {
+        AddBudget(pending);
+        SetPendingWin(0);
+        platform::Log("profile: credited ", pending, " won before the last exit but not yet paid");
     }
-    if (paid > 0) {
-        platform::Log("profile: credited ", paid, " won before the last exit but not yet paid");
+    RecoverPendingRound(kPendingRoundKey);
+    if (poker > 0) {
+        AddBudget(poker);
+        SetPokerPendingWin(0);
+        const std::int32_t reward = AddExperienceForWin(poker);
+        platform::Log("profile: credited the poker win of ", poker,
+                      " not yet paid before the last exit, with its experience");
+        if (reward > 0) platform::Log("level-up: reward ", reward);
     }
-    return paid;
+    RecoverPendingRound(kPokerPendingRoundKey);
+    return SaturatingAdd(pending, poker, "recovered credits");
 }
 
 bool User::LevelUp() {

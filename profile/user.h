@@ -79,14 +79,27 @@ public:
     // as the stake, so a crash in between loses nothing.
     std::int32_t PendingWin() const;
     void SetPendingWin(std::int32_t value);
-    // At start: pays a pending win left by a crash into the budget, once, and writes the
-    // history row of the round it belonged to. Returns the amount.
+    // The credits of a poker hand not yet settled (its win during the pause, the stake of an
+    // open red/black game). Poker adds experience only when a win is collected, so this amount
+    // is owed with its experience (amount / EXPFACTOR), unlike PendingWin, whose experience
+    // was added at the spin. A key of its own: a slot spin while the poker table is hidden
+    // must not overwrite it.
+    std::int32_t PokerPendingWin() const;
+    void SetPokerPendingWin(std::int32_t value);
+    // At start: pays what a crash left pending into the budget, once: the slot's pending win,
+    // and the poker hand's with its experience (and the reward of a level it raises). Returns
+    // the credits paid. Each unfinished round is written to the history with the credit it
+    // brought.
     std::int32_t RecoverPendingWin();
+    // Adds `credits` / EXPFACTOR experience; when that raises the level, pays the reward into
+    // the budget and clears the level-up flag (the caller shows the popup). Returns the reward
+    // paid, 0 when the level stayed.
+    std::int32_t AddExperienceForWin(std::int32_t credits);
 
     // What the history will say of the round now in play (its outcome is drawn, the stake
     // taken): write it in the same transaction as the stake and the pending win, and again
     // when the win on offer changes (a gamble's bank). RecordRound settles it; after a crash,
-    // RecoverPendingWin writes it.
+    // RecoverPendingWin writes it. A poker hand's round is kept apart, as its pending win is.
     void SetPendingRound(std::string_view game, std::int64_t stake, std::int64_t win,
                          std::string_view outcome);
     bool HasPendingRound() const;
@@ -110,6 +123,8 @@ private:
     std::int32_t StoredBetIndex();
     void AppendRound(std::string_view game, std::int64_t stake, std::int64_t win,
                      std::string_view outcome);
+    // Writes the history row of the unfinished round kept under `key`, if any, and drops it.
+    void RecoverPendingRound(std::string_view key);
 
     platform::Preferences& store_;
     platform::Leaderboard* leaderboard_;

@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<HelpPage, kHelpPageCount> kPages{{
     {"Welcome to the Casino",
      "You play for virtual credits only; nothing here costs or pays real money.\n"
-     "Tap a game's card to open it; the arrows, when shown, bring up the others.\n"
+     "Tap a game's card to open it; the arrows bring up the other games.\n"
      "Your credits, bet and level are saved after every round and shared by all games.\n"
      "The speaker button switches all sound and music on or off.\n"
      "The home button at the top left of a game brings you back here, as does Escape.\n"
@@ -23,10 +23,13 @@ constexpr std::array<HelpPage, kHelpPageCount> kPages{{
      "After a win, GAMBLE lets you pick a card higher than the dealer's to double it;\n"
      "a tie or a lower card loses the stake. Collect whenever you like."},
     {"Poker",
-     "Choose your bet, then DEAL: five cards are turned over.\n"
-     "Three of a kind or better pays the bet times the hand's multiplier.\n"
-     "After a win you may call the colour of the next card, red or black,\n"
-     "to double the win as often as you dare, or collect it."},
+     "Choose your bet with + and -, then press DEAL (or Space): five cards turn over.\n"
+     "Three of a kind or better wins: the winning cards light up and the bet is multiplied,\n"
+     "Straight Flush 300x, Full House 150x, Flush 9x, Straight 5x, Four of a Kind 4x,\n"
+     "Three of a Kind 3x. Any other hand loses the bet.\n"
+     "A win opens RED OR BLACK with the win as the stake: call the next card's colour.\n"
+     "A right call doubles the stake and you may call again; a wrong one loses it.\n"
+     "COLLECT adds the stake to your budget. Leaving with a stake in play asks first."},
     {"Lotto",
      "Tap 6 of the 48 balls to pick them; tap one again to let it go.\n"
      "A seventh pick replaces your oldest. Choose the bet with + and -.\n"

@@ -6,6 +6,7 @@
 #include "shell/audio_manager.h"
 #include "shell/pre_loader.h"
 #include "slot/game_manager.h"
+#include "table/confirm_panel.h"
 
 void MainMenuManager::Start() {
     // The log writes plain lines and never stack traces, so there is nothing to set for it.
@@ -57,6 +58,20 @@ void MainMenuManager::LoadGame(std::int32_t gameId) {
     // reaching a menu button beneath.
     if (menuScreen) menuScreen->SetActive(gameId == -1);
     currentGameID = gameId;
+}
+
+void MainMenuManager::LeaveGame() {
+    if (currentGameID < 0 || currentGameID >= static_cast<std::int32_t>(games.size())) {
+        LoadGame(-1);
+        return;
+    }
+    const auto& screen = games[static_cast<std::size_t>(currentGameID)];
+    LeaveGuard* guard = screen ? screen->GetComponentInChildren<LeaveGuard>() : nullptr;
+    platform::Ref<MainMenuManager> self(this);
+    const auto leave = [self] {
+        if (self) self->LoadGame(-1);
+    };
+    if (guard == nullptr || guard->AllowLeave(leave)) LoadGame(-1);
 }
 
 void MainMenuManager::ChangeGameMenuButton(std::int32_t offset) {

@@ -45,6 +45,9 @@ public:
     void Update() override;
 
     void LoadGame(std::int32_t gameId);
+    // The home button and Escape: back to the menu, unless the open table first asks the
+    // player whether to forfeit a stake in play (it then goes back itself on LEAVE).
+    void LeaveGame();
     void ChangeGameMenuButton(std::int32_t offset);
     void SetShop(bool mode);
     void ShowInfo();

@@ -201,7 +201,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     // Left of the slot table's top bar, and right of its bottom row.
     GameObject& quit = Place(scene, bar, "QuitButton", {-kRight + 100, kTop - 55}, {110, 110});
     AddButton(scene, quit, "Images/UI/button_menu", audio, [menuRef] {
-        if (menuRef) menuRef->LoadGame(-1);
+        if (menuRef) menuRef->LeaveGame();
     });
     quit.SetActive(false);
     menu.quitButton = &quit;

@@ -1,7 +1,7 @@
 #include "slot/game_manager.h"
 
-#include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "doubleup/card_game.h"
 #include "model/line_scorer.h"
@@ -85,6 +85,7 @@ void GameManager::OnDisable() {
     StopSpin();
     if (spinRunning) CreditUnfinishedSpin();
     UICleanUP(true);
+    if (confirmPanel) confirmPanel->Stay();
     if (cardGame) {
         cardGame->bank = 0;
         cardGame->Collect();
@@ -260,12 +261,7 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
 
 void GameManager::Roll(const platform::Ref<platform::Text>& label, std::int32_t from,
                        std::int32_t to) {
-    if (!label) return;
-    if (auto* counter = label->gameObject().GetComponent<AmmountFrameUpdate>()) {
-        counter->StartNewAnimation(from, to);
-    } else {
-        label->text = std::to_string(to);
-    }
+    RollCounter(label.get(), from, to);
 }
 
 void GameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to) {
@@ -353,6 +349,11 @@ void GameManager::StartCardGame() {
 
 void GameManager::ClosePopUp() {
     if (level_up_popup) table_ui::HidePopup(*level_up_popup);
+}
+
+bool GameManager::AllowLeave(std::function<void()> leave) {
+    return ConfirmLeave(confirmPanel.get(), cardGame ? cardGame->StakeInPlay() : 0,
+                        std::move(leave));
 }
 
 std::int32_t GameManager::RandomPercent() {

@@ -24,13 +24,14 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "table/confirm_panel.h"
 #include "table/top_bar_owner.h"
 
 class BigWin;
 class CardGame;
 class Column;
 
-class GameManager : public GambleTable, public TopBarOwner {
+class GameManager : public GambleTable, public TopBarOwner, public LeaveGuard {
 public:
     static void Log(std::string_view message) { platform::Log(message); }
 
@@ -82,6 +83,8 @@ public:
     void ShowWonCredits(std::int32_t credits) override;
     void StartCardGame();
     void ClosePopUp();
+    // Leaving with a gamble's stake in play asks first.
+    bool AllowLeave(std::function<void()> leave) override;
     platform::Sequence AnimateLine(float time, int i, int indexOfSprite, int count);
     std::int32_t RandomPercent();
 
@@ -114,6 +117,7 @@ public:
     platform::Ref<CardGame> cardGame;
     platform::Ref<platform::Button> spinButton;    // where the app injects its presses
     platform::Ref<platform::GameObject> spinHint;  // "Not enough credits — lower the bet"
+    platform::Ref<ConfirmPanel> confirmPanel;
     platform::Ref<BigWin> bigWin;
 
     // The stake of the last spin (the bet may change while its reels turn).

@@ -15,6 +15,7 @@
 #include "slot/information_slot_manager.h"
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
+#include "table/confirm_panel.h"
 #include "table/flip.h"
 #include "table/history_page.h"
 #include "table/shrink.h"
@@ -54,7 +55,6 @@ constexpr float kBadgeSize = 72;
 constexpr float kBadgeX = kFrameWidth / 2 + 52;
 constexpr float kBadgePitch = 82;
 constexpr float kBadgeTop = kFrameHalfHeight - kBadgeSize / 2 - 4;
-constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
@@ -196,27 +196,11 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
     }
 }
 
-void BuildTopBar(Scene& scene, GameObject& screen, GameManager& manager) {
-    const table_ui::TopBar top = table_ui::BuildTopBar(scene, screen);
-    manager.budget = top.budget;
-    manager.currentBet = top.bet;
-    manager.totalWon = top.won;
-    manager.currentLevel = top.level;
-    manager.levelBar = top.levelBar;
-}
-
 void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     Ref<GameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
-    PictureButton(scene, row, "BetDownButton", "Images/UI/button_bet_down", {-600, 0}, {120, 120},
-                  [table] {
-                      if (table) table->DecreaseBet();
-                  });
-    Label(scene, row, "BetButtonsCaption", "BET", {-470, 0}, {140, 60}, 36, table_ui::kCaption);
-    PictureButton(scene, row, "BetUpButton", "Images/UI/button_bet_up", {-340, 0}, {120, 120},
-                  [table] {
-                      if (table) table->IncreaseBet();
-                  });
+    // The hint sits under the bet buttons it points at; shown while SPIN is refused.
+    manager.spinHint = &table_ui::BuildBetButtons(scene, row, table, "SpinHint");
 
     platform::Button& spin = PictureButton(scene, row, std::string(kSpinButtonName),
                                            "Images/UI/button_spin", {0, 0}, {260, 260});
@@ -234,12 +218,6 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
         if (holdRef) holdRef->Click();
     });
     manager.spinButton = &spin;
-    // Under the bet buttons it points at; shown while SPIN is refused.
-    platform::Text& hint = Label(scene, row, "SpinHint", "Not enough credits \u2014 lower the bet",
-                                 {-470, -97}, {600, 40}, 28, kWarning);
-    hint.shrinkToFit = true;
-    hint.gameObject().SetActive(false);
-    manager.spinHint = &hint.gameObject();
 
     platform::Button& gamble = PictureButton(scene, row, "GambleButton", "Images/UI/gamble_off",
                                              {430, 0}, {240, 110}, [table] {
@@ -251,15 +229,6 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     manager.gamble = &gamble;
     manager.gambleON = scene.resources().LoadSprite("Images/UI/gamble_on");
     manager.gambleOff = scene.resources().LoadSprite("Images/UI/gamble_off");
-}
-
-void BuildLevelUpPopup(Scene& scene, GameObject& screen, GameManager& manager) {
-    Ref<GameManager> table(&manager);
-    const table_ui::LevelUpPopup popup = table_ui::BuildLevelUpPopup(scene, screen, [table] {
-        if (table) table->ClosePopUp();
-    });
-    manager.level_up_popup = popup.popup;
-    manager.reward = popup.reward;
 }
 
 void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
@@ -376,10 +345,10 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     Sound(scene, managerObject, std::string(kClickSoundName), "Sounds/click");
 
     BuildReels(scene, screen, manager);
-    BuildTopBar(scene, screen, manager);
+    table_ui::BuildTopBarFor(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
     BuildPaytableButton(scene, screen);
-    BuildLevelUpPopup(scene, screen, manager);
+    table_ui::BuildLevelUpPopupFor(scene, screen, manager);
     BuildCardGame(scene, screen, manager);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     if (GameObject* row = screen.FindChild("BottomRow")) {
@@ -387,5 +356,6 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     }
     AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);
+    manager.confirmPanel = &BuildConfirmPanel(scene, screen);
     return screen;
 }

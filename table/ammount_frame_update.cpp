@@ -43,9 +43,14 @@ std::int32_t ShownNumber(const platform::Text& label) {
 }
 
 void RollFromShown(platform::Text& label, std::int32_t to) {
-    if (auto* counter = label.gameObject().GetComponent<AmmountFrameUpdate>()) {
-        counter->StartNewAnimation(ShownNumber(label), to);
+    RollCounter(&label, ShownNumber(label), to);
+}
+
+void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to) {
+    if (label == nullptr) return;
+    if (auto* counter = label->gameObject().GetComponent<AmmountFrameUpdate>()) {
+        counter->StartNewAnimation(from, to);
     } else {
-        label.text = std::to_string(to);
+        label->text = std::to_string(to);
     }
 }

@@ -32,3 +32,5 @@ std::int32_t ShownNumber(const platform::Text& label);
 // Rolls the label's counter from the number it shows to `to`, or just writes `to` when the
 // label has no counter.
 void RollFromShown(platform::Text& label, std::int32_t to);
+// Starts the label's roll-up from `from` to `to` (a label without one shows `to` at once).
+void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to);

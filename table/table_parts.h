@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/math.h"
@@ -46,6 +47,38 @@ struct TopBar {
 // under it, the line shown while the save takes no writes (SaveWarning).
 TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen);
 
+// The BET - and + buttons at the left of a table's bottom row `row`, and under them the hint
+// `hintName`, "Not enough credits - lower the bet", inactive: the table shows it while its main
+// button is refused for want of credits. Returns the hint.
+platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
+                                      std::function<void()> decrease,
+                                      std::function<void()> increase, std::string hintName);
+// The same, wired to `table`'s DecreaseBet and IncreaseBet.
+template <class Table>
+platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
+                                      platform::Ref<Table> table, std::string hintName) {
+    return BuildBetButtons(
+        scene, row,
+        [table] {
+            if (table) table->DecreaseBet();
+        },
+        [table] {
+            if (table) table->IncreaseBet();
+        },
+        std::move(hintName));
+}
+
+// The top bar on `screen`, its counters and level display handed to `table`'s fields.
+template <class Table>
+void BuildTopBarFor(platform::Scene& scene, platform::GameObject& screen, Table& table) {
+    const TopBar top = BuildTopBar(scene, screen);
+    table.budget = top.budget;
+    table.currentBet = top.bet;
+    table.totalWon = top.won;
+    table.currentLevel = top.level;
+    table.levelBar = top.levelBar;
+}
+
 struct LevelUpPopup {
     platform::GameObject* popup = nullptr;
     platform::Text* reward = nullptr;
@@ -55,6 +88,16 @@ struct LevelUpPopup {
 // carries the level-up sound, played as it shows.
 LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen,
                                std::function<void()> onClose);
+// The same popup, closed by `table`'s ClosePopUp and handed to its fields.
+template <class Table>
+void BuildLevelUpPopupFor(platform::Scene& scene, platform::GameObject& screen, Table& table) {
+    platform::Ref<Table> owner(&table);
+    const LevelUpPopup popup = BuildLevelUpPopup(scene, screen, [owner] {
+        if (owner) owner->ClosePopUp();
+    });
+    table.level_up_popup = popup.popup;
+    table.reward = popup.reward;
+}
 // Shows a popup built as above, with its sound; its window grows from small again.
 void ShowPopup(platform::GameObject& popup);
 void HidePopup(platform::GameObject& popup);

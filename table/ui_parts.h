@@ -16,6 +16,7 @@ inline constexpr platform::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 inline constexpr platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr platform::Color kCaption{0.80f, 0.86f, 1.0f, 1.0f};
 inline constexpr platform::Color kShade{0.0f, 0.0f, 0.0f, 0.65f};
+inline constexpr platform::Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 
 platform::GameObject& Node(platform::Scene& scene, platform::GameObject& parent, std::string name,
                            platform::Vec2 position, platform::Vec2 size = {});

@@ -6,8 +6,10 @@
 
 #include <iterator>
 
+#include "doubleup/red_black_manager.h"
 #include "lotto/balls_engine.h"
 #include "platform/screen_rect.h"
+#include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
@@ -46,15 +48,16 @@ protected:
     std::unique_ptr<CasinoApp> game;
 };
 
-TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstAndStandInsForTheOthers) {
+TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstThenPokerAndLotto) {
     Build({});
     MainMenuManager& menu = *game->menu();
     ASSERT_EQ(menu.games.size(), 3u);
     EXPECT_EQ(menu.games[0]->name(), "SlotTable");
-    EXPECT_EQ(menu.games[1]->tag, MainMenuManager::kPlaceholderTag);
+    EXPECT_EQ(menu.games[1]->name(), "PokerTable");
     EXPECT_EQ(menu.games[2]->name(), "LottoTable");
-    EXPECT_EQ(menu.buttons.size(), 2u) << "only built games have a carousel card";
+    EXPECT_EQ(menu.buttons.size(), 3u) << "one carousel card per game";
     ASSERT_NE(game->table(), nullptr);
+    ASSERT_NE(game->pokerTable(), nullptr);
     Frames(2);
     EXPECT_EQ(menu.currentGameID, -1);
 }
@@ -123,6 +126,42 @@ TEST_F(CasinoAppTest, EscapeClosesAnOpenPageAndSpaceABigWinBeforeAnythingElse) {
     Frames(1);
     EXPECT_FALSE(game->table()->bigWin->Showing());
     EXPECT_FALSE(GameManager::isSpinning) << "the tap only closed the overlay";
+}
+
+TEST_F(CasinoAppTest, OnThePokerTableSpaceDealsAndEscapeAsksBeforeARedBlackStakeIsLost) {
+    Build({});
+    Frames(2);
+    MainMenuManager& menu = *game->menu();
+    menu.ChangeGameMenuButton(1);
+    ASSERT_TRUE(menu.buttons[1]->activeSelf());
+    menu.LoadGame(1);  // what the poker card does
+    Frames(1);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 2);
+    PokerGameManager& poker = *game->pokerTable();
+    for (auto& [generate, weight] : poker.handGenerator->handGeneratorFuncs)
+        weight = generate().second == HandGenerator::kStraight ? 1.0 : 0.0;
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_EQ(User::GetInstance().Budget(), 1950) << "Space dealt";
+    Frames(160);
+    ASSERT_NE(poker.redBlack(), nullptr);
+
+    game->Press(Key::Escape);
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, 1) << "the stake in play is not left without a word";
+    EXPECT_TRUE(poker.confirmPanel->IsOpen());
+    game->Press(Key::Escape);  // Escape again is STAY
+    Frames(1);
+    EXPECT_FALSE(poker.confirmPanel->IsOpen());
+    EXPECT_NE(poker.redBlack(), nullptr);
+
+    game->Press(Key::Escape);
+    Frames(1);
+    poker.confirmPanel->Leave();
+    Frames(1);
+    EXPECT_EQ(menu.currentGameID, -1);
+    EXPECT_EQ(User::GetInstance().Budget(), 1950);
+    EXPECT_EQ(User::GetInstance().PokerPendingWin(), 0);
 }
 
 TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
@@ -233,6 +272,29 @@ TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
     for (std::size_t i = 1; i < std::size(bar); ++i) {
         EXPECT_GE(BoxOf(*scene.Find(bar[i])).left - BoxOf(*scene.Find(bar[i - 1])).right, 20)
             << bar[i - 1] << " and " << bar[i];
+    }
+}
+
+TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfThePokerTablesPanels) {
+    PlayPlan plan;
+    plan.openPoker = true;
+    Build(plan);
+    Frames(2);
+    PokerGameManager& poker = *game->pokerTable();
+    for (auto& [generate, weight] : poker.handGenerator->handGeneratorFuncs)
+        weight = generate().second == HandGenerator::kFlush ? 1.0 : 0.0;
+    poker.Flip();
+    Frames(160);
+    ASSERT_NE(poker.redBlack(), nullptr);
+    poker.AllowLeave([] {});
+    const platform::GameObject* panels[] = {poker.redBlack()->gameObject().FindChild("Panel"),
+                                            scene.Find("ConfirmPanel")->FindChild("Window")};
+    for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
+        for (const platform::GameObject* panel : panels) {
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*panel)).Empty())
+                << button << " over the " << panel->parent()->name();
+        }
     }
 }
 

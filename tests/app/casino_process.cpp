@@ -57,6 +57,11 @@ std::int64_t Budget(const std::map<std::string, std::string>& profile) {
     return found == profile.end() ? -1 : std::stoll(found->second);
 }
 
+std::int64_t Stored(const std::map<std::string, std::string>& profile, const std::string& key) {
+    const auto found = profile.find(key);
+    return found == profile.end() ? 0 : std::stoll(found->second);
+}
+
 std::int64_t PendingWin(const std::map<std::string, std::string>& profile) {
     const auto found = profile.find("PendingWin");
     return found == profile.end() ? 0 : std::stoll(found->second);

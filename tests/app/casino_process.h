@@ -55,12 +55,14 @@ struct SpinLog {
 };
 
 // The spins ("spin: stake S won W") and level-up rewards a run's log file names; with
-// `prefix` "draw: stake ", the lotto's draws instead of the spins.
+// `prefix` "deal: stake " or "draw: stake ", the poker table's deals or the lotto's draws.
 SpinLog ReadSpinLog(const std::filesystem::path& log, const std::string& prefix = "spin: stake ");
 
 // Budget and PendingWin of a printed profile (a missing PendingWin is 0).
 std::int64_t Budget(const std::map<std::string, std::string>& profile);
 std::int64_t PendingWin(const std::map<std::string, std::string>& profile);
+// Any integer of a printed profile; a missing key is 0.
+std::int64_t Stored(const std::map<std::string, std::string>& profile, const std::string& key);
 
 struct HistoryLine {
     std::string time;

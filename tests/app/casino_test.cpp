@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,8 @@ namespace casino_test {
 namespace {
 
 using std::chrono::milliseconds;
+
+const std::string kDealLine = "deal: stake ";
 
 TEST(Casino, HelpPrintsTheUsageAndSucceeds) {
     const Outcome help = RunCasino({"--help"});
@@ -398,6 +401,116 @@ TEST(Casino, AKillMidDrawLosesNoCreditsAndPaysThePrizeOnce) {
     EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the play";
     EXPECT_EQ(PendingWin(killed), prize) << "the decided prize waits with the stake";
     ExpectPaidOnceByRestarts(data.path(), 2000 - stake + prize);
+}
+
+// The poker Done-when runs: 50 deals on a fresh save, collecting every win or making two
+// calls on each, move the budget by exactly the logged stakes, collected wins and level
+// rewards, and leave nothing pending. A run may end early when the budget falls below the bet.
+TEST(Casino, FiftyDealsMoveTheBudgetByTheirStakesAndCollectedWinsExactly) {
+    const std::vector<std::string> doubles[] = {{}, {"--double", "alternate", "--doubles", "2"}};
+    for (const auto& calls : doubles) {
+        TempDir data("deals");
+        const auto log = data.path() / "run.log";
+        const Outcome run = RunCasino(
+            Plus(Plus(kSmall, {"--open", "poker", "--deals", "50", "--frames", "20000", "--seed",
+                               "3", "--data-dir", data.str(), "--log", log.string()}),
+                 calls));
+        ASSERT_TRUE(run.exited);
+        const SpinLog deals = ReadSpinLog(log, kDealLine);
+        if (run.status != 0) {
+            EXPECT_NE(run.err.find("(the budget is below the bet)"), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(deals.spins.size(), 50u);
+        }
+        std::int64_t expected = 2000 + deals.rewards;
+        std::int64_t won = 0;
+        for (const auto& deal : deals.spins) {
+            EXPECT_EQ(deal.stake, 50);
+            expected += deal.won - deal.stake;
+            won += deal.won;
+        }
+        const auto profile = ReadProfile(data.path());
+        EXPECT_EQ(Budget(profile), expected) << calls.size();
+        EXPECT_EQ(Stored(profile, "PokerPendingWin"), 0);
+        EXPECT_GT(won, 0) << "seed 3 should win something in 50 deals";
+        for (const char* key : {"lastCard1", "lastCard2", "lastCard3", "lastCard4"})
+            EXPECT_EQ(profile.count(key), 1u) << key << " is printed with the profile";
+    }
+}
+
+bool HasLine(const std::filesystem::path& log, const std::function<bool(const std::string&)>& is) {
+    std::istringstream lines(ReadText(log));
+    for (std::string line; std::getline(lines, line);) {
+        if (is(line)) return true;
+    }
+    return false;
+}
+
+// Kills real-time poker runs during the pause after a winning deal and during red/black after
+// a right call: the stake is gone, the win or doubled stake waits in the save, and the next
+// start pays it once, with its experience.
+TEST(Casino, AKillDuringAPokerRoundLosesNoCreditsAndPaysTheWinOnceWithItsExperience) {
+    const auto wonDeal = [](const std::string& line) {
+        return line.rfind("card = (", 0) == 0 && line.size() > 4 &&
+               line.compare(line.size() - 4, 4, ", 1)") == 0;
+    };
+    const auto doubled = [](const std::string& line) { return line == "Bet was doubled"; };
+    const struct {
+        const char* moment;
+        std::function<bool(const std::string&)> trigger;
+        int afterMilliseconds;  // well inside the 2.5 s pause, or the 1 s after a right call
+    } kills[] = {{"pause", wonDeal, 600}, {"red/black", doubled, 300}};
+    const std::vector<std::string> play{"--open",   "poker", "--deals",   "30",
+                                        "--double", "red",   "--doubles", "3"};
+    for (const auto& kill : kills) {
+        // A replayable run that reaches the moment early.
+        std::string seed;
+        for (int s = 1; s < 40 && seed.empty(); ++s) {
+            TempDir probe("probe");
+            const auto log = probe.path() / "run.log";
+            RunCasino(Plus(Plus(kSmall, play), {"--frames", "1800", "--seed", std::to_string(s),
+                                                "--data-dir", probe.str(), "--log", log.string()}));
+            if (HasLine(log, kill.trigger)) seed = std::to_string(s);
+        }
+        ASSERT_FALSE(seed.empty()) << kill.moment << ": no seed reaches it in 30 s";
+
+        TempDir data("poker-kill");
+        const auto log = data.path() / "run.log";
+        const pid_t child =
+            StartCasino(Plus(Plus(kSmall, play), {"--realtime", "--frames", "3600", "--seed", seed,
+                                                  "--data-dir", data.str(), "--log", log.string()}),
+                        data.path());
+        ASSERT_GT(child, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        while (!HasLine(log, kill.trigger) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(milliseconds(10));
+        std::this_thread::sleep_for(milliseconds(kill.afterMilliseconds));
+        ::kill(child, SIGKILL);
+        ASSERT_TRUE(EndedBySignal(child, SIGKILL)) << kill.moment << ": the run ended first";
+
+        const auto killed = ReadProfile(data.path());
+        const std::int64_t owed = Stored(killed, "PokerPendingWin");
+        EXPECT_GT(owed, 0) << kill.moment << ": the win waits in the save";
+        const SpinLog settled = ReadSpinLog(log, kDealLine);
+        std::int64_t expected = 2000 + settled.rewards - 50;  // the open hand's stake is paid
+        for (const auto& deal : settled.spins)
+            expected += deal.won - deal.stake;
+        EXPECT_EQ(Budget(killed), expected) << kill.moment;
+
+        for (int restart = 0; restart < 2; ++restart) {
+            const Outcome again = RunCasino(
+                Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}));
+            ASSERT_EQ(again.status, 0) << again.err;
+            const auto recovered = ReadProfile(data.path());
+            const std::int64_t level = Stored(recovered, "Level");
+            const std::int64_t reward = level > Stored(killed, "Level") ? 50 * level : 0;
+            EXPECT_EQ(Budget(recovered), Budget(killed) + owed + reward) << kill.moment;
+            EXPECT_EQ(Stored(recovered, "TotalExperience"),
+                      Stored(killed, "TotalExperience") + owed / 100)
+                << kill.moment;
+            EXPECT_EQ(Stored(recovered, "PokerPendingWin"), 0);
+        }
+    }
 }
 
 }  // namespace

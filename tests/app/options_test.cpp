@@ -39,6 +39,14 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.taps, (std::vector<ScriptedTap>{{"GambleButton", 200}, {"Card2", 0}}));
     EXPECT_FALSE(o.options.printProfile);
 
+    const auto poker = ParseOptions(
+        Split("--headless --frames 20000 --open poker --deals 50 --double alternate --doubles 2"));
+    ASSERT_TRUE(poker.ok()) << poker.error;
+    EXPECT_EQ(poker.options.open, "poker");
+    EXPECT_EQ(poker.options.deals, 50);
+    EXPECT_EQ(poker.options.doubleCall, "alternate");
+    EXPECT_EQ(poker.options.doubles, 2);
+
     const auto lotto = ParseOptions(
         Split("--headless --frames 16000 --open lotto --picks 3,7,12,25,31,44 --plays 3 --seed 5"));
     ASSERT_TRUE(lotto.ok()) << lotto.error;
@@ -111,7 +119,17 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--screenshot a.png", "--screenshot only works with --headless"},
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
-        {"--open poker", "--open knows the games 'slot' and 'lotto'"},
+        {"--open roulette", "--open knows the games 'slot', 'poker' and 'lotto'"},
+        {"--headless --frames 9 --deals 3", "--deals needs --open poker"},
+        {"--headless --frames 9 --open slot --deals 3", "--deals needs --open poker"},
+        {"--deals 3 --open poker", "--deals only works with --headless"},
+        {"--headless --frames 9 --open poker --deals 3 --double blue --doubles 2",
+         "--double expects red, black or alternate"},
+        {"--headless --frames 9 --open poker --double red --doubles 2", "--double needs --deals"},
+        {"--headless --frames 9 --open poker --deals 3 --double red", "--double needs --doubles"},
+        {"--headless --frames 9 --open poker --deals 3 --doubles 2", "--doubles needs --double"},
+        {"--headless --frames 9 --open poker --deals 3 --double red --doubles 0",
+         "--doubles expects a whole number from 1 to 31"},
         {"--open lotto --picks 3,7,12,25,31", "--picks expects six different numbers"},
         {"--open lotto --picks 3,7,12,25,31,44,45", "--picks expects six different numbers"},
         {"--open lotto --picks 3,7,12,25,31,31", "--picks expects six different numbers"},
@@ -158,9 +176,11 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name :
-         {"--data-dir", "--settings", "--asset-dir", "--seed", "--log", "--window", "--open",
-          "--help", "--headless", "--frames", "--screenshot", "--spins", "--realtime",
-          "--print-profile", "--version", "--time-service", "--picks", "--plays"}) {
+         {"--data-dir",     "--settings", "--asset-dir", "--seed",          "--log",
+          "--window",       "--open",     "--help",      "--headless",      "--frames",
+          "--screenshot",   "--spins",    "--realtime",  "--print-profile", "--version",
+          "--time-service", "--deals",    "--double",    "--doubles",       "--picks",
+          "--plays"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

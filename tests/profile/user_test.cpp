@@ -288,4 +288,37 @@ TEST_F(UserTest, SettledRoundsAddUpToTheSessionAndClearThePendingRound) {
     EXPECT_EQ(rounds[1].game, "gamble");
 }
 
+// A slot spin added its experience when it was drawn; a poker win only adds it when it is
+// collected, so a poker win a crash left pending is paid with its experience, and the reward
+// of a level it reaches, once.
+TEST_F(UserTest, APendingPokerWinIsPaidWithItsExperienceAndTheSlotsWithout) {
+    const struct {
+        std::int32_t slot, poker, experience, level, budget;
+    } cases[] = {
+        {120, 0, 40, 1, 2120},
+        {0, 800, 40 + 8, 1, 2800},
+        {120, 1000, 40 + 10, 2, 2000 + 120 + 1000 + 100},  // reaches level 2: its reward too
+    };
+    for (const auto& c : cases) {
+        platform::MemoryPreferences saved;
+        User::Install(saved, &leaderboard);
+        User& user = User::GetInstance();
+        {
+            platform::PreferencesTransaction round(saved);
+            saved.SetInt("TotalExperience", 40);
+            user.SetPendingWin(c.slot);
+            user.SetPokerPendingWin(c.poker);
+        }
+        User::Install(saved, &leaderboard);
+        User& again = User::GetInstance();
+        EXPECT_EQ(again.RecoverPendingWin(), c.slot + c.poker);
+        EXPECT_EQ(again.RecoverPendingWin(), 0);
+        EXPECT_EQ(again.TotalExperience(), c.experience) << c.poker;
+        EXPECT_EQ(again.Level(), c.level) << c.poker;
+        EXPECT_EQ(again.Budget(), c.budget) << c.poker;
+        EXPECT_FALSE(again.LevelUp());
+        User::Install(store, &leaderboard);
+    }
+}
+
 }  // namespace

@@ -134,16 +134,26 @@ private:
     std::set<std::string> written_;
 };
 
-// The budget a restart from what `store` would hold after a crash now ends with, checking that
-// the pending win is paid exactly once. The profile is then back on `store`.
-inline std::int32_t BudgetAfterCrash(CrashableStore& store, platform::Leaderboard& leaderboard,
-                                     std::int32_t expectedRecovery) {
+// What a restart from what `store` would hold after a crash now ends with, checking that the
+// pending win is paid exactly once. The profile is then back on `store`.
+struct Restarted {
+    std::int32_t budget = 0;
+    std::int32_t experience = 0;
+};
+inline Restarted RestartAfterCrash(CrashableStore& store, platform::Leaderboard& leaderboard,
+                                   std::int32_t expectedRecovery) {
     auto saved = store.AfterCrash();
     User::Install(*saved);
     User& restarted = User::GetInstance();
     EXPECT_EQ(restarted.RecoverPendingWin(), expectedRecovery);
     EXPECT_EQ(restarted.RecoverPendingWin(), 0);
-    const std::int32_t budget = restarted.Budget();
+    const Restarted result{restarted.Budget(), restarted.TotalExperience()};
     User::Install(store, &leaderboard);
-    return budget;
+    return result;
+}
+
+// The budget alone of such a restart.
+inline std::int32_t BudgetAfterCrash(CrashableStore& store, platform::Leaderboard& leaderboard,
+                                     std::int32_t expectedRecovery) {
+    return RestartAfterCrash(store, leaderboard, expectedRecovery).budget;
 }

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "tools/assetgen/cards.h"
 #include "tools/assetgen/lotto.h"
+#include "tools/assetgen/poker_art.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/symbols.h"
 
@@ -50,19 +50,7 @@ void SlotArt(cairo_t* cr, const Fonts& fonts) {
 }
 
 void PokerArt(cairo_t* cr, const Fonts& fonts) {
-    const double pivotX = kW / 2.0, pivotY = 330;
-    for (int i = 0; i < 5; ++i) {
-        SavedState keep(cr);
-        cairo_translate(cr, pivotX, pivotY);
-        cairo_rotate(cr, (i - 2) * 0.24);
-        cairo_translate(cr, 0, -175);
-        cairo_scale(cr, 0.6, 0.6);
-        cairo_translate(cr, -kCardWidth / 2.0, -kCardHeight / 2.0);
-        RoundedRect(cr, 4, 8, kCardWidth, kCardHeight, 16);
-        SetColor(cr, Hex(0x000000, 0.35));
-        cairo_fill(cr);
-        DrawCardFace(cr, fonts, 8 + i, Suit::Hearts);
-    }
+    PokerCarouselArt(cr, fonts, kW);
 }
 
 void LottoArt(cairo_t* cr, const Fonts& fonts) {

@@ -93,27 +93,6 @@ const std::string& SymbolName(std::size_t row) {
 
 }  // namespace
 
-std::string HandKindName(std::int32_t pattern) {
-    switch (pattern) {
-        case HandGenerator::kStraightFlush:
-            return "Straight Flush";
-        case HandGenerator::kFourOfaKind:
-            return "Four of a Kind";
-        case HandGenerator::kFullHouse:
-            return "Full House";
-        case HandGenerator::kFlush:
-            return "Flush";
-        case HandGenerator::kStraight:
-            return "Straight";
-        case HandGenerator::kThreeOfaKind:
-            return "Three of a Kind";
-        case HandGenerator::kLoseHand:
-            return "losing hand";
-        default:
-            return "pattern " + std::to_string(pattern);
-    }
-}
-
 double ExpectedHandShare(std::int32_t pattern) {
     // The designed weights of the kinds (they sum to 9.169), kept apart from the generator so
     // that the sheet checks the generator against them.

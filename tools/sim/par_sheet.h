@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "poker/hand_kind.h"
 #include "tools/sim/simulation.h"
 
 namespace sim {
@@ -12,8 +13,8 @@ std::string JsonSheet(const RunResult& run);
 // The "schema" member of the JSON sheet; raised whenever a member changes name or meaning.
 inline constexpr std::int32_t kJsonSchema = 2;
 
-// Names and odds the sheets print beside the counts.
-std::string HandKindName(std::int32_t pattern);
+// Odds the sheets print beside the counts (the names are HandKindName's).
+using ::HandKindName;
 // The share of hands of a pattern id the generator's weights promise.
 double ExpectedHandShare(std::int32_t pattern);
 // Lotto: the share of plays whose sixth hit comes at `draw` (6 to 35; above 35: never).

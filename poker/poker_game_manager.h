@@ -1,0 +1,103 @@
+// The poker table's controller: takes the bet, asks the hand generator for a flagged hand,
+// turns the five cards over with the winning ones highlighted and shows bet x multiplier;
+// after a pause (2.5 s after a win, 0.8 s otherwise) a win opens the red/black overlay with
+// that stake. Only the overlay's collect puts a win into the budget; its experience is added
+// here, in the same transaction.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "doubleup/red_black_table.h"
+#include "platform/ref.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "poker/hand_generator.h"
+#include "table/confirm_panel.h"
+#include "table/top_bar_owner.h"
+
+class CardGame;
+class RedBlackManager;
+
+class PokerGameManager : public RedBlackTable, public TopBarOwner, public LeaveGuard {
+public:
+    static constexpr int kCards = 5;
+    static constexpr float kPauseAfterWin = 2.5f;
+    static constexpr float kPauseAfterLoss = 0.8f;
+
+    void Start() override;      // first activation: the hand generator, labels, UI scale
+    void Update() override;     // the post-deal pause
+    void OnDisable() override;  // the table is hidden: reset, forfeiting an open double-up
+
+    // The deal button.
+    void Flip();
+    // True when a press of the deal button would deal now.
+    bool AcceptsDeal() const;
+    void IncreaseBet();
+    void DecreaseBet();
+    void UpdateInterfaceData() override;
+    void UpdateTopBar() override;
+    void UpdateLevelInfo();
+    void InitialiseCanvas();
+    void ClosePopUp();
+    void AddCreditsWonFromLine(std::int32_t amount);
+    void Evaluate();
+    std::int32_t HandValue();
+    void AssignImageToCard(int ID, bool spin);
+    void StartDoubleGame(std::int32_t startBet);
+    void Finish(std::int32_t won) override;
+    void CollectSound() override;
+    void StakeChanged(std::int32_t stake) override;
+    void UICleanUP(bool shrink);
+    bool AllowLeave(std::function<void()> leave) override;
+
+    // The open red/black game, or null.
+    RedBlackManager* redBlack() const;
+
+    // scene data
+    platform::Ref<platform::Text> currentBet;
+    platform::Ref<platform::Text> budget;
+    platform::Ref<platform::Text> totalWon;
+    platform::Ref<platform::Text> currentLevel;
+    platform::Ref<platform::Image> levelBar;
+    platform::Ref<platform::GameObject> level_up_popup;
+    platform::Ref<platform::Text> reward;
+    std::array<platform::Ref<platform::Button>, kCards> cardButtons;
+    std::string redBlackTemplate = "RedBlack";
+    platform::Ref<CardGame> cardGame;  // its three sounds and its player
+    platform::Ref<platform::Button> dealButton;
+    platform::Ref<platform::GameObject> dealHint;  // "Not enough credits - lower the bet"
+    platform::Ref<platform::Text> handLabel;       // the hand's name and what it pays
+    platform::Ref<ConfirmPanel> confirmPanel;
+
+    std::vector<std::pair<std::string, std::int32_t>> cards;
+    std::int32_t patternID = -1;
+    std::unique_ptr<HandGenerator> handGenerator;
+    platform::Ref<RedBlackManager> redBlackManager;
+    bool canFlip = true;
+    std::int32_t handValue = 0;
+    bool timerActive = false;
+    float targetTime = 0;
+    float timePassed = 0;
+
+private:
+    void Roll(const platform::Ref<platform::Text>& label, std::int32_t from, std::int32_t to);
+    void RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to);
+    platform::Image* CardImage(int slot) const;
+    platform::GameObject* Highlight(int slot) const;
+    // Ends the current hand in the save: its history line and the "deal:" log line.
+    void SettleHand(std::int32_t won, const std::string& choices);
+    void ShowHandLabel();
+    // DEAL dims, with its hint, while the budget cannot cover the bet.
+    void UpdateDealButton();
+    std::int32_t PriceOfHand() const;
+
+    std::int32_t dealStake_ = 0;  // the bet taken at the deal; the hand is priced on it
+    bool handOpen_ = false;       // a winning hand not yet settled
+    bool refusedForSave_ = false;
+};
