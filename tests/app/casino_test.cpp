@@ -433,6 +433,15 @@ TEST(Casino, FiftyDealsMoveTheBudgetByTheirStakesAndCollectedWinsExactly) {
         EXPECT_EQ(Budget(profile), expected) << calls.size();
         EXPECT_EQ(Stored(profile, "PokerPendingWin"), 0);
         EXPECT_GT(won, 0) << "seed 3 should win something in 50 deals";
+        // The history holds the same hands, with their calls, and ends on the saved budget.
+        const auto history = ReadHistory(data.path());
+        ASSERT_EQ(history.size(), deals.spins.size());
+        for (std::size_t k = 0; k < history.size(); ++k) {
+            EXPECT_EQ(history[k].game, "poker");
+            EXPECT_EQ(history[k].stake, deals.spins[k].stake) << "deal " << k;
+            EXPECT_EQ(history[k].win, deals.spins[k].won) << "deal " << k;
+        }
+        EXPECT_EQ(history.back().budget, Budget(profile));
         for (const char* key : {"lastCard1", "lastCard2", "lastCard3", "lastCard4"})
             EXPECT_EQ(profile.count(key), 1u) << key << " is printed with the profile";
     }
@@ -509,6 +518,12 @@ TEST(Casino, AKillDuringAPokerRoundLosesNoCreditsAndPaysTheWinOnceWithItsExperie
                       Stored(killed, "TotalExperience") + owed / 100)
                 << kill.moment;
             EXPECT_EQ(Stored(recovered, "PokerPendingWin"), 0);
+            // Every settled hand has its row, and the killed one gets its own with its credit.
+            const auto history = ReadHistory(data.path());
+            ASSERT_EQ(history.size(), settled.spins.size() + 1) << kill.moment;
+            EXPECT_EQ(history.back().game, "poker");
+            EXPECT_EQ(history.back().win, owed) << kill.moment;
+            EXPECT_EQ(history.back().budget, Budget(recovered)) << kill.moment;
         }
     }
 }
