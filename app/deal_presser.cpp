@@ -21,7 +21,9 @@ void DealPresser::BeforeFrame(platform::Scene& scene, PokerGameManager* table) {
     // Without scripted deals the player plays: nothing is tapped for them.
     if (plan_.deals <= 0 || table == nullptr || !table->gameObject().activeInHierarchy()) return;
     if (table->bigWin && table->bigWin->Showing()) {
-        table->bigWin->Skip();  // what a tap on it does
+        // Tapped away while more deals are to come; the last one's is left to be seen (its
+        // double-up waits for it).
+        if (left_ > 0) table->bigWin->Skip();
         return;
     }
     if (table->level_up_popup && table->level_up_popup->activeInHierarchy()) {

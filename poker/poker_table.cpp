@@ -185,9 +185,10 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     BuildPays(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
     table_ui::BuildLevelUpPopupFor(scene, screen, manager);
-    manager.bigWin = &table_ui::BuildBigWin(scene, screen);
-    // Where the other tables have theirs; the page opens over the whole table.
+    // Where the other tables have theirs; the page opens over the whole table, and a big win
+    // over both.
     table_ui::BuildHistory(scene, screen, screen, {680, -410});
+    manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     manager.confirmPanel = &BuildConfirmPanel(scene, screen);
     // The table's buttons click as the menu's do.
     platform::AudioPlayer& click =
