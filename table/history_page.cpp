@@ -1,6 +1,7 @@
 #include "table/history_page.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "profile/date_text.h"
 #include "profile/user.h"
@@ -32,8 +33,12 @@ constexpr ColumnLook kLooks[HistoryPage::kColumns] = {
     {"OUTCOME", 430, 600, platform::Text::Align::Left},
 };
 
+// The time of day for today's rounds, the date for older ones.
 std::string ClockTime(std::int64_t seconds) {
-    return TimeText(static_cast<std::time_t>(seconds), "%H:%M", false);
+    const auto when = static_cast<std::time_t>(seconds);
+    const bool today =
+        TimeText(when, "%Y%m%d", false) == TimeText(std::time(nullptr), "%Y%m%d", false);
+    return TimeText(when, today ? "%H:%M" : "%d %b", false);
 }
 
 }  // namespace
