@@ -84,6 +84,10 @@ void CasinoApp::Build(platform::Scene& scene) {
         scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
     menu_ = &shell.menu;
     shell.clock.reminders = plan_.sessionReminder;
+    // Over the services' banner and popups too.
+    for (platform::GameObject* top : {&shell.historyPage, &shell.reminder})
+        top->SetSiblingIndex(root.childCount());
+    menuHistory_ = &shell.historyPage;
     table_ = shell.menu.slotGameManager;
     if (platform::GameObject* button = scene.Find(kAutoButtonName))
         autoplay_ = button->GetComponent<Autoplay>();
@@ -130,6 +134,7 @@ void CasinoApp::Press(Key key) {
 platform::GameObject* CasinoApp::OpenPage() const {
     if (!menu_) return nullptr;
     // The pages a player opens over a screen: the history (menu or table), the autoplay panel.
+    if (menuHistory_ && menuHistory_->activeSelf()) return menuHistory_.get();
     std::vector<platform::GameObject*> screens{menu_->menuScreen.get()};
     for (const auto& game : menu_->games)
         screens.push_back(game.get());

@@ -97,6 +97,7 @@ private:
     platform::Ref<PokerGameManager> poker_;
     platform::Ref<BallsEngine> lotto_;
     platform::Ref<Autoplay> autoplay_;
+    platform::Ref<platform::GameObject> menuHistory_;
     bool autoplayBegun_ = false;
     SpinPresser presser_;
     DealPresser dealer_;

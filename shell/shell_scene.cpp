@@ -224,14 +224,24 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
 
     // The menu's own way to the round history (each game has one on its table), top right:
     // the services keep the bottom left and the banner the bottom.
-    table_ui::BuildHistory(scene, menuScreen, menuScreen, {kRight - 110, kTop - 85});
+    // Its page hangs at the root so that it can stand over the banner; it closes with the menu.
+    HistoryPage& history =
+        table_ui::BuildHistory(scene, root, menuScreen, {kRight - 110, kTop - 85});
+    history.shownWith = &menuScreen;
+    if (GameObject* button = menuScreen.FindChild(kHistoryButtonName)) {
+        platform::Ref<AudioManager> clicker(&audio);
+        button->GetComponent<platform::Button>()->AddListener([clicker] {
+            if (clicker) clicker->PlayClickSound();
+        });
+    }
 
     InfoPanel* info = nullptr;
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
     // Last: the hourly reminder shows over everything.
     SessionClock& clock = BuildSessionReminder(scene, root, menu);
-    return {menu, audio, *info, clock};
+    platform::GameObject& reminder = *root.FindChild(kSessionReminderName);
+    return {menu, audio, *info, clock, history.gameObject(), reminder};
 }
 
 NotificationManager& BuildNotifications(Scene& scene, GameObject& root,

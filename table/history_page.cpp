@@ -62,6 +62,10 @@ void HistoryPage::OnEnable() {
     Refresh();
 }
 
+void HistoryPage::Update() {
+    if (shownWith && !shownWith->activeInHierarchy()) Close();
+}
+
 void HistoryPage::Refresh() {
     User& user = User::GetInstance();
     newestFirst_ = user.Store().LastRounds(kShownRounds);
@@ -222,8 +226,8 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
 
 }  // namespace
 
-platform::Button& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
-                               platform::GameObject& parent, platform::Vec2 position) {
+HistoryPage& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
+                          platform::GameObject& parent, platform::Vec2 position) {
     // The button first: the page, made after it, is drawn over it.
     platform::Button& button = PictureButton(scene, parent, std::string(kHistoryButtonName),
                                              "Images/UI/button_history", position, {100, 100});
@@ -233,7 +237,7 @@ platform::Button& BuildHistory(platform::Scene& scene, platform::GameObject& scr
     button.AddListener([pageRef] {
         if (pageRef) pageRef->SetActive(true);
     });
-    return button;
+    return page;
 }
 
 }  // namespace table_ui

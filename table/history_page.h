@@ -24,6 +24,7 @@ public:
     enum Column { kTime, kGame, kStake, kWin, kBudget, kOutcome, kColumns };
 
     void OnEnable() override;  // shown: the newest rounds, first page
+    void Update() override;    // closes once the screen it was opened over is hidden
 
     // Reads the rounds and the session again and draws the current page.
     void Refresh();
@@ -45,6 +46,8 @@ public:
     platform::Ref<platform::Text> emptyLabel;
     platform::Ref<platform::Button> previousButton;
     platform::Ref<platform::Button> nextButton;
+    // The screen the page belongs to when it is built elsewhere (over the menu's banner).
+    platform::Ref<platform::GameObject> shownWith;
 
 private:
     void ShowPage();
@@ -56,8 +59,8 @@ private:
 namespace table_ui {
 
 // The HISTORY button under `parent` at `position`, and the inactive page over `screen` that
-// it opens.
-platform::Button& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
-                               platform::GameObject& parent, platform::Vec2 position);
+// it opens; returns the page.
+HistoryPage& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
+                          platform::GameObject& parent, platform::Vec2 position);
 
 }  // namespace table_ui

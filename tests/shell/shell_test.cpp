@@ -332,12 +332,17 @@ TEST_F(ShellTest, AfterAnHourAReminderShowsTheSessionAndLeaveGoesToTheMenu) {
     EXPECT_FALSE(reminder.activeSelf());
 }
 
-TEST_F(ShellTest, TheMenuHasAHistoryPage) {
+TEST_F(ShellTest, TheMenusHistoryPageOpensOverItAndClosesWithIt) {
     Build();
+    GameObject& page = shell->historyPage;
     Tap("HistoryButton");
-    EXPECT_TRUE(scene.Find(kHistoryPageName)->activeInHierarchy());
+    EXPECT_TRUE(page.activeInHierarchy());
     Tap("HistoryCloseButton");
-    EXPECT_FALSE(scene.Find(kHistoryPageName)->activeInHierarchy());
+    EXPECT_FALSE(page.activeInHierarchy());
+    Tap("HistoryButton");
+    menu().LoadGame(0);  // as a carousel card does
+    Frame();
+    EXPECT_FALSE(page.activeSelf()) << "it belongs to the menu";
 }
 
 }  // namespace
