@@ -26,7 +26,8 @@ void SessionReminder::Continue() {
 
 void SessionReminder::Leave() {
     gameObject().SetActive(false);
-    if (menu && menu->currentGameID != -1) menu->LoadGame(-1);
+    // As the home button does: a double-up stake in play is left only after its confirm.
+    if (menu && menu->currentGameID != -1) menu->LeaveGame();
 }
 
 namespace shell {
