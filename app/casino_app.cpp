@@ -12,10 +12,27 @@
 #include "shell/main_menu_manager.h"
 #include "shell/notification_manager.h"
 #include "shell/shell_scene.h"
+#include "slot/autoplay_panel.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
+#include "table/history_page.h"
+#include "table/session_clock.h"
 
 namespace app {
+namespace {
+
+// The first object called `name` that is shown: the menu and each table have a HISTORY
+// button of the same name, only one of them on screen.
+const platform::GameObject* FindShown(const platform::GameObject& root, std::string_view name) {
+    if (!root.activeSelf()) return nullptr;
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i) {
+        if (const platform::GameObject* found = FindShown(*root.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 namespace {
 constexpr std::int32_t kPokerGame = 1;  // its place in the menu
@@ -66,7 +83,14 @@ void CasinoApp::Build(platform::Scene& scene) {
     notifications_ = &shell::BuildNotifications(
         scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
     menu_ = &shell.menu;
+    shell.clock.reminders = plan_.sessionReminder;
+    // Over the services' banner and popups too.
+    for (platform::GameObject* top : {&shell.historyPage, &shell.reminder})
+        top->SetSiblingIndex(root.childCount());
+    menuHistory_ = &shell.historyPage;
     table_ = shell.menu.slotGameManager;
+    if (platform::GameObject* button = scene.Find(kAutoButtonName))
+        autoplay_ = button->GetComponent<Autoplay>();
     if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
         poker_ = found.front();
     }
@@ -86,13 +110,16 @@ void CasinoApp::Press(Key key) {
             menu_->infoPanel->SetActive(false);
         } else if (menu_->shop && menu_->shop->activeSelf()) {
             menu_->SetShop(false);
+        } else if (platform::GameObject* page = OpenPage()) {
+            page->SetActive(false);
         } else if (menu_->currentGameID != -1) {
             menu_->LeaveGame();
         }
         return;
     }
     // Space is the spin or play button, pressed where it is drawn: nothing happens when the
-    // table is hidden or something (help, the card game, a popup) covers the button.
+    // table is hidden or something (help, the card game, a popup) covers the button, and a tap
+    // on a big win overlay closes it.
     if (table_ && table_->spinButton && table_->gameObject().activeInHierarchy()) {
         TapObject(*scene_, table_->spinButton->gameObject());
     }
@@ -104,6 +131,23 @@ void CasinoApp::Press(Key key) {
     }
 }
 
+platform::GameObject* CasinoApp::OpenPage() const {
+    if (!menu_) return nullptr;
+    // The pages a player opens over a screen: the history (menu or table), the autoplay panel.
+    if (menuHistory_ && menuHistory_->activeSelf()) return menuHistory_.get();
+    std::vector<platform::GameObject*> screens{menu_->menuScreen.get()};
+    for (const auto& game : menu_->games)
+        screens.push_back(game.get());
+    for (platform::GameObject* screen : screens) {
+        if (screen == nullptr || !screen->activeInHierarchy()) continue;
+        for (std::string_view name : {kHistoryPageName, kAutoplayPanelName}) {
+            platform::GameObject* page = screen->FindChild(name);
+            if (page != nullptr && page->activeSelf()) return page;
+        }
+    }
+    return nullptr;
+}
+
 void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
     presser_.BeforeFrame(*scene_, table_.get());
@@ -111,8 +155,8 @@ void CasinoApp::BeforeFrame() {
     drawPresser_.BeforeFrame(*scene_, lotto_.get());
     for (const ScriptedTap& tap : plan_.taps) {
         if (tap.frame != frame_) continue;
-        const platform::GameObject* object = scene_->Find(tap.object);
-        if (object == nullptr || !object->activeInHierarchy()) {
+        const platform::GameObject* object = FindShown(scene_->canvas().gameObject(), tap.object);
+        if (object == nullptr) {
             platform::Log("casino: --tap ", tap.object, "@", tap.frame,
                           ": nothing shown by that name");
             continue;
@@ -120,6 +164,12 @@ void CasinoApp::BeforeFrame() {
         TapObject(*scene_, *object);
     }
     ++frame_;
+    // Headless autoplay begins as a player's START would: once the table shows its face.
+    if (plan_.autoplay.spins > 0 && !autoplayBegun_ && autoplay_ && table_ &&
+        table_->gameObject().activeInHierarchy() && table_->generatedRandomSteady) {
+        autoplay_->Begin(plan_.autoplay);
+        autoplayBegun_ = autoplay_->Running();
+    }
 }
 
 void CasinoApp::AfterFrame() {

@@ -15,6 +15,7 @@
 #include "app/spin_presser.h"
 #include "app/spin_watch.h"
 #include "platform/scene.h"
+#include "slot/autoplay.h"
 
 class BallsEngine;
 class GameManager;
@@ -37,11 +38,13 @@ struct PlayPlan {
     std::string adsAppId;
     std::string adsBannerId;
     std::string adsRewardedId;
-    bool openPoker = false;  // --open poker
-    DealPlan deals;          // --deals K [--double C --doubles N]
-    bool openLotto = false;  // --open lotto
-    std::vector<int> picks;  // --picks a,...,f
-    int plays = 0;           // --plays K
+    bool openPoker = false;            // --open poker
+    DealPlan deals;                    // --deals K [--double C --doubles N]
+    bool openLotto = false;            // --open lotto
+    std::vector<int> picks;            // --picks a,...,f
+    int plays = 0;                     // --plays K
+    AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
+    bool sessionReminder = true;       // the panel after each hour of play
 };
 
 class CasinoApp {
@@ -56,8 +59,9 @@ public:
     void Build(platform::Scene& scene);
 
     // Space spins or stops on the slot table, deals on the poker table and plays on the lotto
-    // table; Escape closes the help panel, else leaves the open game (asking first while a
-    // double-up stake is in play). Acts in the next frame, as a tap would.
+    // table; Escape closes the help panel or a page open over the screen (history, autoplay),
+    // else leaves the open game (asking first while a double-up stake is in play). Acts in the
+    // next frame, as a tap would.
     void Press(Key key);
 
     void BeforeFrame();
@@ -70,6 +74,9 @@ public:
     const SpinPresser& presser() const { return presser_; }
     const DealPresser& dealer() const { return dealer_; }
     const DrawPresser& drawPresser() const { return drawPresser_; }
+    // The slot table's autoplay (null before the scene is built).
+    Autoplay* autoplay() const { return autoplay_.get(); }
+    bool autoplayBegun() const { return autoplayBegun_; }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
     PokerGameManager* pokerTable() const { return poker_.get(); }
@@ -78,6 +85,8 @@ public:
     AppServices& services() const { return *services_; }
 
 private:
+    platform::GameObject* OpenPage() const;
+
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
     std::unique_ptr<AppServices> ownServices_;
@@ -87,6 +96,9 @@ private:
     platform::Ref<GameManager> table_;
     platform::Ref<PokerGameManager> poker_;
     platform::Ref<BallsEngine> lotto_;
+    platform::Ref<Autoplay> autoplay_;
+    platform::Ref<platform::GameObject> menuHistory_;
+    bool autoplayBegun_ = false;
     SpinPresser presser_;
     DealPresser dealer_;
     DrawPresser drawPresser_;

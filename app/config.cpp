@@ -29,6 +29,7 @@ Config ResolveConfig(Config config, const Settings& settings, const Options& opt
     take(config.log, settings.log);
     take(config.window, settings.window);
     take(config.assetDir, settings.assetDir);
+    take(config.sessionReminder, settings.sessionReminder);
 
     take(config.dataDir, options.dataDir);
     if (options.timeService) {

@@ -21,6 +21,7 @@ struct Config {
     std::string adsBannerId;
     std::string adsRewardedId;
     std::string leaderboardId;
+    bool sessionReminder = true;  // the panel after each hour of play
 };
 
 // scheme://host[:port] of the world-time service.

@@ -4,6 +4,7 @@
 #include "doubleup/red_black_manager.h"
 #include "poker/poker_game_manager.h"
 #include "profile/user.h"
+#include "table/big_win.h"
 
 namespace app {
 
@@ -19,6 +20,12 @@ bool Takes(const platform::Scene& scene, const platform::Button* button) {
 void DealPresser::BeforeFrame(platform::Scene& scene, PokerGameManager* table) {
     // Without scripted deals the player plays: nothing is tapped for them.
     if (plan_.deals <= 0 || table == nullptr || !table->gameObject().activeInHierarchy()) return;
+    if (table->bigWin && table->bigWin->Showing()) {
+        // Tapped away while more deals are to come; the last one's is left to be seen (its
+        // double-up waits for it).
+        if (left_ > 0) table->bigWin->Skip();
+        return;
+    }
     if (table->level_up_popup && table->level_up_popup->activeInHierarchy()) {
         table->ClosePopUp();  // what its close button does
         return;

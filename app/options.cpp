@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kMostFrames = 100'000'000;  // about 19 days at 60 frames per second
 constexpr int kMostSpins = 1'000'000;
-constexpr int kMostDoubles = 31;  // a stake doubles past 32-bit credits long before
+constexpr int kMostMultiple = 1'000'000;  // times the bet
+constexpr int kMostDoubles = 31;          // a stake doubles past 32-bit credits long before
 constexpr int kLottoBalls = 48;
 constexpr std::size_t kLottoPicks = 6;
 
@@ -87,6 +88,18 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          }},
         {"--spins", [](Options& o,
                        std::string_view v) { return SetCount(o.spins, "--spins", v, kMostSpins); }},
+        {"--autoplay",
+         [](Options& o, std::string_view v) {
+             return SetCount(o.autoplay, "--autoplay", v, kMostSpins);
+         }},
+        {"--stop-win",
+         [](Options& o, std::string_view v) {
+             return SetCount(o.stopWin, "--stop-win", v, kMostMultiple);
+         }},
+        {"--stop-loss",
+         [](Options& o, std::string_view v) {
+             return SetCount(o.stopLoss, "--stop-loss", v, kMostMultiple);
+         }},
         {"--deals", [](Options& o,
                        std::string_view v) { return SetCount(o.deals, "--deals", v, kMostSpins); }},
         {"--doubles",
@@ -172,18 +185,21 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
         {"--realtime", &Options::realtime},
         {"--draw-every-frame", &Options::drawEveryFrame},
         {"--print-profile", &Options::printProfile},
+        {"--print-history", &Options::printHistory},
     };
     return flags;
 }
 
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
-    if (o.printProfile) {
+    if (o.printProfile && o.printHistory)
+        return "--print-profile and --print-history print one at a time";
+    if (o.printProfile || o.printHistory) {
         if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
-            o.deals || o.doubleCall || o.doubles || !o.taps.empty() || o.realtime ||
-            o.drawEveryFrame || o.seed || o.window) {
-            return "--print-profile only reads the save; it takes no play options (only "
-                   "--data-dir, "
+            o.deals || o.doubleCall || o.doubles || !o.taps.empty() || o.autoplay || o.stopWin ||
+            o.stopLoss || o.realtime || o.drawEveryFrame || o.seed || o.window) {
+            return std::string(o.printProfile ? "--print-profile" : "--print-history") +
+                   " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";
         }
         return {};
@@ -195,13 +211,18 @@ std::string CheckCombination(const Options& o) {
               std::pair{o.screenshot.has_value(), "--screenshot"},
               std::pair{o.spins.has_value(), "--spins"}, std::pair{o.plays.has_value(), "--plays"},
               std::pair{o.deals.has_value(), "--deals"}, std::pair{!o.taps.empty(), "--tap"},
-              std::pair{o.realtime, "--realtime"},
+              std::pair{o.autoplay.has_value(), "--autoplay"}, std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
         }
     }
     if (o.spins && o.open != "slot")
         return "--spins needs --open slot (the spin button is on the slot table)";
+    if (o.autoplay && o.open != "slot")
+        return "--autoplay needs --open slot (autoplay is on the slot table)";
+    if (o.autoplay && o.spins) return "--autoplay and --spins both play the slot: give one";
+    if ((o.stopWin || o.stopLoss) && !o.autoplay)
+        return std::string(o.stopWin ? "--stop-win" : "--stop-loss") + " needs --autoplay N";
     if (o.deals && o.open != "poker")
         return "--deals needs --open poker (the deal button is on the poker table)";
     if (o.doubleCall && !o.deals)
@@ -284,6 +305,8 @@ usage:
   casino [options]                      play in a window
   casino --headless --frames N [...]    run N frames without a window (tests, screenshots)
   casino --print-profile [--data-dir D] print the save, one sorted key=value line each
+  casino --print-history [--data-dir D] print the round history, oldest first: time, game,
+                                        stake, win, budget after, outcome (tab-separated)
 
 options:
   --data-dir DIR      folder of the save and of settings.toml (default ~/.local/share/casino)
@@ -305,6 +328,9 @@ headless only:
   --frames N          frames to run at the fixed step of 1/60 s
   --screenshot PATH   write the last frame as a PNG
   --spins K           press the spin button K times, each as soon as the table takes a spin
+  --autoplay N        run the slot's autoplay for N spins, as its panel does
+  --stop-win X        with --autoplay: stop after a single win of at least X times the bet
+  --stop-loss Y       with --autoplay: stop once the budget fell by Y times the bet
   --deals K           press the deal button K times, each as soon as the table takes a deal;
                       every win is collected as soon as red/black takes a collect
   --double red|black|alternate  with --doubles N: make up to N calls on each win, then

@@ -24,6 +24,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool printProfile = false;
+    bool printHistory = false;
     bool headless = false;
     bool realtime = false;
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
@@ -31,6 +32,9 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> open;  // "slot", "poker", "lotto" or "store"
     std::optional<int> spins;
+    std::optional<int> autoplay;            // spins of headless autoplay
+    std::optional<int> stopWin;             // autoplay stops at a single win of this many bets
+    std::optional<int> stopLoss;            // ... or once the budget fell by this many bets
     std::optional<int> deals;               // poker: deal K times
     std::optional<std::string> doubleCall;  // poker: "red", "black" or "alternate" on a win
     std::optional<int> doubles;             // poker: up to N calls per win before collecting

@@ -164,6 +164,19 @@ public:
                        app_.drawPresser().outOfCredits())) {
             return kFailed;
         }
+        if (options.autoplay) {
+            const Autoplay* autoplay = app_.autoplay();
+            if (!app_.autoplayBegun() || autoplay == nullptr) {
+                run_.err << "casino: autoplay never began in " << frame_ << " frames\n";
+                return kFailed;
+            }
+            if (autoplay->Running()) {
+                run_.err << "casino: autoplay was still running after " << frame_ << " frames ("
+                         << autoplay->SpinsPlayed() << " of " << *options.autoplay
+                         << " spins played)\n";
+                return kFailed;
+            }
+        }
         if (options.deals && !AllPlayed("deals", *options.deals, app_.dealer().dealsLeft(),
                                         app_.dealer().outOfCredits())) {
             return kFailed;
@@ -249,6 +262,9 @@ PlayPlan PlanFor(const Run& run) {
     plan.adsAppId = config.adsAppId;
     plan.adsBannerId = config.adsBannerId;
     plan.adsRewardedId = config.adsRewardedId;
+    plan.autoplay = {options.autoplay.value_or(0), options.stopWin.value_or(0),
+                     options.stopLoss.value_or(0)};
+    plan.sessionReminder = config.sessionReminder;
     platform::Log("casino: time service ", plan.timeService);
     plan.openPoker = options.open == "poker";
     plan.deals.deals = options.deals.value_or(0);
@@ -387,8 +403,10 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         return kBadUsage;
     }
     Config config = loaded.config;
-    if (options.printProfile) {
-        const std::string problem = PrintSave(SaveFilePath(config.dataDir), out);
+    if (options.printProfile || options.printHistory) {
+        const std::string path = SaveFilePath(config.dataDir);
+        const std::string problem =
+            options.printProfile ? PrintSave(path, out) : PrintHistory(path, out);
         if (!problem.empty()) {
             err << problem << '\n';
             return kFailed;

@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
+
+#include "profile/date_text.h"
 
 namespace app {
 namespace {
@@ -18,6 +23,8 @@ std::string OneLine(std::string_view text) {
             out += "\\n";
         } else if (c == '\r') {
             out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
         } else {
             out += c;
         }
@@ -47,23 +54,30 @@ std::string SaveFilePath(const std::string& dataDir) {
     return dataDir + "/preferences.sqlite";
 }
 
-std::string PrintSave(const std::string& path, std::ostream& out) {
+namespace {
+
+std::string Unreadable(const std::string& path, sqlite3* db, std::string_view what) {
+    return "casino: cannot read the save " + path + ": " + std::string(what) + " (" +
+           (db != nullptr ? sqlite3_errmsg(db) : "out of memory") + ")";
+}
+
+std::string Damaged(const std::string& path, sqlite3* db, int code) {
+    const int primary = code & 0xff;
+    return Unreadable(path, db,
+                      primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? "it is damaged"
+                                                                            : "reading it failed");
+}
+
+// Opens the save read-only, checks it whole, and lets `read` take what it needs; returns ""
+// or a one-line reason. Neither a healthy nor a damaged save is changed.
+std::string ReadCheckedSave(const std::string& path,
+                            const std::function<std::string(sqlite3*)>& read) {
     namespace fs = std::filesystem;
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
         return "casino: no save at " + path + " (nothing has been played with this data folder)";
     }
     sqlite3* db = nullptr;
-    const auto reason = [&db, &path](std::string_view what) {
-        return "casino: cannot read the save " + path + ": " + std::string(what) + " (" +
-               (db != nullptr ? sqlite3_errmsg(db) : "out of memory") + ")";
-    };
-    const auto damaged = [&reason](int code) {
-        const int primary = code & 0xff;
-        return reason(primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? "it is damaged"
-                                                                            : "reading it failed");
-    };
-    std::map<std::string, std::string> lines;
     std::string problem;
     // With no write-ahead log (the game closed cleanly) the file alone holds everything and is
     // read as immutable, which leaves not even a lock file behind. While a game runs, or after
@@ -72,9 +86,8 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
     const std::string uri = FileUri(path, logPresent ? "?mode=ro" : "?immutable=1");
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     sqlite3_stmt* check = nullptr;
-    sqlite3_stmt* all = nullptr;
     if (rc != SQLITE_OK) {
-        problem = reason("cannot open it");
+        problem = Unreadable(path, db, "cannot open it");
     } else {
         sqlite3_busy_timeout(db, 2000);
         // A cut or scribbled file can still yield rows; only a checked one is printed.
@@ -82,33 +95,90 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
         if (rc == SQLITE_OK) rc = sqlite3_step(check);
         const auto* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
         if (rc != SQLITE_ROW) {
-            problem = damaged(rc);
+            problem = Damaged(path, db, rc);
         } else if (verdict == nullptr ||
                    std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
             problem = "casino: cannot read the save " + path +
                       ": it is damaged (the integrity check failed)";
-        } else if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) !=
-                   SQLITE_OK) {
-            problem = reason("it is not a casino save");
         } else {
-            while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
-                // The game reads an entry without a key or a value as missing.
-                if (key == nullptr || sqlite3_column_type(all, 1) == SQLITE_NULL) continue;
-                lines[OneLine(key)] = OneLine(value != nullptr ? value : "");
-            }
-            if (rc != SQLITE_DONE) problem = damaged(rc);
+            sqlite3_finalize(check);
+            check = nullptr;
+            problem = read(db);
         }
     }
-    sqlite3_finalize(all);
     sqlite3_finalize(check);
     sqlite3_close(db);
+    return problem;
+}
+
+std::string Text(sqlite3_stmt* row, int column) {
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return value != nullptr ? value : "";
+}
+
+std::string UtcTime(std::int64_t seconds) {
+    return TimeText(static_cast<std::time_t>(seconds), "%Y-%m-%dT%H:%M:%SZ", true);
+}
+
+}  // namespace
+
+std::string PrintSave(const std::string& path, std::ostream& out) {
+    std::map<std::string, std::string> lines;
+    const std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
+        sqlite3_stmt* all = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) !=
+            SQLITE_OK) {
+            return Unreadable(path, db, "it is not a casino save");
+        }
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+            // The game reads an entry without a key or a value as missing.
+            if (key == nullptr || sqlite3_column_type(all, 1) == SQLITE_NULL) continue;
+            lines[OneLine(key)] = OneLine(Text(all, 1));
+        }
+        sqlite3_finalize(all);
+        return rc == SQLITE_DONE ? std::string() : Damaged(path, db, rc);
+    });
     if (!problem.empty()) return problem;
     for (const auto& [key, value] : lines)
         out << key << '=' << value << '\n';
     out.flush();
     if (!out) return "casino: cannot write the profile to the standard output";
+    return {};
+}
+
+std::string PrintHistory(const std::string& path, std::ostream& out) {
+    std::string lines;
+    const std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
+        sqlite3_stmt* prefs = nullptr;
+        const bool casino =
+            sqlite3_prepare_v2(db, "SELECT 1 FROM prefs", -1, &prefs, nullptr) == SQLITE_OK;
+        sqlite3_finalize(prefs);
+        if (!casino) return Unreadable(path, db, "it is not a casino save");
+        sqlite3_stmt* history = nullptr;
+        // A save written before the history was kept has no rounds to print.
+        if (sqlite3_prepare_v2(db,
+                               "SELECT time, game, stake, win, budget, outcome FROM history "
+                               "ORDER BY id",
+                               -1, &history, nullptr) != SQLITE_OK) {
+            return {};
+        }
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(history)) == SQLITE_ROW) {
+            lines += UtcTime(sqlite3_column_int64(history, 0)) + '\t' + OneLine(Text(history, 1)) +
+                     '\t' + std::to_string(sqlite3_column_int64(history, 2)) + '\t' +
+                     std::to_string(sqlite3_column_int64(history, 3)) + '\t' +
+                     std::to_string(sqlite3_column_int64(history, 4)) + '\t' +
+                     OneLine(Text(history, 5)) + '\n';
+        }
+        sqlite3_finalize(history);
+        return rc == SQLITE_DONE ? std::string() : Damaged(path, db, rc);
+    });
+    if (!problem.empty()) return problem;
+    out << lines;
+    out.flush();
+    if (!out) return "casino: cannot write the history to the standard output";
     return {};
 }
 

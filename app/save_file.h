@@ -1,4 +1,5 @@
-// Where the save lives in the data folder, and a read-only look at it for --print-profile.
+// Where the save lives in the data folder, and read-only looks at it for --print-profile and
+// --print-history.
 #pragma once
 
 #include <ostream>
@@ -12,5 +13,9 @@ std::string SaveFilePath(const std::string& dataDir);
 // so neither a healthy nor a damaged save is changed (the game's own open would set a damaged
 // file aside). Returns "" or a one-line reason.
 std::string PrintSave(const std::string& path, std::ostream& out);
+
+// Writes the round history, oldest first, one line each: the time (UTC, ISO 8601), game,
+// stake, win, budget after and outcome, separated by tabs. Read-only like PrintSave.
+std::string PrintHistory(const std::string& path, std::ostream& out);
 
 }  // namespace app

@@ -86,6 +86,16 @@ const std::map<std::string_view, Setter>& Keys() {
         {"leaderboard_id", TextKey(&Settings::leaderboardId)},
         {"log", TextKey(&Settings::log)},
         {"asset_dir", TextKey(&Settings::assetDir)},
+        {"session_reminder",
+         [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
+             const auto* flag = node.as_boolean();
+             if (flag == nullptr) {
+                 return std::string(key) + " expects true or false, got " +
+                        std::string(TypeName(node.type()));
+             }
+             s.sessionReminder = flag->get();
+             return {};
+         }},
         {"window",
          [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
              const Text text = TextOf(key, node);

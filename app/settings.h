@@ -22,6 +22,8 @@ struct Settings {
     std::optional<std::string> log;  // file path, "stderr" or "off"
     std::optional<WindowSize> window;
     std::optional<std::string> assetDir;
+    // The panel after each hour of play with the session's time and net result.
+    std::optional<bool> sessionReminder;
 };
 
 struct SettingsResult {

@@ -4,6 +4,7 @@
 #include "platform/screen_rect.h"
 #include "profile/user.h"
 #include "slot/game_manager.h"
+#include "table/big_win.h"
 
 namespace app {
 
@@ -22,6 +23,10 @@ void SpinPresser::BeforeFrame(platform::Scene& scene, GameManager* table) {
     // A player cannot tap before the table has drawn its first face.
     if (!table->gameObject().activeInHierarchy() || !table->generatedRandomSteady ||
         GameManager::isSpinning || table->waitLinesToShow != 0) {
+        return;
+    }
+    if (table->bigWin && table->bigWin->Showing()) {
+        table->bigWin->Skip();  // what a tap on it does
         return;
     }
     if (table->level_up_popup && table->level_up_popup->activeInHierarchy()) {

@@ -1,7 +1,7 @@
 // The scripted player of `--spins K`: taps the slot table's spin button K times, each on the
 // first frame the table takes a spin. The tap goes through the scene's pointer input like a
-// player's; like a player, it first closes a level-up popup that covers the button, and it
-// only taps when the tap would reach the button.
+// player's; like a player, it first closes a big win or level-up popup that covers the button, and
+// it only taps when the tap would reach the button.
 #pragma once
 
 #include "platform/scene.h"

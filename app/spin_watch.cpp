@@ -7,20 +7,20 @@
 namespace app {
 
 void SpinWatch::AfterFrame(const GameManager* table) {
-    const bool spinning = GameManager::isSpinning;
-    // A spin starts in the frame its press arrives and runs for well over a frame, so every
-    // spin shows as one rise of the flag.
-    if (spinning && !wasSpinning_ && table != nullptr) {
+    const bool landed = wasSpinning_ && !GameManager::isSpinning;
+    wasSpinning_ = GameManager::isSpinning;
+    if (landed) platform::Log("spin: landed; budget ", User::GetInstance().Budget());
+    if (table == nullptr) return;
+    // Counted, not read off the spinning flag: autoplay starts a spin in the very frame the
+    // last one lands.
+    if (table->SpinsStarted() > started_) {
+        started_ = table->SpinsStarted();
         ++spinsSeen_;
         User& user = User::GetInstance();
         platform::Log("spin: stake ", user.CurrentBet(), " won ",
                       table->lastSlotResult.LineCredits());
         if (user.LevelUp()) platform::Log("level-up: reward ", user.AmountLevel());
     }
-    if (!spinning && wasSpinning_) {
-        platform::Log("spin: landed; budget ", User::GetInstance().Budget());
-    }
-    wasSpinning_ = spinning;
 }
 
 }  // namespace app

@@ -19,6 +19,13 @@ CardGame::Card CardGame::GenerateCard(platform::Random& random) {
     return card;
 }
 
+std::string CardGame::Outcome(int doubles, bool lost, bool left) {
+    const std::string won = std::to_string(doubles) + (doubles == 1 ? " double" : " doubles");
+    if (lost) return doubles == 0 ? "lost the first pick" : "lost after " + won;
+    if (left) return doubles == 0 ? "left the table" : "left the table after " + won;
+    return doubles == 0 ? "no pick, stake back" : won + ", collected";
+}
+
 bool CardGame::CanDouble(std::int32_t amount) {
     return amount >= 0 && amount <= std::numeric_limits<std::int32_t>::max() / 2;
 }
@@ -37,6 +44,9 @@ void CardGame::StartGame(std::int32_t stake) {
     if (game) game->SetActive(true);
     open_ = true;
     bank = stake;
+    stake_ = stake;
+    doubles_ = 0;
+    lost_ = false;
     Double();
     UpdateUI();
     hideButtons(true, true);
@@ -85,9 +95,11 @@ void CardGame::SelectCard(int id) {
             platform::Log("card game: a bank of ", bank,
                           " cannot be doubled within 32-bit credits");
         }
+        ++doubles_;
         SetPendingWin(bank);
     } else {
         bank = 0;
+        lost_ = true;
         SetPendingWin(0);
         pendingCollect_ = Invoke(
             [this] {
@@ -157,6 +169,9 @@ void CardGame::Collect() {
             user.AddBudget(paid);
         }
         user.SetPendingWin(0);
+        // Nothing paid without a lost pick: the table zeroed the bank as it was left.
+        const bool left = paid == 0 && !lost_;
+        user.RecordRound(kHistoryGame, stake_, paid, Outcome(doubles_, lost_, left));
     }
     if (gameManager) gameManager->UpdateInterfaceData();
     if (paid > 0) PlaySound(collectSound);
@@ -230,5 +245,9 @@ void CardGame::CancelPendingCollect() {
 }
 
 void CardGame::SetPendingWin(std::int32_t credits) {
-    User::GetInstance().SetPendingWin(credits);
+    User& user = User::GetInstance();
+    platform::PreferencesTransaction transaction(user.Store());
+    user.SetPendingWin(credits);
+    // A crash now collects the bank: the history says so.
+    user.SetPendingRound(kHistoryGame, stake_, credits, Outcome(doubles_, lost_, false));
 }

@@ -39,6 +39,11 @@ public:
 
     static constexpr float WAIT_TIME = 2.5f;
 
+    // How the history names a gamble, and what it says of one: doubles won, and whether it
+    // ended by a lost pick or by leaving the table (else the bank was collected).
+    static constexpr std::string_view kHistoryGame = "gamble";
+    static std::string Outcome(int doubles, bool lost, bool left);
+
     void Start() override;
 
     void StartGame(std::int32_t stake);
@@ -92,9 +97,13 @@ private:
     void ClearOutcome();
     void PlayTurnSound();
     void CancelPendingCollect();
+    // The bank a crash now would pay, with what the history would say of it.
     void SetPendingWin(std::int32_t credits);
 
     bool open_ = false;
+    std::int32_t stake_ = 0;  // what the table handed over
+    int doubles_ = 0;         // won picks of this gamble
+    bool lost_ = false;
     bool doubleRefused_ = false;  // the bank no longer doubles within 32-bit credits
     platform::InvokeId pendingCollect_{};
     bool collectPending_ = false;

@@ -76,6 +76,8 @@ Vec3 LocalIn(const GameObject& from, Vec3 local, const GameObject& to) {
     return world;
 }
 
+constexpr std::string_view kHistoryGame = "lotto";
+
 // The draw position (1-based) that brought the last of the picks, or 0.
 std::size_t SixthHit(const LottoGame& game) {
     std::size_t hits = 0;
@@ -215,6 +217,10 @@ void BallsEngine::PlayLotto() {
         draw.levelUp = user.LevelUp();
         draw.levelReward = draw.levelUp ? user.AmountLevel() : 0;
         user.SetPendingWin(SaturatingAdd(draw.win, draw.levelReward, "pending win"));
+        const std::size_t sixth = SixthHit(*lottoGame);
+        draw.outcome = sixth == 0 ? "no hit" : "all six by ball " + std::to_string(sixth);
+        // What the history says of this draw if a crash leaves its prize to the next start.
+        user.SetPendingRound(kHistoryGame, draw.stake, draw.win, draw.outcome);
     }
     if (user.SaveFailed()) {
         // The save undid the stake and the draw: the picks stay for a play that can be kept.
@@ -230,8 +236,6 @@ void BallsEngine::PlayLotto() {
     if (playground) playground->SetActive(true);
     if (errorLabel) errorLabel->text.clear();
     lastPicks_ = lottoGame->PickedBalls;
-    const std::size_t sixth = SixthHit(*lottoGame);
-    draw.outcome = sixth == 0 ? "no hit" : std::to_string(sixth);
     draw_ = draw;
     UpdatePlayButton();
     platform::Log("draw: stake ", draw.stake, " won ", draw.win);
@@ -337,7 +341,7 @@ void BallsEngine::SettleDraw(bool shown) {
             user.SetAmountLevel(0);
             user.SetLevelUp(false);
         }
-        user.RecordRound("lotto", draw.stake, draw.win, draw.outcome);
+        user.RecordRound(kHistoryGame, draw.stake, draw.win, draw.outcome);
     }
     SetBetButtons(true);
     if (!shown) {

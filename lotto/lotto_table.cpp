@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
+#include "table/history_page.h"
 #include "table/table_parts.h"
 #include "table/ui_parts.h"
 
@@ -173,7 +174,8 @@ void AddClicks(Scene& scene, GameObject& screen, GameObject& engineObject) {
         table_ui::Sound(scene, engineObject, "ClickSound", "Sounds/click");
     table_ui::AddClicks(screen, click,
                         {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName,
-                         kReplayButtonName, "PopupCloseButton"});
+                         kReplayButtonName, "PopupCloseButton", "HistoryButton", "HistoryNext",
+                         "HistoryPrevious", "HistoryCloseButton"});
 }
 
 void LoadArt(Scene& scene, BallsEngine& engine) {
@@ -218,6 +220,8 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     BuildBottomRow(scene, screen, engine);
     BuildResults(scene, screen, engine);
     table_ui::BuildLevelUpPopupFor(scene, screen, engine);
+    // Where the slot table has its own, right of the play buttons; the page opens over all.
+    table_ui::BuildHistory(scene, screen, screen, {680, -410});
     AddClicks(scene, screen, engineObject);
     return screen;
 }

@@ -91,6 +91,22 @@ std::string WriteReason(sqlite3* db, int code) {
     }
 }
 
+// One row of "SELECT time, game, stake, win, budget, outcome".
+RoundRecord ReadRound(sqlite3_stmt* row) {
+    const auto text = [row](int column) {
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return std::string(value != nullptr ? value : "");
+    };
+    RoundRecord round;
+    round.time = sqlite3_column_int64(row, 0);
+    round.game = text(1);
+    round.stake = sqlite3_column_int64(row, 2);
+    round.win = sqlite3_column_int64(row, 3);
+    round.budgetAfter = static_cast<std::int32_t>(sqlite3_column_int64(row, 4));
+    round.outcome = text(5);
+    return round;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path,
@@ -145,7 +161,9 @@ SqlitePreferences::~SqlitePreferences() {
 void SqlitePreferences::Close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
-    upsert_ = erase_ = nullptr;
+    sqlite3_finalize(appendRound_);
+    sqlite3_finalize(trimRounds_);
+    upsert_ = erase_ = appendRound_ = trimRounds_ = nullptr;
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -253,14 +271,30 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
-        "ROWID;";
+        "ROWID;"
+        // The round history beside the profile; a save without it gains it on first open.
+        "CREATE TABLE IF NOT EXISTS history (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
+        "game TEXT NOT NULL, stake INTEGER NOT NULL, win INTEGER NOT NULL, budget INTEGER NOT "
+        "NULL, outcome TEXT NOT NULL);";
     rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Failure(rc, reason);
     const LoadResult rows = ReadRows(reason);
     if (rows != LoadResult::Ok) return rows;
+    const LoadResult rounds = ReadRounds(reason);
+    if (rounds != LoadResult::Ok) return rounds;
     rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(db_,
+                                "INSERT INTO history(time, game, stake, win, budget, outcome) "
+                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                                -1, &appendRound_, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(db_, "DELETE FROM history WHERE id <= ?1", -1, &trimRounds_,
+                                nullptr);
+    }
     if (rc != SQLITE_OK) return Failure(rc, reason);
     sqlite3_busy_timeout(db_, kWriteWaitMs);
     createdFile_ = false;  // a usable save now: never removed
@@ -307,6 +341,46 @@ SqlitePreferences::LoadResult SqlitePreferences::ReadRows(std::string& reason) {
     return LoadResult::Ok;
 }
 
+SqlitePreferences::LoadResult SqlitePreferences::ReadRounds(std::string& reason) {
+    sqlite3_stmt* newest = nullptr;
+    int rc = sqlite3_prepare_v2(db_,
+                                "SELECT time, game, stake, win, budget, outcome FROM (SELECT * "
+                                "FROM history ORDER BY id DESC LIMIT ?1) ORDER BY id",
+                                -1, &newest, nullptr);
+    if (rc == SQLITE_OK) sqlite3_bind_int64(newest, 1, static_cast<sqlite3_int64>(kKeptRounds));
+    rounds_.clear();
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(newest)) != SQLITE_ROW) break;
+        rounds_.push_back(ReadRound(newest));
+    }
+    sqlite3_finalize(newest);
+    if (rc != SQLITE_DONE) return Failure(rc, reason);
+    return LoadResult::Ok;
+}
+
+void SqlitePreferences::AppendRound(const RoundRecord& round) {
+    if (!writeError_.empty()) return;  // like every write while the save takes none
+    sqlite3_bind_int64(appendRound_, 1, round.time);
+    sqlite3_bind_text(appendRound_, 2, round.game.data(), static_cast<int>(round.game.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_int64(appendRound_, 3, round.stake);
+    sqlite3_bind_int64(appendRound_, 4, round.win);
+    sqlite3_bind_int64(appendRound_, 5, round.budgetAfter);
+    sqlite3_bind_text(appendRound_, 6, round.outcome.data(), static_cast<int>(round.outcome.size()),
+                      SQLITE_TRANSIENT);
+    const bool inTransaction = transactionDepth_ > 0;
+    if (!Step(appendRound_, "a round of the history")) return;
+    // Row ids only grow, so everything more than the kept count below the new one goes.
+    const sqlite3_int64 id = sqlite3_last_insert_rowid(db_);
+    sqlite3_bind_int64(trimRounds_, 1, id - static_cast<sqlite3_int64>(kKeptRounds));
+    if (!Step(trimRounds_, "the history's oldest rounds")) return;
+    if (inTransaction) {
+        roundsToLand_.push_back(round);
+    } else {
+        MemoryPreferences::AppendRound(round);
+    }
+}
+
 void SqlitePreferences::Remember(std::string_view key) {
     if (undo_.find(key) != undo_.end()) return;
     const auto it = values_.find(key);
@@ -327,6 +401,7 @@ void SqlitePreferences::Fail(int code, std::string_view what) {
         }
     }
     undo_.clear();
+    roundsToLand_.clear();  // rolled back with the rest of the transaction
     writeError_ = reason;
     // Logged once: nothing more is tried until RetryWrites, so a full disk does not repeat it.
     Log("preferences: cannot write ", what, " to ", path_, ": ", reason, " (", detail,
@@ -394,7 +469,12 @@ void SqlitePreferences::BeginTransaction() {
 
 void SqlitePreferences::CommitTransaction() {
     if (transactionDepth_ == 0 || --transactionDepth_ > 0) return;
-    if (writeError_.empty() && Exec("COMMIT")) Written();
+    if (writeError_.empty() && Exec("COMMIT")) {
+        for (const RoundRecord& round : roundsToLand_)
+            MemoryPreferences::AppendRound(round);
+        Written();
+    }
+    roundsToLand_.clear();
     undo_.clear();
 }
 

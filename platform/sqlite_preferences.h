@@ -6,6 +6,7 @@
 // I/O or permission error, another running game) is left exactly as it is.
 // A write that fails is undone in memory too, so the game always shows the last saved state;
 // from then on nothing is written until RetryWrites finds that writes land again.
+// The round history is a second table of the same file, so a round lands with its credit.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     void DeleteKey(std::string_view key) override;
     void BeginTransaction() override;
     void CommitTransaction() override;
+    // Adds a row to the save's history table and drops the rows past the kept count; the
+    // round joins the kept rounds in memory when its transaction lands.
+    void AppendRound(const RoundRecord& round) override;
     std::string WriteError() const override { return writeError_; }
 
     // After a failed write, tries once whether the save takes writes again (waiting at most
@@ -58,6 +62,7 @@ private:
     explicit SqlitePreferences(std::string path) : path_(std::move(path)) {}
     LoadResult Load(std::string& reason);
     LoadResult ReadRows(std::string& reason);
+    LoadResult ReadRounds(std::string& reason);
     LoadResult Failure(int code, std::string& reason) const;
     void Close();
     void RemoveCreatedFiles();
@@ -79,9 +84,12 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* appendRound_ = nullptr;
+    sqlite3_stmt* trimRounds_ = nullptr;
     int transactionDepth_ = 0;
     std::string writeError_;
     std::map<std::string, std::optional<PreferenceValue>, std::less<>> undo_;
+    std::vector<RoundRecord> roundsToLand_;  // appended in the running transaction
     std::function<void()> afterWrite_;
 };
 

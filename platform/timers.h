@@ -23,8 +23,8 @@ struct TimerEntry {
     Sequence::Handle sequence;   // empty for a delayed call
     std::function<void()> call;  // the delayed call
     InvokeId id = 0;
-    float wait = 0;
-    float waited = 0;        // frame times summed since the wait began
+    double wait = 0;
+    double waited = 0;       // frame times summed since the wait began
     std::int64_t since = 0;  // frame in which the wait began; only later frames count
     bool running = false;    // inside resume or the call: must not be destroyed now
     bool dead = false;

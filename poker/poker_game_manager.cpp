@@ -12,6 +12,7 @@
 #include "profile/credits.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
+#include "table/big_win.h"
 #include "table/flip.h"
 #include "table/level_display.h"
 #include "table/table_parts.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr platform::Vec3 kOverlayScale{0.75f, 0.75f, 1};
+constexpr std::string_view kHistoryGame = "poker";
 
 }  // namespace
 
@@ -30,7 +32,14 @@ void PokerGameManager::Start() {
 
 void PokerGameManager::Update() {
     if (!timerActive) return;
+    // A big win is seen once the cards show it, before its double-up opens over it (its
+    // credit waits saved meanwhile).
+    if (bigWin && bigWin->Showing()) return;
     timePassed += time().deltaTime;
+    if (bigWinDue_ && timePassed >= kCardsShownAfter) {
+        bigWinDue_ = false;
+        if (bigWin && bigWin->Show(handValue, dealStake_)) return;
+    }
     if (timePassed > targetTime) {
         timerActive = false;
         timePassed = 0;
@@ -81,7 +90,13 @@ void PokerGameManager::Flip() {
         handValue = PriceOfHand();
         user.SetPokerPendingWin(handValue);
         handOpen_ = handValue > 0;
-        if (!handOpen_) SettleHand(0, "");
+        bigWinDue_ = handOpen_;
+        if (handOpen_) {
+            // What the history says of this hand if a crash leaves its win to the next start.
+            user.SetPendingRound(kHistoryGame, dealStake_, handValue, HandOutcome({}));
+        } else {
+            SettleHand(0, "");
+        }
     }
     platform::Log("cards = ", cards.size());
     for (const auto& [name, flag] : cards)
@@ -194,9 +209,7 @@ void PokerGameManager::Finish(std::int32_t won) {
 void PokerGameManager::SettleHand(std::int32_t won, const std::string& choices) {
     User& user = User::GetInstance();
     user.SetPokerPendingWin(0);
-    std::string outcome = HandKindName(patternID);
-    if (!choices.empty()) outcome += ", " + choices;
-    user.RecordRound("poker", dealStake_, won, outcome);
+    user.RecordRound(kHistoryGame, dealStake_, won, HandOutcome(choices));
     handOpen_ = false;
     platform::Log("deal: stake ", dealStake_, " won ", won);
 }
@@ -205,8 +218,18 @@ void PokerGameManager::CollectSound() {
     if (cardGame) cardGame->PlaySound(cardGame->collectSound);
 }
 
+std::string PokerGameManager::HandOutcome(const std::string& choices) const {
+    std::string outcome = HandKindName(patternID);
+    if (!choices.empty()) outcome += ", " + choices;
+    return outcome;
+}
+
 void PokerGameManager::StakeChanged(std::int32_t stake) {
-    User::GetInstance().SetPokerPendingWin(stake);
+    User& user = User::GetInstance();
+    user.SetPokerPendingWin(stake);
+    const RedBlackManager* game = redBlack();
+    user.SetPendingRound(kHistoryGame, dealStake_, stake,
+                         HandOutcome(game != nullptr ? game->Choices() : std::string()));
 }
 
 void PokerGameManager::OnDisable() {

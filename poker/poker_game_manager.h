@@ -24,11 +24,14 @@
 class CardGame;
 class RedBlackManager;
 
+class BigWin;
+
 class PokerGameManager : public RedBlackTable, public TopBarOwner, public LeaveGuard {
 public:
     static constexpr int kCards = 5;
     static constexpr float kPauseAfterWin = 2.5f;
     static constexpr float kPauseAfterLoss = 0.8f;
+    static constexpr float kCardsShownAfter = 0.8f;  // the cards' turn takes 0.75 s
 
     void Start() override;      // first activation: the hand generator, labels, UI scale
     void Update() override;     // the post-deal pause
@@ -74,6 +77,7 @@ public:
     platform::Ref<platform::GameObject> dealHint;  // "Not enough credits - lower the bet"
     platform::Ref<platform::Text> handLabel;       // the hand's name and what it pays
     platform::Ref<ConfirmPanel> confirmPanel;
+    platform::Ref<BigWin> bigWin;
 
     std::vector<std::pair<std::string, std::int32_t>> cards;
     std::int32_t patternID = -1;
@@ -92,6 +96,8 @@ private:
     platform::GameObject* Highlight(int slot) const;
     // Ends the current hand in the save: its history line and the "deal:" log line.
     void SettleHand(std::int32_t won, const std::string& choices);
+    // What the history says of the hand: its name, then the red/black calls.
+    std::string HandOutcome(const std::string& choices) const;
     void ShowHandLabel();
     // DEAL dims, with its hint, while the budget cannot cover the bet.
     void UpdateDealButton();
@@ -99,5 +105,6 @@ private:
 
     std::int32_t dealStake_ = 0;  // the bet taken at the deal; the hand is priced on it
     bool handOpen_ = false;       // a winning hand not yet settled
+    bool bigWinDue_ = false;      // the hand's win is celebrated once its cards show
     bool refusedForSave_ = false;
 };

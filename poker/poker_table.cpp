@@ -9,8 +9,10 @@
 #include "poker/hand_generator.h"
 #include "poker/hand_kind.h"
 #include "poker/poker_game_manager.h"
+#include "table/big_win.h"
 #include "table/confirm_panel.h"
 #include "table/flip.h"
+#include "table/history_page.h"
 #include "table/table_parts.h"
 #include "table/ui_parts.h"
 
@@ -183,12 +185,17 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     BuildPays(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
     table_ui::BuildLevelUpPopupFor(scene, screen, manager);
+    // Where the other tables have theirs; the page opens over the whole table, and a big win
+    // over both.
+    table_ui::BuildHistory(scene, screen, screen, {680, -410});
+    manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     manager.confirmPanel = &BuildConfirmPanel(scene, screen);
     // The table's buttons click as the menu's do.
     platform::AudioPlayer& click =
         table_ui::Sound(scene, managerObject, "ClickSound", "Sounds/click");
     table_ui::AddClicks(screen, click,
                         {"BetDownButton", "BetUpButton", kDealButtonName, "PopupCloseButton",
-                         "ConfirmLeaveButton", "ConfirmStayButton"});
+                         "ConfirmLeaveButton", "ConfirmStayButton", "HistoryButton", "HistoryNext",
+                         "HistoryPrevious", "HistoryCloseButton"});
     return screen;
 }

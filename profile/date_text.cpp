@@ -44,6 +44,18 @@ std::string FormatDateTime(const DateTime& when) {
     return text;
 }
 
+std::string TimeText(std::time_t when, const char* format, bool utc) {
+    std::tm parts{};
+    if (utc) {
+        gmtime_r(&when, &parts);
+    } else {
+        localtime_r(&when, &parts);
+    }
+    char text[80];
+    if (std::strftime(text, sizeof text, format, &parts) == 0) return {};
+    return text;
+}
+
 std::string FormatDateTime(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);

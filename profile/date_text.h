@@ -37,3 +37,6 @@ std::string FormatDateTime(const DateTime& when);
 std::optional<std::time_t> ParseDateTime(std::string_view text);
 // The same form read as calendar fields, with no time zone applied.
 std::optional<DateTime> ParseDateTimeFields(std::string_view text);
+
+// `when` in an strftime `format`, in local time or UTC (the round history's times).
+std::string TimeText(std::time_t when, const char* format, bool utc);

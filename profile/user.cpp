@@ -1,8 +1,10 @@
 #include "profile/user.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <limits>
+#include <optional>
 
 #include "platform/log.h"
 #include "platform/memory_preferences.h"
@@ -22,6 +24,54 @@ struct Installed {
 thread_local Installed installed;
 
 constexpr std::string_view kBetKey = "_currentBet";
+// The unfinished round beside each pending win: a poker hand can wait while the slot plays.
+constexpr std::string_view kPendingRoundKey = "PendingRound";
+constexpr std::string_view kPokerPendingRoundKey = "PokerPendingRound";
+constexpr std::string_view kPokerGame = "poker";
+
+std::string_view PendingRoundKey(std::string_view game) {
+    return game == kPokerGame ? kPokerPendingRoundKey : kPendingRoundKey;
+}
+
+// A text for one tab-separated field: tabs and line breaks become spaces.
+std::string OneField(std::string_view text) {
+    std::string field(text);
+    for (char& c : field) {
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    }
+    return field;
+}
+
+struct PendingRound {
+    std::string game;
+    std::int64_t stake = 0;
+    std::int64_t win = 0;
+    std::string outcome;
+};
+
+// "game<TAB>stake<TAB>win<TAB>outcome", as SetPendingRound writes it.
+std::optional<PendingRound> ParsePendingRound(std::string_view text) {
+    std::string_view fields[4];
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t tab = text.find('\t');
+        if (tab == std::string_view::npos) return std::nullopt;
+        fields[i] = text.substr(0, tab);
+        text.remove_prefix(tab + 1);
+    }
+    fields[3] = text;
+    PendingRound round;
+    round.game = std::string(fields[0]);
+    round.outcome = std::string(fields[3]);
+    for (const auto& [field, number] :
+         {std::pair{fields[1], &round.stake}, std::pair{fields[2], &round.win}}) {
+        const auto [end, error] =
+            std::from_chars(field.data(), field.data() + field.size(), *number);
+        if (error != std::errc() || end != field.data() + field.size() || field.empty())
+            return std::nullopt;
+    }
+    if (round.game.empty()) return std::nullopt;
+    return round;
+}
 constexpr std::int32_t kTopBetIndex = static_cast<std::int32_t>(User::BetLevels.size()) - 1;
 
 std::int32_t ClampToInt32(std::int64_t value) {
@@ -204,14 +254,47 @@ void User::SetPendingWin(std::int32_t value) {
 
 void User::RecordRound(std::string_view game, std::int64_t stake, std::int64_t win,
                        std::string_view outcome) {
+    AppendRound(game, stake, win, outcome);
+    session_.rounds = SaturatingAdd(session_.rounds, 1, "session rounds");
+    session_.staked += stake;
+    session_.won += win;
+}
+
+void User::AppendRound(std::string_view game, std::int64_t stake, std::int64_t win,
+                       std::string_view outcome) {
     platform::RoundRecord round;
     round.time = static_cast<std::int64_t>(std::time(nullptr));
-    round.game = std::string(game);
+    round.game = OneField(game);
     round.stake = stake;
     round.win = win;
     round.budgetAfter = Budget();
-    round.outcome = std::string(outcome);
+    round.outcome = OneField(outcome);
     store_.AppendRound(round);
+    const std::string_view key = PendingRoundKey(game);
+    if (store_.HasKey(key)) store_.DeleteKey(key);
+}
+
+void User::SetPendingRound(std::string_view game, std::int64_t stake, std::int64_t win,
+                           std::string_view outcome) {
+    store_.SetString(PendingRoundKey(game), OneField(game) + '\t' + std::to_string(stake) + '\t' +
+                                                std::to_string(win) + '\t' + OneField(outcome));
+}
+
+bool User::HasPendingRound() const {
+    return store_.HasKey(kPendingRoundKey) || store_.HasKey(kPokerPendingRoundKey);
+}
+
+void User::RecoverPendingRound(std::string_view key) {
+    if (!store_.HasKey(key)) return;
+    const std::string record = store_.GetString(key);
+    if (const std::optional<PendingRound> round = ParsePendingRound(record)) {
+        // A round of the last run: it goes to the history, not to this session's tally.
+        AppendRound(round->game, round->stake, round->win, round->outcome);
+    } else {
+        platform::Log("profile: the unfinished round's record \"", record,
+                      "\" is unreadable; dropped");
+    }
+    if (store_.HasKey(key)) store_.DeleteKey(key);
 }
 
 std::int32_t User::PokerPendingWin() const {
@@ -235,13 +318,14 @@ std::int32_t User::AddExperienceForWin(std::int32_t credits) {
 std::int32_t User::RecoverPendingWin() {
     const std::int32_t pending = std::max(PendingWin(), 0);
     const std::int32_t poker = std::max(PokerPendingWin(), 0);
-    if (pending == 0 && poker == 0) return 0;
+    if (pending == 0 && poker == 0 && !HasPendingRound()) return 0;
     platform::PreferencesTransaction once(store_);
     if (pending > 0) {
         AddBudget(pending);
         SetPendingWin(0);
         platform::Log("profile: credited ", pending, " won before the last exit but not yet paid");
     }
+    RecoverPendingRound(kPendingRoundKey);
     if (poker > 0) {
         AddBudget(poker);
         SetPokerPendingWin(0);
@@ -250,6 +334,7 @@ std::int32_t User::RecoverPendingWin() {
                       " not yet paid before the last exit, with its experience");
         if (reward > 0) platform::Log("level-up: reward ", reward);
     }
+    RecoverPendingRound(kPokerPendingRoundKey);
     return SaturatingAdd(pending, poker, "recovered credits");
 }
 

@@ -11,6 +11,14 @@
 #include "platform/leaderboard.h"
 #include "platform/preferences.h"
 
+// The rounds settled since the program started.
+struct SessionTally {
+    std::int32_t rounds = 0;
+    std::int64_t staked = 0;
+    std::int64_t won = 0;
+    std::int64_t Net() const { return won - staked; }
+};
+
 class User {
 public:
     // The profile of the store installed on this thread (the game has one thread; each
@@ -80,20 +88,30 @@ public:
     void SetPokerPendingWin(std::int32_t value);
     // At start: pays what a crash left pending into the budget, once: the slot's pending win,
     // and the poker hand's with its experience (and the reward of a level it raises). Returns
-    // the credits paid.
+    // the credits paid. Each unfinished round is written to the history with the credit it
+    // brought.
     std::int32_t RecoverPendingWin();
     // Adds `credits` / EXPFACTOR experience; when that raises the level, pays the reward into
     // the budget and clears the level-up flag (the caller shows the popup). Returns the reward
     // paid, 0 when the level stayed.
     std::int32_t AddExperienceForWin(std::int32_t credits);
 
+    // What the history will say of the round now in play (its outcome is drawn, the stake
+    // taken): write it in the same transaction as the stake and the pending win, and again
+    // when the win on offer changes (a gamble's bank). RecordRound settles it; after a crash,
+    // RecoverPendingWin writes it. A poker hand's round is kept apart, as its pending win is.
+    void SetPendingRound(std::string_view game, std::int64_t stake, std::int64_t win,
+                         std::string_view outcome);
+    bool HasPendingRound() const;
+
     std::int32_t AmountLevel() const { return _amountLevel; }
     void SetAmountLevel(std::int32_t value) { _amountLevel = value; }
 
-    // Appends a settled round to the history, with the time and the budget it left; call it
-    // inside the transaction that settles the round.
+    // Appends a settled round to the history, with the time and the budget it left, and
+    // clears the pending round; call it inside the transaction that settles the round.
     void RecordRound(std::string_view game, std::int64_t stake, std::int64_t win,
                      std::string_view outcome);
+    const SessionTally& Session() const { return session_; }
 
     platform::Preferences& Store() const { return store_; }
     // True when the save no longer takes writes: no new round may start.
@@ -103,10 +121,15 @@ private:
     User(platform::Preferences& store, platform::Leaderboard* leaderboard);
     void SetLevel(std::int32_t value);
     std::int32_t StoredBetIndex();
+    void AppendRound(std::string_view game, std::int64_t stake, std::int64_t win,
+                     std::string_view outcome);
+    // Writes the history row of the unfinished round kept under `key`, if any, and drops it.
+    void RecoverPendingRound(std::string_view key);
 
     platform::Preferences& store_;
     platform::Leaderboard* leaderboard_;
     std::int32_t _amountLevel = 0;
+    SessionTally session_;
     // Cached bet index; it only feeds the "currentBet= " log line.
     static thread_local std::int32_t _currentBet;
 };

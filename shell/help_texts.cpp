@@ -11,11 +11,13 @@ constexpr std::array<HelpPage, kHelpPageCount> kPages{{
      "Tap a game's card to open it; the arrows bring up the other games.\n"
      "Your credits, bet and level are saved after every round and shared by all games.\n"
      "The speaker button switches all sound and music on or off.\n"
-     "The home button at the top left of a game brings you back here, as does Escape."},
+     "The home button at the top left of a game brings you back here, as does Escape.\n"
+     "HISTORY lists your last rounds and sums up this session."},
     {"Fruit Slot",
      "Choose your bet with + and -, then press SPIN (or the Space key).\n"
      "Press SPIN again while the reels turn to stop them at once on the same result.\n"
-     "Hold SPIN for half a second to keep spinning until you let go.\n"
+     "Hold SPIN for half a second to keep spinning until you let go, or let AUTO\n"
+     "play up to 100 spins, stopping at the limits you choose.\n"
      "20 lines pay from the leftmost reel: 3, 4 or 5 equal symbols in a row.\n"
      "The bell is wild from the second reel on. Three sevens pay ten times the bet.\n"
      "After a win, GAMBLE lets you pick a card higher than the dealer's to double it;\n"

@@ -9,7 +9,10 @@
 #include "shell/notification_manager.h"
 #include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
+#include "shell/session_reminder.h"
 #include "slot/game_manager.h"
+#include "table/history_page.h"
+#include "table/session_clock.h"
 
 namespace shell {
 namespace {
@@ -219,10 +222,26 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
                   });
     audio.audioButton = &soundSwitch;
 
+    // The menu's own way to the round history (each game has one on its table), top right:
+    // the services keep the bottom left and the banner the bottom.
+    // Its page hangs at the root so that it can stand over the banner; it closes with the menu.
+    HistoryPage& history =
+        table_ui::BuildHistory(scene, root, menuScreen, {kRight - 110, kTop - 85});
+    history.shownWith = &menuScreen;
+    if (GameObject* button = menuScreen.FindChild(kHistoryButtonName)) {
+        platform::Ref<AudioManager> clicker(&audio);
+        button->GetComponent<platform::Button>()->AddListener([clicker] {
+            if (clicker) clicker->PlayClickSound();
+        });
+    }
+
     InfoPanel* info = nullptr;
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
-    return {menu, audio, *info};
+    // Last: the hourly reminder shows over everything.
+    SessionClock& clock = BuildSessionReminder(scene, root, menu);
+    platform::GameObject& reminder = *root.FindChild(kSessionReminderName);
+    return {menu, audio, *info, clock, history.gameObject(), reminder};
 }
 
 NotificationManager& BuildNotifications(Scene& scene, GameObject& root,

@@ -16,6 +16,7 @@ class AudioManager;
 class InfoPanel;
 class MainMenuManager;
 class NotificationManager;
+class SessionClock;
 
 namespace shell {
 
@@ -31,6 +32,11 @@ struct Shell {
     MainMenuManager& menu;
     AudioManager& audio;
     InfoPanel& info;
+    SessionClock& clock;
+    // What shows over every screen, the services' banner included: the app raises them to
+    // the top once everything is built.
+    platform::GameObject& historyPage;  // the menu's
+    platform::GameObject& reminder;
 };
 
 // `root` is the UI root (the canvas object). The games are built in the order given. `ads`

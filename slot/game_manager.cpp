@@ -9,7 +9,9 @@
 #include "profile/credits.h"
 #include "profile/user.h"
 #include "slot/column.h"
+#include "slot/spin_outcome.h"
 #include "table/ammount_frame_update.h"
+#include "table/big_win.h"
 #include "table/level_display.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr std::int32_t kSlotMachine = 1;
+constexpr std::string_view kHistoryGame = "slot";
 constexpr platform::Color kBright{1, 1, 1, 1};
 
 bool HasSymbols(std::int32_t slotId) {
@@ -102,6 +105,7 @@ void GameManager::CreditUnfinishedSpin() {
         user.SetPendingWin(0);
         // The pending record held the level reward too: it is paid with the win.
         if (user.LevelUp()) levelReward = PayLevelReward();
+        user.RecordRound(kHistoryGame, lastStake_, win, lastOutcome_);
     }
     lastWonCredits = win;
     platform::Log("slot table: hidden mid-spin; credited its win of ", win,
@@ -129,12 +133,16 @@ void GameManager::Spin() {
             // Stake and outcome land together: a crash before the reels stop pays the win
             // at the next start (User::RecoverPendingWin), once.
             platform::PreferencesTransaction transaction(user.Store());
-            user.AddBudget(-static_cast<std::int64_t>(user.CurrentBet()));
+            lastStake_ = user.CurrentBet();
+            user.AddBudget(-static_cast<std::int64_t>(lastStake_));
             UpdateInterfaceData();
             lastSlotResult = slotGameState->SpinResult();
             // A level raised by this spin pays its reward when the reels land, with the win.
             const std::int64_t reward = user.LevelUp() ? user.AmountLevel() : 0;
             user.SetPendingWin(SaturatingAdd(WinOf(lastSlotResult), reward, "pending win"));
+            lastOutcome_ = SpinOutcome(lastSlotResult, slotGameState->Matrix);
+            ++spinsStarted_;
+            user.SetPendingRound(kHistoryGame, lastStake_, WinOf(lastSlotResult), lastOutcome_);
         }
         if (user.SaveFailed()) {
             // The save undid the stake and the draw: the reels stay where they are.
@@ -329,6 +337,8 @@ void GameManager::StartCardGame() {
         platform::PreferencesTransaction transaction(user.Store());
         user.AddBudget(-static_cast<std::int64_t>(lastWonCredits));
         user.SetPendingWin(lastWonCredits);
+        user.SetPendingRound(CardGame::kHistoryGame, lastWonCredits, lastWonCredits,
+                             CardGame::Outcome(0, false, false));
     }
     if (user.SaveFailed()) {
         SetGambleButton(false);  // the stake stays in the budget, as saved
@@ -376,8 +386,11 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         user.SetPendingWin(0);
         // The popup announces the reward: it is paid as it is shown.
         if (levelUp) levelReward = PayLevelReward();
+        user.RecordRound(kHistoryGame, lastStake_, won, lastOutcome_);
     }
     lastWonCredits = won;
+    // Celebrated after the credit is saved: the overlay only shows it.
+    if (bigWin) bigWin->Show(won, lastStake_);
     // A landing the save could not take offers no gamble: its win waits for the next start.
     if (won >= 1 && CardGame::CanDouble(won) && !user.SaveFailed()) SetGambleButton(true);
     if (anyPaid && winSoundSource) winSoundSource->Play();

@@ -27,6 +27,7 @@
 #include "table/confirm_panel.h"
 #include "table/top_bar_owner.h"
 
+class BigWin;
 class CardGame;
 class Column;
 
@@ -117,6 +118,12 @@ public:
     platform::Ref<platform::Button> spinButton;    // where the app injects its presses
     platform::Ref<platform::GameObject> spinHint;  // "Not enough credits — lower the bet"
     platform::Ref<ConfirmPanel> confirmPanel;
+    platform::Ref<BigWin> bigWin;
+
+    // The stake of the last spin (the bet may change while its reels turn).
+    std::int32_t LastStake() const { return lastStake_; }
+    // Spins started since the table was built; a spin can start in the frame the last lands.
+    std::int64_t SpinsStarted() const { return spinsStarted_; }
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
@@ -128,4 +135,7 @@ private:
 
     bool gambleOffered_ = false;
     bool spinRefused_ = false;
+    std::int32_t lastStake_ = 0;
+    std::int64_t spinsStarted_ = 0;
+    std::string lastOutcome_;  // what the history says of the last spin
 };

@@ -6,6 +6,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/ref.h"
+#include "slot/autoplay_panel.h"
 #include "slot/autospin.h"
 #include "slot/column.h"
 #include "slot/element.h"
@@ -13,8 +14,10 @@
 #include "slot/game_manager.h"
 #include "slot/information_slot_manager.h"
 #include "table/ammount_frame_update.h"
+#include "table/big_win.h"
 #include "table/confirm_panel.h"
 #include "table/flip.h"
+#include "table/history_page.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
 #include "table/ui_parts.h"
@@ -73,9 +76,15 @@ platform::AudioPlayer* ClickPlayer(const GameObject* screen) {
 void AddClicks(GameObject& screen) {
     platform::AudioPlayer* click = ClickPlayer(&screen);
     if (click == nullptr) return;
-    table_ui::AddClicks(screen, *click,
-                        {"BetDownButton", "BetUpButton", "SpinButton", "GambleButton",
-                         "PaytableButton", "PopupCloseButton", "DoubleButton", "CollectButton"});
+    table_ui::AddClicks(screen, *click, {"BetDownButton", "BetUpButton",     "SpinButton",
+                                         "GambleButton",  "PaytableButton",  "PopupCloseButton",
+                                         "DoubleButton",  "CollectButton",   "AutoButton",
+                                         "StartButton",   "CancelButton",    "HistoryButton",
+                                         "HistoryNext",   "HistoryPrevious", "HistoryCloseButton",
+                                         "Choice00",      "Choice01",        "Choice02",
+                                         "Choice03",      "Choice10",        "Choice11",
+                                         "Choice12",      "Choice13",        "Choice20",
+                                         "Choice21",      "Choice22",        "Choice23"});
 }
 
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
@@ -198,7 +207,14 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     auto& hold = spin.gameObject().AddComponent<autospin>();
     hold.gameManager = table;
     Ref<autospin> holdRef(&hold);
-    spin.AddListener([holdRef] {
+    const AutoplayPanel& autoplay = BuildAutoplay(scene, screen, row, {225, 0}, manager);
+    Ref<Autoplay> autoRef = autoplay.autoplay;
+    spin.AddListener([holdRef, autoRef] {
+        // While autoplay runs, a tap on SPIN only stops it; the running spin lands normally.
+        if (autoRef && autoRef->Running()) {
+            autoRef->Stop("SPIN was tapped");
+            return;
+        }
         if (holdRef) holdRef->Click();
     });
     manager.spinButton = &spin;
@@ -334,6 +350,10 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     BuildPaytableButton(scene, screen);
     table_ui::BuildLevelUpPopupFor(scene, screen, manager);
     BuildCardGame(scene, screen, manager);
+    manager.bigWin = &table_ui::BuildBigWin(scene, screen);
+    if (GameObject* row = screen.FindChild("BottomRow")) {
+        table_ui::BuildHistory(scene, screen, *row, {680, -10});
+    }
     AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);
     manager.confirmPanel = &BuildConfirmPanel(scene, screen);

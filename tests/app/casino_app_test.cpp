@@ -13,6 +13,7 @@
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
+#include "table/big_win.h"
 
 namespace app {
 namespace {
@@ -101,6 +102,30 @@ TEST_F(CasinoAppTest, EscapeClosesHelpFirstThenGoesBackToTheMenu) {
     game->Press(Key::Escape);  // nothing further back than the menu
     Frames(1);
     EXPECT_EQ(menu.currentGameID, -1);
+}
+
+TEST_F(CasinoAppTest, EscapeClosesAnOpenPageAndSpaceABigWinBeforeAnythingElse) {
+    Build(OpenSlot());
+    Frames(2);
+    MainMenuManager& menu = *game->menu();
+    platform::GameObject& table = *menu.games[0];
+    for (const char* page : {"HistoryPage", "AutoplayPanel"}) {
+        SCOPED_TRACE(page);
+        platform::GameObject* object = table.FindChild(page);
+        if (object == nullptr) object = table.FindChild("Autoplay")->FindChild(page);
+        ASSERT_NE(object, nullptr);
+        object->SetActive(true);
+        Frames(1);
+        game->Press(Key::Escape);
+        Frames(1);
+        EXPECT_FALSE(object->activeSelf());
+        EXPECT_EQ(menu.currentGameID, 0) << "the table stays open";
+    }
+    ASSERT_TRUE(game->table()->bigWin->Show(5000, 50));
+    game->Press(Key::Space);
+    Frames(1);
+    EXPECT_FALSE(game->table()->bigWin->Showing());
+    EXPECT_FALSE(GameManager::isSpinning) << "the tap only closed the overlay";
 }
 
 TEST_F(CasinoAppTest, OnThePokerTableSpaceDealsAndEscapeAsksBeforeARedBlackStakeIsLost) {
@@ -231,8 +256,12 @@ TEST_F(CasinoAppTest, ButtonsPanelsAndBoxesOfTheSlotTableKeepClearOfEachOther) {
     // The shell's buttons stand over every screen: clear of the panels the table opens.
     const platform::GameObject& gamblePanel = *scene.Find("CardGamePanel")->FindChild("Panel");
     const platform::GameObject& paytablePanel = *scene.Find("PaytablePage")->FindChild("Panel");
+    const platform::GameObject& historyPanel = *scene.Find("HistoryPage")->FindChild("Panel");
+    const platform::GameObject& autoplayPanel = *scene.Find("AutoplayPanel")->FindChild("Window");
+    const platform::GameObject& bigWinPanel = *scene.Find("BigWinOverlay")->FindChild("Glow");
     for (const char* button : {"InfoButton", "SoundButton", "QuitButton"}) {
-        for (const platform::GameObject* panel : {&gamblePanel, &paytablePanel}) {
+        for (const platform::GameObject* panel :
+             {&gamblePanel, &paytablePanel, &historyPanel, &autoplayPanel, &bigWinPanel}) {
             EXPECT_TRUE(BoxOf(*scene.Find(button)).Intersect(BoxOf(*panel)).Empty())
                 << button << " over the " << panel->parent()->name();
         }

@@ -67,6 +67,26 @@ std::int64_t PendingWin(const std::map<std::string, std::string>& profile) {
     return found == profile.end() ? 0 : std::stoll(found->second);
 }
 
+std::vector<HistoryLine> ReadHistory(const std::filesystem::path& dir) {
+    const Outcome printed = RunCasino({"--print-history", "--data-dir", dir.string()});
+    EXPECT_TRUE(printed.exited && printed.status == 0) << printed.err;
+    std::vector<HistoryLine> lines;
+    std::istringstream in(printed.out);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            fields.push_back(line.substr(start, tab - start));
+        fields.push_back(line.substr(start));
+        EXPECT_EQ(fields.size(), 6u) << line;
+        if (fields.size() != 6) continue;
+        EXPECT_EQ(fields[0].size(), 20u) << "an ISO 8601 UTC time: " << fields[0];
+        lines.push_back({fields[0], fields[1], std::stoll(fields[2]), std::stoll(fields[3]),
+                         std::stoll(fields[4]), fields[5]});
+    }
+    return lines;
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;

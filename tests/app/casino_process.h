@@ -64,6 +64,18 @@ std::int64_t PendingWin(const std::map<std::string, std::string>& profile);
 // Any integer of a printed profile; a missing key is 0.
 std::int64_t Stored(const std::map<std::string, std::string>& profile, const std::string& key);
 
+struct HistoryLine {
+    std::string time;
+    std::string game;
+    std::int64_t stake = 0;
+    std::int64_t win = 0;
+    std::int64_t budget = 0;
+    std::string outcome;
+};
+
+// `casino --print-history --data-dir dir`, parsed; fails the test on a malformed line.
+std::vector<HistoryLine> ReadHistory(const std::filesystem::path& dir);
+
 // A fresh folder under the temp dir, removed by the destructor.
 class TempDir {
 public:

@@ -27,6 +27,7 @@ TEST(Casino, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_TRUE(help.exited);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--print-profile"), std::string::npos);
+    EXPECT_NE(help.out.find("--print-history"), std::string::npos);
     EXPECT_TRUE(help.err.empty()) << help.err;
 }
 
@@ -59,6 +60,15 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
         {"--data-dir", d, "--headless", "--frames", "2", "--log",
          (other.path() / "no/such/dir/log").string()},
         {"--data-dir", d, "--print-profile", "--headless", "--frames", "2"},
+        {"--data-dir", d, "--print-history", "--open", "slot"},
+        {"--data-dir", d, "--print-history", "--print-profile"},
+        {"--data-dir", d, "--open", "slot", "--autoplay", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--autoplay", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "slot", "--stop-win", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "slot", "--autoplay", "5",
+         "--spins", "5"},
+        {"--data-dir", d, "--headless", "--frames", "5", "--open", "slot", "--autoplay", "5",
+         "--stop-loss", "0"},
         // Would play a spin before finding that the picture cannot be written.
         {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
          "--screenshot", (other.path() / "no/such/dir/shot.png").string()},
@@ -157,6 +167,63 @@ TEST(Casino, TwentySpinsMoveTheBudgetByTheirStakesAndWinsExactly) {
     EXPECT_EQ(Budget(profile), expected);
     EXPECT_EQ(PendingWin(profile), 0);
     EXPECT_GT(won, 0) << "seed 7 should win something in 20 spins";
+
+    // The history holds the same 20 rounds, in order, and ends on the saved budget.
+    const auto history = ReadHistory(data.path());
+    ASSERT_EQ(history.size(), 20u);
+    for (std::size_t k = 0; k < history.size(); ++k) {
+        EXPECT_EQ(history[k].game, "slot");
+        EXPECT_EQ(history[k].stake, spins.spins[k].stake) << "round " << k;
+        EXPECT_EQ(history[k].win, spins.spins[k].won) << "round " << k;
+        EXPECT_EQ(history[k].outcome == "no win", spins.spins[k].won == 0) << history[k].outcome;
+    }
+    EXPECT_EQ(history.back().budget, Budget(profile));
+}
+
+// What the autoplay panel offers, on the command line: every stop rule ends the run at the
+// first spin the logged stakes and wins say it should.
+TEST(Casino, HeadlessAutoplayStopsWhereTheLoggedSpinsSayItShould) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {{"--autoplay", "15"}, "all 15 spins played"},
+        {{"--autoplay", "500", "--stop-win", "5"}, "is at least 5 times the bet"},
+        {{"--autoplay", "500", "--stop-loss", "3"}, "at least 3 times the bet"},
+    };
+    for (const Case& c : cases) {
+        TempDir data("autoplay");
+        const auto log = data.path() / "run.log";
+        const Outcome run =
+            RunCasino(Plus(Plus(kSmall, {"--open", "slot", "--frames", "100000", "--seed", "7",
+                                         "--data-dir", data.str(), "--log", log.string()}),
+                           c.arguments));
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = ReadText(log);
+        EXPECT_NE(text.find("autoplay: stopped"), std::string::npos);
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.arguments[1];
+        const SpinLog spins = ReadSpinLog(log);
+        ASSERT_FALSE(spins.spins.empty());
+        const std::string rule = c.arguments.size() > 2 ? c.arguments[2] : "";
+        std::int64_t budget = 2000;
+        for (std::size_t k = 0; k < spins.spins.size(); ++k) {
+            const SpinLine& spin = spins.spins[k];
+            const bool last = k + 1 == spins.spins.size();
+            budget += spin.won - spin.stake;
+            if (rule == "--stop-win") {
+                EXPECT_EQ(spin.won >= 5 * spin.stake, last) << "spin " << k;
+            } else if (rule == "--stop-loss") {
+                EXPECT_EQ(2000 - budget >= 3 * spin.stake, last) << "spin " << k;
+            }
+        }
+        if (rule.empty()) {
+            EXPECT_EQ(spins.spins.size(), 15u);
+        }
+        EXPECT_EQ(spins.rewards, 0) << "a level reward would move the budget beside the spins";
+        EXPECT_EQ(ReadHistory(data.path()).size(), spins.spins.size());
+    }
 }
 
 // Sets one integer of a save that no game has open, as a support person's tool would.
@@ -192,8 +259,8 @@ TEST(Casino, ALevelUpRewardIsPaidWithTheSpinThatRaisedTheLevel) {
     EXPECT_EQ(Budget(profile), expected);
 }
 
-// Two plain starts over a killed run's save: the first pays what was pending, the second
-// nothing more.
+// Two plain starts over a killed run's save, whose one round was cut short: the first pays
+// what was pending and writes the round's row, the second nothing more.
 void ExpectPaidOnceByRestarts(const std::filesystem::path& data, std::int64_t budget) {
     for (int restart = 0; restart < 2; ++restart) {
         const Outcome again =
@@ -202,6 +269,10 @@ void ExpectPaidOnceByRestarts(const std::filesystem::path& data, std::int64_t bu
         const auto recovered = ReadProfile(data);
         EXPECT_EQ(Budget(recovered), budget) << "restart " << restart;
         EXPECT_EQ(PendingWin(recovered), 0);
+        // The killed round's history row lands with its credit, once.
+        const auto history = ReadHistory(data);
+        ASSERT_EQ(history.size(), 1u) << "restart " << restart;
+        EXPECT_EQ(history[0].budget, budget);
     }
 }
 
@@ -246,6 +317,7 @@ TEST(Casino, AKillMidSpinLosesNoCreditsAndPaysTheWinOnce) {
     const auto killed = ReadProfile(data.path());
     EXPECT_EQ(Budget(killed), 2000 - stake) << "the stake was taken at the press";
     EXPECT_EQ(PendingWin(killed), win) << "the drawn win waits with the stake";
+    EXPECT_TRUE(ReadHistory(data.path()).empty()) << "no row before its credit";
 
     ExpectPaidOnceByRestarts(data.path(), 2000 - stake + win);
 }
@@ -277,6 +349,15 @@ TEST(Casino, ThreeLottoDrawsMoveTheBudgetByTheirStakesAndPrizesExactly) {
         const auto profile = ReadProfile(data.path());
         EXPECT_EQ(Budget(profile), expected) << seed;
         EXPECT_EQ(PendingWin(profile), 0) << seed;
+        // The history holds the same draws and ends on the saved budget.
+        const auto history = ReadHistory(data.path());
+        ASSERT_EQ(history.size(), 3u) << seed;
+        for (std::size_t k = 0; k < history.size(); ++k) {
+            EXPECT_EQ(history[k].game, "lotto");
+            EXPECT_EQ(history[k].stake, draws.spins[k].stake) << seed << " draw " << k;
+            EXPECT_EQ(history[k].win, draws.spins[k].won) << seed << " draw " << k;
+        }
+        EXPECT_EQ(history.back().budget, Budget(profile)) << seed;
     }
     // Too few frames for the draws asked for is a failed run, said in one line.
     TempDir data("lotto-short");
@@ -352,6 +433,15 @@ TEST(Casino, FiftyDealsMoveTheBudgetByTheirStakesAndCollectedWinsExactly) {
         EXPECT_EQ(Budget(profile), expected) << calls.size();
         EXPECT_EQ(Stored(profile, "PokerPendingWin"), 0);
         EXPECT_GT(won, 0) << "seed 3 should win something in 50 deals";
+        // The history holds the same hands, with their calls, and ends on the saved budget.
+        const auto history = ReadHistory(data.path());
+        ASSERT_EQ(history.size(), deals.spins.size());
+        for (std::size_t k = 0; k < history.size(); ++k) {
+            EXPECT_EQ(history[k].game, "poker");
+            EXPECT_EQ(history[k].stake, deals.spins[k].stake) << "deal " << k;
+            EXPECT_EQ(history[k].win, deals.spins[k].won) << "deal " << k;
+        }
+        EXPECT_EQ(history.back().budget, Budget(profile));
         for (const char* key : {"lastCard1", "lastCard2", "lastCard3", "lastCard4"})
             EXPECT_EQ(profile.count(key), 1u) << key << " is printed with the profile";
     }
@@ -428,6 +518,12 @@ TEST(Casino, AKillDuringAPokerRoundLosesNoCreditsAndPaysTheWinOnceWithItsExperie
                       Stored(killed, "TotalExperience") + owed / 100)
                 << kill.moment;
             EXPECT_EQ(Stored(recovered, "PokerPendingWin"), 0);
+            // Every settled hand has its row, and the killed one gets its own with its credit.
+            const auto history = ReadHistory(data.path());
+            ASSERT_EQ(history.size(), settled.spins.size() + 1) << kill.moment;
+            EXPECT_EQ(history.back().game, "poker");
+            EXPECT_EQ(history.back().win, owed) << kill.moment;
+            EXPECT_EQ(history.back().budget, Budget(recovered)) << kill.moment;
         }
     }
 }

@@ -84,6 +84,9 @@ TEST(Options, AcceptedForms) {
              "--version",
              "--headless --frames 1 --",
              "--",
+             "--print-history --data-dir d",
+             "--headless --frames 9 --open slot --autoplay 10",
+             "--headless --frames 9 --open slot --autoplay 10 --stop-win 50 --stop-loss=10",
          }) {
         EXPECT_TRUE(ParseOptions(Split(line)).ok())
             << line << ": " << ParseOptions(Split(line)).error;

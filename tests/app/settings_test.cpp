@@ -24,7 +24,8 @@ TEST(Settings, ReadsEveryKnownKey) {
         "   leaderboard_id = \"board_xp\"   # a comment\n"
         "log = \"off\"\n"
         "window = \"1024x768\"\n"
-        "\"asset_dir\" = \"\"\"/opt/casino/assets\"\"\"",
+        "\"asset_dir\" = \"\"\"/opt/casino/assets\"\"\"\n"
+        "session_reminder = false",
         "s.toml");
     ASSERT_TRUE(result.ok()) << result.error;
     const Settings& s = result.settings;
@@ -37,6 +38,7 @@ TEST(Settings, ReadsEveryKnownKey) {
     EXPECT_EQ(s.log, "off");
     EXPECT_EQ(s.window, (WindowSize{1024, 768}));
     EXPECT_EQ(s.assetDir, "/opt/casino/assets");
+    EXPECT_EQ(s.sessionReminder, false);
 }
 
 TEST(Settings, EmptyTextSetsNothing) {
@@ -72,6 +74,8 @@ TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
          "s.toml:1:1: time_service_scheme expects \"https\" or \"http\""},
         {"time_service_host = 'a b'", "s.toml:1:1: time_service_host expects a host name"},
         {"time_service_host = 'host/path'", "s.toml:1:1: time_service_host expects a host name"},
+        {"session_reminder = 'no'",
+         "s.toml:1:1: session_reminder expects true or false, got a text"},
     };
     for (const auto& c : cases) {
         const auto result = ParseSettings(c.text, "s.toml");

@@ -57,13 +57,14 @@ TEST_F(SequenceTest, AWaitResumesOnTheFirstFrameAtWhichItsTimeHasPassed) {
         {0.32f, 1.0f / 60.0f, 20},       // 19.2 frames
         {0.5f, 0.25f, 2},                // exactly reached counts
         {0.2f, 1.0f / 30.0f, 6},         // 6 float frames sum to exactly 0.2f
-        {2.0f, 1.0f / 60.0f, 121},       // 120 float frames sum to just under 2
+        {2.0f, 1.0f / 60.0f, 120},       // two seconds are two seconds
+        {64.0f, 1.0f / 144.0f, 9216},    // a long wait does not drift at a high frame rate
     };
     for (const Case& c : cases) {
         platform::Scene local;
         auto& sequencer = local.CreateObject("owner").AddComponent<Sequencer>();
         sequencer.StartSequence(sequencer.WaitThenNote(c.wait));
-        for (int i = 0; i < 130; ++i)
+        for (int i = 0; i < 9300; ++i)
             local.Step(c.frame);
         EXPECT_EQ(sequencer.resumed, std::vector<std::int64_t>{c.resumesOn})
             << "wait " << c.wait << " at frames of " << c.frame;
@@ -170,8 +171,7 @@ TEST_F(SequenceTest, AnInvokeFiresOnceWithTheSameTimingAsAWait) {
     std::vector<std::int64_t> frames;
     owner.Invoke([&] { frames.push_back(scene->time().frameCount); }, 2.5f);
     Frames(200);
-    // 150 frames of 1/60 s summed in float fall just short of 2.5, as in the screens' timers.
-    EXPECT_EQ(frames, std::vector<std::int64_t>{151});
+    EXPECT_EQ(frames, std::vector<std::int64_t>{150});
 }
 
 TEST_F(SequenceTest, ASequenceOnAnInactiveObjectDoesNotStart) {

@@ -187,7 +187,8 @@ TEST_F(LottoTableTest, ADrawPaysItsPrizeAndExperienceOrShowsTryAgain) {
         EXPECT_EQ(rounds[0].game, "lotto");
         EXPECT_EQ(rounds[0].stake, c.stake);
         EXPECT_EQ(rounds[0].win, c.win);
-        EXPECT_EQ(rounds[0].outcome, c.win > 0 ? std::to_string(c.lastPickAt) : "no hit");
+        EXPECT_EQ(rounds[0].outcome,
+                  c.win > 0 ? "all six by ball " + std::to_string(c.lastPickAt) : "no hit");
         engine->ClosePopUp();
     }
 }

@@ -208,3 +208,122 @@ TEST(SqlitePreferences, AFileLockedByAnotherGameIsLeftWhereItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+platform::RoundRecord Round(std::int64_t n) {
+    platform::RoundRecord round;
+    round.time = 1'800'000'000 + n;
+    round.game = n % 2 == 0 ? "slot" : "gamble";
+    round.stake = 50;
+    round.win = n;
+    round.budgetAfter = static_cast<std::int32_t>(2000 + n);
+    round.outcome = "round " + std::to_string(n);
+    return round;
+}
+
+void ExpectRounds(const std::vector<platform::RoundRecord>& rounds, std::int64_t first,
+                  std::size_t count) {
+    ASSERT_EQ(rounds.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const platform::RoundRecord expected = Round(first + static_cast<std::int64_t>(i));
+        EXPECT_EQ(rounds[i].time, expected.time);
+        EXPECT_EQ(rounds[i].game, expected.game);
+        EXPECT_EQ(rounds[i].stake, expected.stake);
+        EXPECT_EQ(rounds[i].win, expected.win);
+        EXPECT_EQ(rounds[i].budgetAfter, expected.budgetAfter);
+        EXPECT_EQ(rounds[i].outcome, expected.outcome);
+    }
+}
+
+}  // namespace
+
+TEST(SqlitePreferences, TheHistoryKeepsTheNewestThousandRoundsAcrossReopens) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        auto store = platform::SqlitePreferences::Open(path);
+        ASSERT_TRUE(store);
+        for (std::int64_t n = 1; n <= 1005; ++n) {
+            platform::PreferencesTransaction round(*store);
+            store->AppendRound(Round(n));
+        }
+        ExpectRounds(store->LastRounds(3), 1003, 3);
+    }
+    auto reopened = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(reopened);
+    ExpectRounds(reopened->LastRounds(5000), 6, 1000);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM history", -1, &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1000) << "the file is trimmed, not only the cache";
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+}
+
+// What another connection reads of the save: the Budget and the number of history rows.
+std::pair<int, int> OnDisk(const std::string& path) {
+    sqlite3* reader = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto one = [reader](const char* sql) {
+        sqlite3_stmt* query = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(reader, sql, -1, &query, nullptr), SQLITE_OK) << sql;
+        const int value = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+        sqlite3_finalize(query);
+        return value;
+    };
+    const std::pair<int, int> seen{one("SELECT value FROM prefs WHERE key = 'Budget'"),
+                                   one("SELECT COUNT(*) FROM history")};
+    sqlite3_close(reader);
+    return seen;
+}
+
+TEST(SqlitePreferences, ARoundLandsTogetherWithTheCreditOfItsTransaction) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    {
+        auto writer = platform::SqlitePreferences::Open(path);
+        ASSERT_TRUE(writer);
+        writer->SetInt("Budget", 2000);
+        {
+            platform::PreferencesTransaction round(*writer);
+            writer->SetInt("Budget", 2100);
+            writer->AppendRound(Round(100));
+            // What a crash now would leave: neither.
+            EXPECT_EQ(OnDisk(path), std::make_pair(2000, 0));
+        }
+        EXPECT_EQ(OnDisk(path), std::make_pair(2100, 1));
+        ExpectRounds(writer->LastRounds(10), 100, 1);
+    }
+    auto after = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->GetInt("Budget"), 2100);
+    ExpectRounds(after->LastRounds(10), 100, 1);
+}
+
+TEST(SqlitePreferences, ASaveFromBeforeTheHistoryOpensAndGainsOne) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                           "WITHOUT ROWID; INSERT INTO prefs VALUES('Budget', 1234);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        auto store = platform::SqlitePreferences::Open(path);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->SetAsidePath(), "");
+        EXPECT_EQ(store->GetInt("Budget"), 1234);
+        EXPECT_TRUE(store->LastRounds(10).empty());
+        store->AppendRound(Round(7));
+    }
+    auto reopened = platform::SqlitePreferences::Open(path);
+    ASSERT_TRUE(reopened);
+    ExpectRounds(reopened->LastRounds(10), 7, 1);
+}

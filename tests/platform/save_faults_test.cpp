@@ -132,9 +132,11 @@ TEST_F(SaveFaults, AWriteOnAFullDiskIsUndoneAndRetriedLater) {
         store->SetInt("Budget", 1950);
         store->SetInt("PendingWin", 300);
         store->SetString("LevelUp", "True");
+        store->AppendRound({1'800'000'000, "slot", 50, 300, 2250, "bell x5"});
     }
     EXPECT_EQ(store->WriteError(), "disk full");
     EXPECT_EQ(store->GetInt("Budget"), 2000);
+    EXPECT_TRUE(store->LastRounds(10).empty()) << "the round goes with its credit";
     EXPECT_FALSE(store->HasKey("PendingWin"));
     EXPECT_FALSE(store->HasKey("LevelUp"));
     store->SetInt("Budget", 1);  // dropped: the game keeps showing the saved state
@@ -168,9 +170,11 @@ TEST_F(SaveFaults, AnOutsideWriteLockFailsTheWriteUntilItIsGone) {
     {
         platform::PreferencesTransaction round(*store);
         store->SetInt("Budget", 1950);
+        store->AppendRound({1'800'000'000, "slot", 50, 0, 1950, "no win"});
     }
     EXPECT_EQ(store->WriteError(), "it is in use by another program");
     EXPECT_EQ(store->GetInt("Budget"), 2000);
+    EXPECT_TRUE(store->LastRounds(10).empty());
     EXPECT_FALSE(store->RetryWrites());
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);

@@ -7,6 +7,7 @@
 #include "poker/hand_kind.h"
 #include "shell/help_texts.h"
 #include "support/poker_table_fixture.h"
+#include "table/big_win.h"
 #include "table/confirm_panel.h"
 
 namespace {
@@ -42,8 +43,15 @@ TEST_F(PokerTableTest, AFullHouseOnABetOf100RollsTo15000AndOpensRedBlackAfterIts
     EXPECT_EQ(Displayed("WonValue"), 15000);
     EXPECT_EQ(Object("HandLabel").GetComponent<platform::Text>()->text,
               "FULL HOUSE   150 x 100 = 15000");
-    Seconds(1.4f);
-    EXPECT_EQ(RedBlack(), nullptr) << "2.4 s: the pause runs";
+    // 150 times the stake: MEGA WIN shows once the cards do, and the pause waits for it.
+    ASSERT_TRUE(manager->bigWin->Showing());
+    EXPECT_EQ(manager->bigWin->title->text, "MEGA WIN!");
+    Seconds(3.0f);
+    EXPECT_EQ(RedBlack(), nullptr) << "no double-up opens over it";
+    Press("BigWinOverlay");  // a tap closes it
+    EXPECT_FALSE(manager->bigWin->Showing());
+    Seconds(1.6f);
+    EXPECT_EQ(RedBlack(), nullptr) << "2.4 s of pause: it runs";
     Seconds(0.2f);
     ASSERT_NE(RedBlack(), nullptr);
     EXPECT_EQ(RedBlack()->Bet, 15000);

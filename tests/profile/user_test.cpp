@@ -217,6 +217,77 @@ TEST_F(UserTest, APendingWinIsCreditedOnceAtTheNextStart) {
     EXPECT_EQ(again.Budget(), 2070);
 }
 
+// A round left unsettled by a crash is recorded by the recovery that pays it, with the
+// budget it leaves; rounds of the last run do not count in this session.
+TEST_F(UserTest, TheRecoveryWritesTheHistoryRowOfTheRoundItPays) {
+    struct Case {
+        const char* name;
+        std::int32_t pending;
+        bool withRound;
+        std::string record;  // what the pending round holds
+        std::int32_t paid;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"a winning spin", 120, true, "slot\t50\t120\tcherry x3", 120, 1},
+        {"a losing spin", 0, true, "slot\t50\t0\tno win", 0, 1},
+        {"a gamble's bank", 400, true, "gamble\t200\t400\t1 double, collected", 400, 1},
+        {"a save from before the history", 90, false, "", 90, 0},
+        {"a damaged record", 30, true, "slot\tfifty\t30\tx", 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::MemoryPreferences saved;
+        User::Install(saved);
+        User& before = User::GetInstance();
+        {
+            platform::PreferencesTransaction spin(saved);
+            before.AddBudget(-50);
+            before.SetPendingWin(c.pending);
+            if (c.withRound) saved.SetString("PendingRound", c.record);
+        }
+        User::Install(saved);  // the next start
+        User& user = User::GetInstance();
+        EXPECT_EQ(user.RecoverPendingWin(), c.paid);
+        EXPECT_EQ(user.RecoverPendingWin(), 0);
+        EXPECT_FALSE(user.HasPendingRound());
+        EXPECT_EQ(user.Budget(), 1950 + c.paid);
+        const auto rounds = saved.LastRounds(10);
+        ASSERT_EQ(rounds.size(), c.rows);
+        if (c.rows == 1) {
+            EXPECT_EQ(rounds[0].win, c.paid);
+            EXPECT_EQ(rounds[0].budgetAfter, user.Budget());
+            EXPECT_EQ(rounds[0].game + "\t" + std::to_string(rounds[0].stake) + "\t" +
+                          std::to_string(rounds[0].win) + "\t" + rounds[0].outcome,
+                      c.record);
+        }
+        EXPECT_EQ(user.Session().rounds, 0);
+    }
+}
+
+TEST_F(UserTest, SettledRoundsAddUpToTheSessionAndClearThePendingRound) {
+    User& user = User::GetInstance();
+    user.SetPendingRound("slot", 50, 20, "lemon x3\twith a tab");
+    EXPECT_TRUE(user.HasPendingRound());
+    {
+        platform::PreferencesTransaction settle(store);
+        user.AddBudget(-30);
+        user.RecordRound("slot", 50, 20, "lemon x3\twith a tab");
+    }
+    EXPECT_FALSE(user.HasPendingRound());
+    user.RecordRound("gamble", 20, 0, "lost the first pick");
+    const SessionTally& session = user.Session();
+    EXPECT_EQ(session.rounds, 2);
+    EXPECT_EQ(session.staked, 70);
+    EXPECT_EQ(session.won, 20);
+    EXPECT_EQ(session.Net(), -50);
+    const auto rounds = store.LastRounds(10);
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(rounds[0].outcome, "lemon x3 with a tab") << "one line, one field";
+    EXPECT_EQ(rounds[0].budgetAfter, 1970);
+    EXPECT_EQ(rounds[1].game, "gamble");
+}
+
 // A slot spin added its experience when it was drawn; a poker win only adds it when it is
 // collected, so a poker win a crash left pending is paid with its experience, and the reward
 // of a level it reaches, once.

@@ -14,8 +14,11 @@
 #include "shell/info_panel.h"
 #include "shell/main_menu_manager.h"
 #include "shell/pre_loader.h"
+#include "shell/session_reminder.h"
 #include "shell/shell_scene.h"
 #include "support/profile_fixture.h"
+#include "table/history_page.h"
+#include "table/session_clock.h"
 
 namespace {
 
@@ -293,6 +296,53 @@ TEST_F(ShellTest, SoundOffSilencesEveryPlayerIncludingOnesCreatedLater) {
     EXPECT_FLOAT_EQ(MusicVolume(), 0.2f);
     EXPECT_EQ(audio().audioButton->gameObject().GetComponent<platform::Image>()->sprite.path(),
               audio().active.path());
+}
+
+TEST_F(ShellTest, AfterAnHourAReminderShowsTheSessionAndLeaveGoesToTheMenu) {
+    Build();
+    Tap("GameButton0");
+    {
+        platform::PreferencesTransaction round(store);
+        User::GetInstance().RecordRound("slot", 50, 200, "bell x3");
+    }
+    GameObject& reminder = *scene.Find(kSessionReminderName);
+    for (int minute = 0; minute < 59; ++minute)
+        scene.Step(60.0f);
+    EXPECT_FALSE(reminder.activeSelf());
+    scene.Step(60.0f);
+    ASSERT_TRUE(reminder.activeSelf());
+    const std::string message = reminder.GetComponent<SessionReminder>()->message->text;
+    EXPECT_NE(message.find("PLAYED FOR 1:00"), std::string::npos) << message;
+    EXPECT_NE(message.find("+150"), std::string::npos) << message;
+    Tap("ContinueButton");
+    EXPECT_FALSE(reminder.activeSelf());
+    EXPECT_EQ(ActiveGames(), std::vector<int>{0});
+
+    for (int minute = 0; minute < 60; ++minute)
+        scene.Step(60.0f);
+    ASSERT_TRUE(reminder.activeSelf());
+    Tap("LeaveButton");
+    EXPECT_FALSE(reminder.activeSelf());
+    EXPECT_TRUE(ActiveGames().empty());
+    EXPECT_EQ(menu().currentGameID, -1);
+
+    shell->clock.reminders = false;  // the settings file's session_reminder = false
+    for (int minute = 0; minute < 120; ++minute)
+        scene.Step(60.0f);
+    EXPECT_FALSE(reminder.activeSelf());
+}
+
+TEST_F(ShellTest, TheMenusHistoryPageOpensOverItAndClosesWithIt) {
+    Build();
+    GameObject& page = shell->historyPage;
+    Tap("HistoryButton");
+    EXPECT_TRUE(page.activeInHierarchy());
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(page.activeInHierarchy());
+    Tap("HistoryButton");
+    menu().LoadGame(0);  // as a carousel card does
+    Frame();
+    EXPECT_FALSE(page.activeSelf()) << "it belongs to the menu";
 }
 
 }  // namespace

@@ -125,4 +125,69 @@ TEST_F(CrashSafetyTest, AnOpenGambleReturnsWhatCouldLastBeCollected) {
     EXPECT_EQ(BudgetAfterCrash(0), open - 300 + 600);
 }
 
+// Each settled round has its history row, and each row its credit, whatever frame a crash
+// hits: after the restart the rows account for every credit the budget moved by.
+TEST_F(CrashSafetyTest, ACrashAtAnyFrameLeavesEveryRoundWithItsRowAndItsCredit) {
+    crashable.SetInt("Level", 1000);  // no level reward moves the budget beside the rounds
+    const std::int32_t start = user().Budget();
+    std::size_t roundsStarted = 0;
+    int checks = 0;
+    const auto checkCrashNow = [&] {
+        auto saved = crashable.AfterCrash();
+        User::Install(*saved);
+        User& restarted = User::GetInstance();
+        restarted.RecoverPendingWin();
+        const auto rounds = saved->LastRounds(1000);
+        std::int64_t moved = 0;
+        for (const auto& round : rounds)
+            moved += round.win - round.stake;
+        ASSERT_EQ(rounds.size(), roundsStarted);
+        EXPECT_EQ(restarted.Budget() - start, moved);
+        if (!rounds.empty()) {
+            EXPECT_EQ(rounds.back().budgetAfter, restarted.Budget());
+        }
+        EXPECT_FALSE(restarted.HasPendingRound());
+        User::Install(crashable, &leaderboard);
+        ++checks;
+    };
+    bool gambled = false;
+    for (int spin = 0; spin < 40 && !gambled; ++spin) {
+        RunUntilIdle();
+        checkCrashNow();
+        Press(kSpinButtonName);
+        ++roundsStarted;
+        while (!Idle()) {
+            checkCrashNow();
+            Frames(1);
+        }
+        checkCrashNow();
+        if (manager->lastWonCredits <= 0 || spin < 3) continue;
+        // A won pick, a double, then a lost pick: one gamble round.
+        Press("GambleButton");
+        ++roundsStarted;
+        checkCrashNow();
+        Pick(1, true);
+        checkCrashNow();
+        for (int frame = 0; frame < 60 && !cardGame->outcomeBanner->activeSelf(); ++frame) {
+            Frames(1);
+            checkCrashNow();
+        }
+        Press("DoubleButton");
+        checkCrashNow();
+        Pick(3, false);
+        for (int frame = 0; frame < 160; ++frame) {
+            checkCrashNow();
+            Frames(1);
+        }
+        gambled = true;
+    }
+    EXPECT_TRUE(gambled) << "no win to gamble";
+    EXPECT_GT(checks, 400);
+    const auto rounds = crashable.LastRounds(1000);
+    ASSERT_EQ(rounds.size(), roundsStarted);
+    EXPECT_EQ(rounds.back().game, "gamble");
+    EXPECT_EQ(rounds.back().win, 0);
+    EXPECT_EQ(rounds.back().outcome, "lost after 1 double");
+}
+
 }  // namespace

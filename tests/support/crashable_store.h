@@ -1,10 +1,11 @@
 // An in-memory store that keeps apart what a crash would leave (writes outside transactions
 // and committed transactions) from what is still pending, and records which keys each
-// transaction wrote together.
+// transaction wrote together. Deletes and history rounds are held back the same way.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,33 +26,59 @@ public:
             failNextCommit = false;
             writeError = "disk full";
             pending_.clear();
+            pendingRounds_.clear();
             written_.clear();
             return;
         }
-        for (auto& [key, value] : pending_)
-            values_[key] = value;
+        for (auto& [key, value] : pending_) {
+            if (value) {
+                values_[key] = *value;
+            } else {
+                values_.erase(key);
+            }
+        }
+        for (const auto& round : pendingRounds_)
+            MemoryPreferences::AppendRound(round);
         if (!written_.empty()) transactions.push_back(written_);
         pending_.clear();
+        pendingRounds_.clear();
         written_.clear();
     }
     bool HasKey(std::string_view key) const override {
-        return pending_.count(std::string(key)) != 0 || MemoryPreferences::HasKey(key);
+        const auto it = pending_.find(std::string(key));
+        if (it != pending_.end()) return it->second.has_value();
+        return MemoryPreferences::HasKey(key);
     }
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override {
         const auto it = pending_.find(std::string(key));
         if (it == pending_.end()) return MemoryPreferences::GetInt(key, fallback);
-        const auto* value = std::get_if<std::int32_t>(&it->second);
+        const auto* value = it->second ? std::get_if<std::int32_t>(&*it->second) : nullptr;
         return value != nullptr ? *value : fallback;
     }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
         const auto it = pending_.find(std::string(key));
         if (it == pending_.end()) return MemoryPreferences::GetString(key, fallback);
-        const auto* value = std::get_if<std::string>(&it->second);
+        const auto* value = it->second ? std::get_if<std::string>(&*it->second) : nullptr;
         return value != nullptr ? *value : std::string(fallback);
     }
     void SetInt(std::string_view key, std::int32_t value) override { Write(key, value); }
     void SetString(std::string_view key, std::string_view value) override {
         Write(key, std::string(value));
+    }
+    void DeleteKey(std::string_view key) override { Write(key, std::nullopt); }
+    void AppendRound(const platform::RoundRecord& round) override {
+        if (depth_ == 0) {
+            MemoryPreferences::AppendRound(round);
+            return;
+        }
+        pendingRounds_.push_back(round);
+        written_.insert("history");
+    }
+    std::vector<platform::RoundRecord> LastRounds(std::size_t count) const override {
+        std::vector<platform::RoundRecord> all = MemoryPreferences::LastRounds(kKeptRounds);
+        all.insert(all.end(), pendingRounds_.begin(), pendingRounds_.end());
+        const std::size_t first = all.size() > count ? all.size() - count : 0;
+        return {all.begin() + static_cast<std::ptrdiff_t>(first), all.end()};
     }
 
     // What the store would hold after a crash now.
@@ -64,6 +91,8 @@ public:
                 copy->SetString(key, std::get<std::string>(value));
             }
         }
+        for (const auto& round : MemoryPreferences::LastRounds(kKeptRounds))
+            copy->AppendRound(round);
         return copy;
     }
     // Whether one committed transaction wrote all of `keys` (since the last Forget).
@@ -85,9 +114,14 @@ public:
     std::string writeError;
 
 private:
-    void Write(std::string_view key, platform::PreferenceValue value) {
+    // A value, or none to delete the key.
+    void Write(std::string_view key, std::optional<platform::PreferenceValue> value) {
         if (depth_ == 0) {
-            values_[std::string(key)] = std::move(value);
+            if (value) {
+                values_[std::string(key)] = std::move(*value);
+            } else {
+                values_.erase(std::string(key));
+            }
             return;
         }
         pending_[std::string(key)] = std::move(value);
@@ -95,7 +129,8 @@ private:
     }
 
     int depth_ = 0;
-    std::map<std::string, platform::PreferenceValue> pending_;
+    std::map<std::string, std::optional<platform::PreferenceValue>> pending_;
+    std::vector<platform::RoundRecord> pendingRounds_;
     std::set<std::string> written_;
 };
 

@@ -17,6 +17,7 @@
 #include "poker/poker_game_manager.h"
 #include "poker/poker_table.h"
 #include "support/profile_fixture.h"
+#include "table/big_win.h"
 
 class PokerTableTest : public ProfileTest {
 protected:
@@ -73,7 +74,12 @@ protected:
     void DealAndWait(std::int32_t pattern) {
         RigHand(pattern);
         Press(kDealButtonName);
-        Seconds(HandGenerator::GetMoneyWon(pattern) > 0 ? 2.6f : 0.9f);
+        const float wait = HandGenerator::GetMoneyWon(pattern) > 0 ? 2.6f : 0.9f;
+        for (int frame = 0; frame < static_cast<int>(wait * 60.0f + 0.5f); ++frame) {
+            // A big win is closed as soon as it shows, as a player's tap would.
+            if (manager->bigWin && manager->bigWin->Showing()) manager->bigWin->Skip();
+            Frames(1);
+        }
     }
     RedBlackManager* RedBlack() { return manager->redBlack(); }
     // Opens red/black on a stake, as a winning hand would.

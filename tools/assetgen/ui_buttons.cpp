@@ -219,6 +219,37 @@ Decorate ColourCall(std::string text, Suit first, Suit second) {
         };
 }
 
+// A clock face: the history of rounds.
+void Clock(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY(), r = face.w * 0.26;
+    Circle(cr, cx, cy, r);
+    StrokeIcon(cr, face.w * 0.07);
+    cairo_move_to(cr, cx, cy - r * 0.62);
+    cairo_line_to(cr, cx, cy);
+    cairo_line_to(cr, cx + r * 0.5, cy + r * 0.28);
+    StrokeIcon(cr, face.w * 0.06);
+}
+
+// A five-pointed star stamped on a coin.
+void Star(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY(), outer = face.w * 0.3,
+                 inner = outer * 0.45;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 == 0 ? outer : inner;
+        const double a = -kPi / 2 + k * kPi / 5;
+        if (k == 0) {
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        } else {
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+    }
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x8A5A00, 0.55));
+    cairo_fill(cr);
+}
+
+void Blank(cairo_t*, const Fonts&, const Box&) {}
+
 std::vector<ButtonDesign> Designs() {
     const ButtonLook green{Hex(0x1FA84A)}, blue{Hex(0x2F7FE0)}, purple{Hex(0x7440D8)},
         orange{Hex(0xF2661C)}, red{Hex(0xD9202E)};
@@ -283,6 +314,16 @@ std::vector<ButtonDesign> Designs() {
          [](cairo_t* cr, const Fonts&, const Box& face) { Podium(cr, face); }},
         {"button_buy", 240, 110, Shape::Pill, green, Text("BUY", 40)},
         {"button_cancel", 240, 110, Shape::Pill, red, Text("CANCEL", 34)},
+        // Faces without words: the game writes their changing labels on them.
+        {"button_auto", 150, 110, Shape::Pill, purple, Blank},
+        {"button_choice", 200, 90, Shape::Rounded, off, Blank},
+        {"button_choice_on", 200, 90, Shape::Rounded, orange, Blank},
+        {"button_wide_green", 300, 110, Shape::Pill, green, Blank},
+        {"button_wide_blue", 300, 110, Shape::Pill, blue, Blank},
+        {"button_history", 100, 100, Shape::Circle, purple,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Clock(cr, face); }},
+        {"coin", 96, 96, Shape::Circle, ButtonLook{Hex(0xF2B20C)},
+         [](cairo_t* cr, const Fonts&, const Box& face) { Star(cr, face); }},
     };
 }
 

@@ -1,0 +1,29 @@
+#include "table/session_clock.h"
+
+void SessionClock::Update() {
+    played += time().deltaTime;
+    if (played < nextReminder_) return;
+    // One reminder per hour passed, however long a frame was.
+    while (nextReminder_ <= played)
+        nextReminder_ += kReminderEvery;
+    if (reminders && onReminder) onReminder();
+}
+
+SessionClock* SessionClock::Of(const platform::Scene& scene) {
+    platform::GameObject* object = scene.Find(kSessionClockName);
+    return object != nullptr ? object->GetComponent<SessionClock>() : nullptr;
+}
+
+std::string PlayedText(double seconds) {
+    const auto minutes = static_cast<long long>(seconds / 60.0);
+    const long long hours = minutes / 60;
+    const long long rest = minutes % 60;
+    return std::to_string(hours) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+std::string NetText(std::int64_t net) {
+    std::string text;
+    if (net > 0) text.push_back('+');
+    text += std::to_string(net);
+    return text;
+}
