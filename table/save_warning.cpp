@@ -4,7 +4,6 @@
 #include "table/ui_parts.h"
 
 namespace {
-constexpr platform::Color kWarning{1.0f, 0.55f, 0.45f, 1.0f};
 constexpr platform::Color kBacking{0.10f, 0.0f, 0.0f, 0.80f};
 }  // namespace
 
