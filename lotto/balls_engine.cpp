@@ -160,7 +160,7 @@ void BallsEngine::InitGame() {
         }
         grid_.emplace_back(&ball);
     }
-    if (totalWon) RollFromShown(*totalWon, 0);
+    RollFromShown(totalWon.get(), 0);
     UpdateInterfaceData();
     SetBetButtons(true);
 }
@@ -361,7 +361,7 @@ void BallsEngine::SettleDraw(bool shown) {
             if (reward) reward->text = std::to_string(draw.levelReward);
         }
     }
-    if (totalWon) RollFromShown(*totalWon, draw.win);
+    RollFromShown(totalWon.get(), draw.win);
     UpdateInterfaceData();
     if (resultPanel) resultPanel->SetActive(true);
 }
@@ -438,14 +438,14 @@ void BallsEngine::UpdatePickedBallsInfo() {
 
 void BallsEngine::UpdateInterfaceData() {
     User& user = User::GetInstance();
-    if (budget) RollFromShown(*budget, user.Budget());
-    if (currentBet) RollFromShown(*currentBet, user.CurrentBet());
+    RollFromShown(budget.get(), user.Budget());
+    RollFromShown(currentBet.get(), user.CurrentBet());
     UpdateLevelInfo();
     UpdatePlayButton();
 }
 
 void BallsEngine::UpdateTopBar() {
-    if (budget) RollFromShown(*budget, User::GetInstance().Budget());
+    RollFromShown(budget.get(), User::GetInstance().Budget());
     UpdateLevelInfo();
     UpdatePlayButton();
 }

@@ -77,7 +77,7 @@ void PokerGameManager::Flip() {
     refusedForSave_ = false;
     if (!AcceptsDeal()) return;
     if (!handGenerator) handGenerator = std::make_unique<HandGenerator>();
-    RollFromDisplayed(totalWon, 0);
+    RollFromShown(totalWon.get(), 0);
     UpdateInterfaceData();
     canFlip = false;
     {
@@ -112,7 +112,7 @@ void PokerGameManager::Flip() {
 
 void PokerGameManager::Evaluate() {
     handValue = HandValue();
-    RollFromDisplayed(totalWon, handValue);
+    RollFromShown(totalWon.get(), handValue);
     if (cardGame) {
         cardGame->PlaySound(handValue != 0 ? cardGame->winSound : cardGame->loseSound);
     }
@@ -187,7 +187,7 @@ void PokerGameManager::StartDoubleGame(std::int32_t startBet) {
 }
 
 void PokerGameManager::Finish(std::int32_t won) {
-    RollFromDisplayed(totalWon, won);
+    RollFromShown(totalWon.get(), won);
     User& user = User::GetInstance();
     std::int32_t levelReward = 0;
     {
@@ -246,7 +246,7 @@ void PokerGameManager::OnDisable() {
         redBlackManager = nullptr;
     }
     if (totalWon) totalWon->text = std::to_string(0);
-    Roll(totalWon, 0, 0);
+    RollCounter(totalWon.get(), 0, 0);
     // A hand whose pause still runs keeps the table: it opens its double-up when shown again.
     canFlip = !timerActive;
     for (int i = 0; i < kCards; ++i) {
@@ -283,14 +283,14 @@ RedBlackManager* PokerGameManager::redBlack() const {
 
 void PokerGameManager::UpdateInterfaceData() {
     User& user = User::GetInstance();
-    RollFromDisplayed(budget, user.Budget());
-    RollFromDisplayed(currentBet, user.CurrentBet());
+    RollFromShown(budget.get(), user.Budget());
+    RollFromShown(currentBet.get(), user.CurrentBet());
     UpdateLevelInfo();
     UpdateDealButton();
 }
 
 void PokerGameManager::UpdateTopBar() {
-    RollFromDisplayed(budget, User::GetInstance().Budget());
+    RollFromShown(budget.get(), User::GetInstance().Budget());
     UpdateLevelInfo();
     UpdateDealButton();
 }
@@ -319,16 +319,6 @@ void PokerGameManager::DecreaseBet() {
 
 void PokerGameManager::AddCreditsWonFromLine(std::int32_t amount) {
     User::GetInstance().AddBudget(amount);
-}
-
-void PokerGameManager::Roll(const platform::Ref<platform::Text>& label, std::int32_t from,
-                            std::int32_t to) {
-    RollCounter(label.get(), from, to);
-}
-
-void PokerGameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label,
-                                         std::int32_t to) {
-    if (label) RollFromShown(*label, to);
 }
 
 platform::Image* PokerGameManager::CardImage(int slot) const {

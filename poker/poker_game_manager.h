@@ -90,8 +90,6 @@ public:
     float timePassed = 0;
 
 private:
-    void Roll(const platform::Ref<platform::Text>& label, std::int32_t from, std::int32_t to);
-    void RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to);
     platform::Image* CardImage(int slot) const;
     platform::GameObject* Highlight(int slot) const;
     // Ends the current hand in the save: its history line and the "deal:" log line.

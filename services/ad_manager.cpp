@@ -58,7 +58,7 @@ void AdManager::HandleRewardBasedVideoRewarded(std::string_view type, double amo
     platform::Log("ads: rewarded video watched (", type, " ", amount, "); +", kVideoReward);
     User& user = User::GetInstance();
     user.AddBudget(kVideoReward);
-    if (budget) RollFromShown(*budget, user.Budget());
+    RollFromShown(budget.get(), user.Budget());
     RefreshTopBars(scene());
     RequestRewarded();
 }

@@ -4,5 +4,5 @@
 #include "table/ammount_frame_update.h"
 
 void BudgetCounter::UpdateTopBar() {
-    if (budget) RollFromShown(*budget, User::GetInstance().Budget());
+    RollFromShown(budget.get(), User::GetInstance().Budget());
 }

@@ -125,7 +125,7 @@ void GameManager::Spin() {
     if (AcceptsSpin()) {
         InitialiseSlotGameState();
         UICleanUP(false);
-        RollFromDisplayed(totalWon, 0);
+        RollFromShown(totalWon.get(), 0);
         isSpinning = true;
         User& user = User::GetInstance();
         const std::int32_t rewardBefore = user.AmountLevel();
@@ -259,25 +259,16 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
         random.Range(0, static_cast<std::int32_t>(symbols.size())))];
 }
 
-void GameManager::Roll(const platform::Ref<platform::Text>& label, std::int32_t from,
-                       std::int32_t to) {
-    RollCounter(label.get(), from, to);
-}
-
-void GameManager::RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to) {
-    if (label) Roll(label, ShownNumber(*label), to);
-}
-
 void GameManager::UpdateInterfaceData() {
     User& user = User::GetInstance();
-    RollFromDisplayed(budget, user.Budget());
-    RollFromDisplayed(currentBet, user.CurrentBet());
+    RollFromShown(budget.get(), user.Budget());
+    RollFromShown(currentBet.get(), user.CurrentBet());
     UpdateLevelInfo();
     UpdateSpinButton();
 }
 
 void GameManager::UpdateTopBar() {
-    RollFromDisplayed(budget, User::GetInstance().Budget());
+    RollFromShown(budget.get(), User::GetInstance().Budget());
     UpdateLevelInfo();
     UpdateSpinButton();
 }
@@ -309,7 +300,7 @@ void GameManager::AddCreditsWonFromLine(std::int32_t ammount) {
 }
 
 void GameManager::ShowWonCredits(std::int32_t credits) {
-    Roll(totalWon, credits, credits);
+    RollCounter(totalWon.get(), credits, credits);
 }
 
 void GameManager::SetGambleButton(bool mode) {
@@ -375,7 +366,7 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         anyPaid = anyPaid || lines[k].second > 0;
     }
     const std::int32_t won = SaturatingAdd(0, sum, "spin win");
-    Roll(totalWon, 0, won);
+    RollCounter(totalWon.get(), 0, won);
 
     User& user = User::GetInstance();
     const bool levelUp = user.LevelUp();

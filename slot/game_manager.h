@@ -127,8 +127,6 @@ public:
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
-    void Roll(const platform::Ref<platform::Text>& label, std::int32_t from, std::int32_t to);
-    void RollFromDisplayed(const platform::Ref<platform::Text>& label, std::int32_t to);
     void CreditUnfinishedSpin();
     // Pays the pending level reward into the budget; returns it.
     std::int32_t PayLevelReward();

@@ -42,8 +42,8 @@ std::int32_t ShownNumber(const platform::Text& label) {
     return value;
 }
 
-void RollFromShown(platform::Text& label, std::int32_t to) {
-    RollCounter(&label, ShownNumber(label), to);
+void RollFromShown(platform::Text* label, std::int32_t to) {
+    if (label != nullptr) RollCounter(label, ShownNumber(*label), to);
 }
 
 void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to) {

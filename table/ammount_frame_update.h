@@ -30,7 +30,7 @@ public:
 // The number a counter label shows; 0 when it shows none.
 std::int32_t ShownNumber(const platform::Text& label);
 // Rolls the label's counter from the number it shows to `to`, or just writes `to` when the
-// label has no counter.
-void RollFromShown(platform::Text& label, std::int32_t to);
+// label has no counter (no label: nothing).
+void RollFromShown(platform::Text* label, std::int32_t to);
 // Starts the label's roll-up from `from` to `to` (a label without one shows `to` at once).
 void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to);
