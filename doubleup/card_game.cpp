@@ -207,19 +207,9 @@ void CardGame::AssignImageToCard(int id, const Card* card, bool spin) {
     if (id < 0 || id >= static_cast<int>(cardButtons.size())) return;
     auto& button = cardButtons[static_cast<std::size_t>(id)];
     if (!button) return;
-    platform::GameObject* holder = button->gameObject().parent();
-    Flip* flip = holder != nullptr ? holder->GetComponent<Flip>() : nullptr;
     const std::string path = card != nullptr ? cards::PicturePath(card->GenerateCardName())
                                              : std::string(cards::kBackPicture);
-    if (spin && flip != nullptr) {
-        flip->FlipVertical(path);
-        return;
-    }
-    if (flip != nullptr) flip->Cancel();
-    if (holder != nullptr) holder->localEulerAngles = {0, 0, 0};
-    if (auto* image = button->gameObject().GetComponent<platform::Image>()) {
-        image->sprite = scene().resources().LoadSprite(path);
-    }
+    ShowCard(*button, path, spin);
 }
 
 platform::Sequence CardGame::flipAllCardsExceptOne(int pickedID, float secondsToWait) {

@@ -152,19 +152,10 @@ void PokerGameManager::AssignImageToCard(int ID, bool spin) {
     if (ID < 0 || ID >= kCards) return;
     const auto& button = cardButtons[static_cast<std::size_t>(ID)];
     if (!button) return;
-    platform::GameObject* holder = button->gameObject().parent();
-    ::Flip* turn = holder != nullptr ? holder->GetComponent<::Flip>() : nullptr;
     const bool named = cards.size() >= kCards && !cards[static_cast<std::size_t>(ID)].first.empty();
     const std::string path = named ? cards::PicturePath(cards[static_cast<std::size_t>(ID)].first)
                                    : std::string(cards::kBackPicture);
-    if (spin && turn != nullptr) {
-        turn->FlipVertical(path);
-        return;
-    }
-    if (turn != nullptr) turn->Cancel();
-    if (holder != nullptr) holder->localEulerAngles = {0, 0, 0};
-    if (platform::Image* image = CardImage(ID))
-        image->sprite = scene().resources().LoadSprite(path);
+    ShowCard(*button, path, spin);
 }
 
 void PokerGameManager::StartDoubleGame(std::int32_t startBet) {

@@ -16,6 +16,19 @@ void Flip::Cancel() {
     gameObject().localEulerAngles = {0, 0, 0};
 }
 
+void ShowCard(platform::Button& card, std::string_view picture, bool turn) {
+    platform::GameObject* holder = card.gameObject().parent();
+    Flip* flip = holder != nullptr ? holder->GetComponent<Flip>() : nullptr;
+    if (turn && flip != nullptr) {
+        flip->FlipVertical(picture);
+        return;
+    }
+    if (flip != nullptr) flip->Cancel();
+    if (holder != nullptr) holder->localEulerAngles = {0, 0, 0};
+    if (auto* image = card.gameObject().GetComponent<platform::Image>())
+        image->sprite = card.scene().resources().LoadSprite(picture);
+}
+
 void Flip::Update() {
     if (!spinning) return;
     timePassed += time().deltaTime;

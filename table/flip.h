@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 class Flip : public platform::Component {
 public:
@@ -25,3 +26,7 @@ public:
 private:
     bool pictureSwapped_ = false;
 };
+
+// Shows `picture` on a card button whose parent is its turning slot: turned over when `turn`
+// and the slot can turn, else at once and flat (a running turn is cut short).
+void ShowCard(platform::Button& card, std::string_view picture, bool turn);
