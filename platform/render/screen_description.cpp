@@ -170,27 +170,6 @@ void AppendRect(std::string& out, const PixelRect& rect) {
 
 }  // namespace
 
-const TextOnScreen* ScreenDescription::FindText(std::string_view name) const {
-    for (const TextOnScreen& text : texts) {
-        if (text.name == name) return &text;
-    }
-    return nullptr;
-}
-
-const TextOnScreen* ScreenDescription::FindTextShowing(std::string_view shown) const {
-    for (const TextOnScreen& text : texts) {
-        if (text.text == shown) return &text;
-    }
-    return nullptr;
-}
-
-const ButtonOnScreen* ScreenDescription::FindButton(std::string_view name) const {
-    for (const ButtonOnScreen& button : buttons) {
-        if (button.name == name) return &button;
-    }
-    return nullptr;
-}
-
 ScreenDescription DescribeScreen(const Scene& scene, SceneRenderer& renderer) {
     ScreenDescription description;
     const std::vector<DrawItem> items = DrawList(scene);

@@ -61,9 +61,24 @@ struct ScreenDescription {
     std::vector<ButtonOnScreen> buttons;
 
     // The first (back-most) one of that name or showing that text; null when none is visible.
-    const TextOnScreen* FindText(std::string_view name) const;
-    const TextOnScreen* FindTextShowing(std::string_view text) const;
-    const ButtonOnScreen* FindButton(std::string_view name) const;
+    const TextOnScreen* FindText(std::string_view name) const {
+        return First(texts, [name](const TextOnScreen& t) { return t.name == name; });
+    }
+    const TextOnScreen* FindTextShowing(std::string_view text) const {
+        return First(texts, [text](const TextOnScreen& t) { return t.text == text; });
+    }
+    const ButtonOnScreen* FindButton(std::string_view name) const {
+        return First(buttons, [name](const ButtonOnScreen& b) { return b.name == name; });
+    }
+
+private:
+    template <typename T, typename Wanted>
+    static const T* First(const std::vector<T>& all, Wanted wanted) {
+        for (const T& one : all) {
+            if (wanted(one)) return &one;
+        }
+        return nullptr;
+    }
 };
 
 // The scene as `renderer` would draw it now.
