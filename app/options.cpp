@@ -197,9 +197,10 @@ std::string CheckCombination(const Options& o) {
     if (o.printProfile && o.printHistory)
         return "--print-profile and --print-history print one at a time";
     if (o.printProfile || o.printHistory) {
-        if (o.headless || o.frames || o.screenshot || o.printScene || o.open || o.spins || o.picks || o.plays ||
-            o.deals || o.doubleCall || o.doubles || !o.taps.empty() || o.autoplay || o.stopWin ||
-            o.stopLoss || o.realtime || o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.printScene || o.open || o.spins ||
+            o.picks || o.plays || o.deals || o.doubleCall || o.doubles || !o.taps.empty() ||
+            o.autoplay || o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed ||
+            o.window) {
             return std::string(o.printProfile ? "--print-profile" : "--print-history") +
                    " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";

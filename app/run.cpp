@@ -472,8 +472,7 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
     }
     if (options.screenshot && !CheckOutputPath(*options.screenshot, "the screenshot", err))
         return kBadUsage;
-    if (options.printScene &&
-        !CheckOutputPath(*options.printScene, "the screen description", err))
+    if (options.printScene && !CheckOutputPath(*options.printScene, "the screen description", err))
         return kBadUsage;
     if (config.log.empty()) {
         config.log = DefaultLog(options.headless);

@@ -237,10 +237,10 @@ SceneRenderer::PlacedText SceneRenderer::PlaceText(const Text& text, const Scree
             std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
         // The rectangle's width in the pixels the lines are rendered in.
         const int wrapWidth =
-            text.wrap ? std::max(1, static_cast<int>(rect.size.x *
-                                                     static_cast<float>(placed.pixelSize) /
-                                                     wanted * scaleY / scaleX))
-                      : 0;
+            text.wrap
+                ? std::max(1, static_cast<int>(rect.size.x * static_cast<float>(placed.pixelSize) /
+                                               wanted * scaleY / scaleX))
+                : 0;
         placed.rendered = texts_.Get(text.text, placed.pixelSize, text.bold,
                                      ToLineAlign(text.alignment), ink, wrapWidth);
         return placed.rendered.texture != nullptr;

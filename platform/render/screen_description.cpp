@@ -55,9 +55,8 @@ Shown Look(const DrawItem& item, SceneRenderer& renderer, float scaleFactor) {
         if (!placed.rendered.texture) continue;
         const PixelBox box = PixelBox::Around(placed.box);
         if (!Overlaps(box, item.clip)) continue;
-        shown.texts.push_back(
-            {item.object->name(), text->text, placed.fontPx, PixelRect::Of(box), text->color,
-             item.object});
+        shown.texts.push_back({item.object->name(), text->text, placed.fontPx, PixelRect::Of(box),
+                               text->color, item.object});
         shown.drawn = true;
     }
     return shown;
@@ -184,9 +183,9 @@ ScreenDescription DescribeScreen(const Scene& scene, SceneRenderer& renderer) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Button* button = items[i].object->GetComponent<Button>();
         if (button == nullptr || !ButtonShows(*button, i, items, drawn)) continue;
-        description.buttons.push_back(
-            {items[i].object->name(), PixelRect::Of(PixelBox::Around(items[i].rect)),
-             button->interactable, items[i].object});
+        description.buttons.push_back({items[i].object->name(),
+                                       PixelRect::Of(PixelBox::Around(items[i].rect)),
+                                       button->interactable, items[i].object});
     }
     return description;
 }

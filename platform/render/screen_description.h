@@ -44,7 +44,7 @@ struct TextOnScreen {
     std::string text;
     float fontPx = 0;  // font size in window pixels, as drawn
     PixelRect rect;
-    Color color;                        // the text's colour, alpha included
+    Color color;                         // the text's colour, alpha included
     const GameObject* object = nullptr;  // valid while the scene stands as it was described
 };
 

@@ -59,8 +59,8 @@ private:
     };
     TTF_Font* Font(int pixelSize, bool bold);
     void CloseFonts();
-    Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align,
-                    SDL_Color ink, int wrapWidth);
+    Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align, SDL_Color ink,
+                    int wrapWidth);
 
     SDL_Renderer* renderer_;
     FontFiles files_;

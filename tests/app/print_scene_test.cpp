@@ -18,10 +18,9 @@ namespace {
 platform::ScreenDescription PokerHelpAt(const std::string& size) {
     TempDir run("print-scene-" + size);
     const std::string file = (run.path() / "scene.json").string();
-    const Outcome outcome =
-        RunCasino({"--headless", "--window", size, "--open", "poker", "--frames", "40", "--tap",
-                   "InfoButton@20", "--data-dir", run.str(), "--log", "off", "--print-scene",
-                   file});
+    const Outcome outcome = RunCasino({"--headless", "--window", size, "--open", "poker",
+                                       "--frames", "40", "--tap", "InfoButton@20", "--data-dir",
+                                       run.str(), "--log", "off", "--print-scene", file});
     EXPECT_TRUE(outcome.exited && outcome.status == 0) << outcome.err;
     EXPECT_TRUE(outcome.err.empty()) << outcome.err;
     return scene_json::Read(file);
@@ -61,9 +60,9 @@ TEST(PrintScene, AWindowRunWritesItWhenThePlayerCloses) {
     const std::string log = (run.path() / "casino.log").string();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const pid_t child = StartCasino({"--window", "1280x720", "--data-dir", run.str(), "--log",
-                                     log, "--print-scene", file},
-                                    run.path());
+    const pid_t child = StartCasino(
+        {"--window", "1280x720", "--data-dir", run.str(), "--log", log, "--print-scene", file},
+        run.path());
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_GT(child, 0);

@@ -45,12 +45,14 @@ const std::vector<Screen>& Screens() {
     using Test = ScreenFitTest;
     static const std::vector<Screen> screens{
         {"menu", {}, [](Test&) {}, "CASINO"},
-        {"monthly reward popup", {},
+        {"monthly reward popup",
+         {},
          [](Test& t) {
              t.game().notifications()->ShowNotification(NotificationManager::kMonthlyRewardText);
          },
          NotificationManager::kMonthlyRewardText.c_str()},
-        {"daily bonus popup", {},
+        {"daily bonus popup",
+         {},
          [](Test& t) {
              t.game().notifications()->ShowNotification(NotificationManager::kDailyBonusText);
          },
@@ -59,7 +61,8 @@ const std::vector<Screen>& Screens() {
         {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, "NO ROUNDS PLAYED YET"},
         {"leaderboard", {}, [](Test& t) { t.Tap("LeaderboardButton"); }, "LEADERBOARD"},
         {"store", Test::OpenStore(), [](Test&) {}, "STORE"},
-        {"session reminder", {},
+        {"session reminder",
+         {},
          [](Test& t) {
              const auto reminders = t.scene().FindObjectsOfType<SessionReminder>(true);
              ASSERT_EQ(reminders.size(), 1u);
@@ -67,8 +70,7 @@ const std::vector<Screen>& Screens() {
          },
          nullptr},
         {"slot table", Test::OpenSlot(), [](Test&) {}, "BUDGET"},
-        {"slot help", Test::OpenSlot(), [](Test& t) { t.game().menu()->ShowInfo(); },
-         "Fruit Slot"},
+        {"slot help", Test::OpenSlot(), [](Test& t) { t.game().menu()->ShowInfo(); }, "Fruit Slot"},
         {"slot paytable", Test::OpenSlot(), [](Test& t) { t.Tap("PaytableButton"); }, "PAYTABLE"},
         {"slot autoplay panel", Test::OpenSlot(), [](Test& t) { t.Tap("AutoButton"); }, nullptr},
         {"slot level-up popup", Test::OpenSlot(),

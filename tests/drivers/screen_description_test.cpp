@@ -49,8 +49,8 @@ protected:
         label.fontSize = fontSize;
         return label;
     }
-    static platform::Button& Pressable(Scene& scene, GameObject& parent, std::string name,
-                                       Vec2 at, Vec2 size) {
+    static platform::Button& Pressable(Scene& scene, GameObject& parent, std::string name, Vec2 at,
+                                       Vec2 size) {
         GameObject& object = Place(scene, parent, std::move(name), at, size);
         object.AddComponent<platform::Image>().color = {0.2f, 0.4f, 0.8f, 1};
         auto& button = object.AddComponent<platform::Button>();
@@ -212,7 +212,8 @@ TEST_F(ScreenDescriptionTest, TheJsonKeepsItsShapeAndEveryText) {
     ScreenDescription screen;
     const std::string awkward = "say \"hi\"\\ \n\ttab \x01 Zürich € 🎰";
     screen.texts.push_back({awkward, awkward, 12.345f, {1.5f, 2, 300.25f, 40}, {1, 0, 0.5f, 1}});
-    screen.texts.push_back({"Bad", "a\xff" "b\xe2\x82", 40, {0, 0, 1, 1}, {}});
+    const std::string stray = std::string("a\xff") + "b\xe2\x82";  // a lone byte, a cut euro
+    screen.texts.push_back({"Bad", stray, 40, {0, 0, 1, 1}, {}});
     screen.buttons.push_back({"Go", {-3, 4.75f, 100, 50}, false});
     const std::string json = platform::ToJson(screen);
     const ScreenDescription back = scene_json::Parse(json);
@@ -222,7 +223,8 @@ TEST_F(ScreenDescriptionTest, TheJsonKeepsItsShapeAndEveryText) {
     EXPECT_NEAR(back.texts[0].fontPx, 12.35, 1e-4) << "two decimals";
     EXPECT_NEAR(back.texts[0].rect.w, 300.25, 1e-4);
     EXPECT_EQ(platform::ColorHex(back.texts[0].color), "#ff0080ff");
-    EXPECT_EQ(back.texts[1].text, "a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd") << "byte by byte";
+    const std::string replaced = "\xef\xbf\xbd";  // U+FFFD
+    EXPECT_EQ(back.texts[1].text, "a" + replaced + "b" + replaced + replaced) << "byte by byte";
     ASSERT_EQ(back.buttons.size(), 1u);
     EXPECT_EQ(back.buttons[0].name, "Go");
     EXPECT_NEAR(back.buttons[0].rect.x, -3, 1e-4);

@@ -54,8 +54,8 @@ inline bool ReadColor(const nlohmann::json& value, platform::Color& color) {
 inline platform::ScreenDescription Parse(const std::string& json) {
     platform::ScreenDescription description;
     const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !HasKeys(root, {"texts", "buttons"}) ||
-        !root["texts"].is_array() || !root["buttons"].is_array()) {
+    if (root.is_discarded() || !HasKeys(root, {"texts", "buttons"}) || !root["texts"].is_array() ||
+        !root["buttons"].is_array()) {
         ADD_FAILURE() << "not a screen description: " << json.substr(0, 200);
         return {};
     }
