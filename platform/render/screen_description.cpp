@@ -156,14 +156,12 @@ void AppendString(std::string& out, std::string_view text) {
 }
 
 void AppendRect(std::string& out, const PixelRect& rect) {
-    out += '[';
-    AppendNumber(out, rect.x);
-    out += ", ";
-    AppendNumber(out, rect.y);
-    out += ", ";
-    AppendNumber(out, rect.w);
-    out += ", ";
-    AppendNumber(out, rect.h);
+    const char* separator = "[";
+    for (const float value : {rect.x, rect.y, rect.w, rect.h}) {
+        out += separator;
+        AppendNumber(out, value);
+        separator = ", ";
+    }
     out += ']';
 }
 

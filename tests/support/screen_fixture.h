@@ -36,26 +36,11 @@ protected:
     }
 
 public:  // also for the steps a test keeps in a table of screens
-    static app::PlayPlan OpenSlot() {
-        app::PlayPlan plan;
-        plan.openSlot = true;
-        return plan;
-    }
-    static app::PlayPlan OpenPoker() {
-        app::PlayPlan plan;
-        plan.openPoker = true;
-        return plan;
-    }
-    static app::PlayPlan OpenLotto() {
-        app::PlayPlan plan;
-        plan.openLotto = true;
-        return plan;
-    }
-    static app::PlayPlan OpenStore() {
-        app::PlayPlan plan;
-        plan.openStore = true;
-        return plan;
-    }
+    // What --open slot (poker, lotto, store) asks for.
+    static app::PlayPlan OpenSlot() { return Opening(&app::PlayPlan::openSlot); }
+    static app::PlayPlan OpenPoker() { return Opening(&app::PlayPlan::openPoker); }
+    static app::PlayPlan OpenLotto() { return Opening(&app::PlayPlan::openLotto); }
+    static app::PlayPlan OpenStore() { return Opening(&app::PlayPlan::openStore); }
 
     // A fresh game in a window of `size` pixels, as `plan` opens it (the menu by default),
     // after `frames` frames. The profile is the test's: it carries over from an earlier Open.
@@ -104,6 +89,11 @@ public:  // also for the steps a test keeps in a table of screens
     platform::HeadlessDriver& driver() { return *driver_; }
 
 private:
+    static app::PlayPlan Opening(bool app::PlayPlan::*what) {
+        app::PlayPlan plan;
+        plan.*what = true;
+        return plan;
+    }
     static platform::GameObject* ShownUnder(platform::GameObject& object, std::string_view name) {
         if (!object.activeSelf()) return nullptr;
         if (object.name() == name) return &object;
