@@ -104,6 +104,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
                 AddLabel(Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
                          std::string(body.substr(0, end)), 34);
             text.alignment = platform::Text::Align::Left;
+            text.shrinkToFit = true;  // a long line keeps clear of the panel's frame
             body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
         }
         AddLabel(Place(scene, page, "Hint", {0, -360}, {1400, 40}),

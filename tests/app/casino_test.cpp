@@ -74,6 +74,9 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
          "--screenshot", (other.path() / "no/such/dir/shot.png").string()},
         {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
          "--screenshot", other.str()},
+        {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
+         "--print-scene", (other.path() / "no/such/dir/scene.json").string()},
+        {"--data-dir", d, "--open", "slot", "--print-scene", other.str()},
     };
     for (const auto& arguments : cases) {
         std::string line;
