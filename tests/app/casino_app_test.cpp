@@ -169,13 +169,13 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;
-    while (game->presser().pressesLeft() > 0 || GameManager::isSpinning) {
+    while (game->player().roundsLeft() > 0 || GameManager::isSpinning) {
         const bool accepted = !GameManager::isSpinning && game->table()->generatedRandomSteady &&
                               game->table()->AcceptsSpin();
         Frames(1);
         ++frames;
         if (GameManager::isSpinning && !wasSpinning) ++starts;
-        if (accepted && game->presser().pressesLeft() > 0) {
+        if (accepted && game->player().roundsLeft() > 0) {
             EXPECT_TRUE(GameManager::isSpinning) << "frame " << frames << " took no spin";
         }
         wasSpinning = GameManager::isSpinning;
@@ -221,7 +221,7 @@ TEST_F(CasinoAppTest, ScriptedLottoPlaysReplayTheirNumbersUntilAllArePlayed) {
         wasDrawing = game->drawing();
     }
     EXPECT_EQ(draws, 2);
-    EXPECT_EQ(game->drawPresser().playsLeft(), 0);
+    EXPECT_EQ(game->player().roundsLeft(), 0);
     EXPECT_TRUE(game->lotto()->ShowingResult()) << "no third draw";
 }
 
