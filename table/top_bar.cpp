@@ -13,6 +13,16 @@ namespace {
 
 constexpr platform::Color kBright{1, 1, 1, 1};
 
+// Dims a main button: its picture by the button's own tint, a caption on it (AUTO) with it.
+void Dim(platform::Button& button, bool dimmed) {
+    button.normalColor = dimmed ? button.disabledColor : kBright;
+    const platform::GameObject& object = button.gameObject();
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (auto* caption = object.GetChild(i)->GetComponent<platform::Text>())
+            caption->color.a = dimmed ? button.disabledColor.a : 1.0f;
+    }
+}
+
 }  // namespace
 
 void TopBar::OnEnable() {
@@ -64,7 +74,7 @@ void TopBar::UpdateButtons() {
     const bool broke = short_ && Broke();
     refused_ = idle && (short_ || saveFailed_);
     for (const auto& button : mainButtons) {
-        if (button) button->normalColor = refused_ ? button->disabledColor : kBright;
+        if (button) Dim(*button, refused_);
     }
     if (hint) {
         // A lower bet helps only while one is within the budget.

@@ -32,8 +32,8 @@ protected:
 class TopBar : public platform::Component, public TopBarOwner {
 public:
     static inline const std::string kShortHint = "Not enough credits \u2014 lower the bet";
-    static inline const std::string kBrokeHint =
-        "Not enough credits \u2014 GET CREDITS: the store or a free video";
+    // Below the lowest bet: the store and the free video help.
+    static inline const std::string kBrokeHint = "Not enough credits \u2014 tap GET CREDITS";
 
     // The table opens: every counter shows the profile's value at once, not a roll from the
     // number it showed when the table was last left.
