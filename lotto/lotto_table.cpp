@@ -199,11 +199,11 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     engine.audioSource = &engineObject.AddComponent<platform::AudioPlayer>();
     LoadArt(scene, engine);
 
-    engine.topBar = &table_ui::BuildTopBar(scene, screen, engine);
-
     BuildPlayground(scene, screen, engine);
     BuildPickingPanel(scene, screen, engine);
     BuildPickSlots(scene, screen, engine);
+    // Over the balls, so that the save's warning banner under it covers the table too.
+    engine.topBar = &table_ui::BuildTopBar(scene, screen, engine);
     BuildBottomRow(scene, screen, engine);
     BuildResults(scene, screen, engine);
     table_ui::BuildLevelUpPopup(scene, screen, *engine.topBar);
