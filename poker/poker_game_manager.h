@@ -47,10 +47,10 @@ public:
     void UpdateInterfaceData() override;
     void UpdateTopBar();
     void UpdateLevelInfo();
+    void InitialiseCanvas();
     void ClosePopUp();
     // A deal is dealt and its pause runs: DEAL waits.
     bool RoundRunning() const override { return !canFlip; }
-    void InitialiseCanvas();
     void AddCreditsWonFromLine(std::int32_t amount);
     void Evaluate();
     std::int32_t HandValue();
