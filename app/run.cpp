@@ -169,15 +169,9 @@ public:
             run_.err << problem << '\n';
             return kFailed;
         }
-        if (options.spins && !AllPlayed("spins", *options.spins, app_.presser().pressesLeft(),
-                                        app_.presser().outOfCredits())) {
-            return kFailed;
-        }
-        if (options.plays &&
-            !AllPlayed("lotto draws", *options.plays, app_.drawPresser().playsLeft(),
-                       app_.drawPresser().outOfCredits())) {
-            return kFailed;
-        }
+        const ScriptedPlayer& player = app_.player();
+        if (options.spins && !AllPlayed("spins", *options.spins, player)) return kFailed;
+        if (options.plays && !AllPlayed("lotto draws", *options.plays, player)) return kFailed;
         if (options.autoplay) {
             const Autoplay* autoplay = app_.autoplay();
             if (!app_.autoplayBegun() || autoplay == nullptr) {
@@ -191,21 +185,19 @@ public:
                 return kFailed;
             }
         }
-        if (options.deals && !AllPlayed("deals", *options.deals, app_.dealer().dealsLeft(),
-                                        app_.dealer().outOfCredits())) {
-            return kFailed;
-        }
+        if (options.deals && !AllPlayed("deals", *options.deals, player)) return kFailed;
         return 0;
     }
 
 private:
     // Whether every scripted round was played; says in one line why not.
-    bool AllPlayed(const char* rounds, int asked, int left, bool outOfCredits) const {
+    bool AllPlayed(const char* rounds, int asked, const ScriptedPlayer& player) const {
+        const int left = player.roundsLeft();
         if (left <= 0) return true;
         run_.err << "casino: only " << asked - left << " of " << asked << " " << rounds
                  << " were played"
-                 << (outOfCredits ? " (the budget is below the bet)"
-                                  : " in " + std::to_string(frame_) + " frames")
+                 << (player.outOfCredits() ? " (the budget is below the bet)"
+                                           : " in " + std::to_string(frame_) + " frames")
                  << '\n';
         return false;
     }

@@ -10,7 +10,6 @@
 #include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
-#include "slot/game_manager.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
 
@@ -193,10 +192,6 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
                       });
         }
     }
-    if (GameObject* manager = scene.Find("GameManager")) {
-        menu.slotGameManager = manager->GetComponent<GameManager>();
-    }
-
     // Over every screen: back to the menu (only while a game is open), help and sound.
     GameObject& bar = scene.CreateObject("ShellBar", &root);
     // Left of the slot table's top bar, and right of its bottom row.
