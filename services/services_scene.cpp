@@ -73,7 +73,8 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
             Picture(scene, card, name, "Images/UI/label_box", {x, 0}, {kCardWidth, 300})
                 .gameObject();
         Picture(scene, back, name + "Coins", picture, {0, 70}, {110, 110});
-        Label(scene, back, name + "Credits", credits, {0, -30}, {kCardWidth - 20, 70}, 52, kGold)
+        // Inside the frame of the box: shrinkToFit then keeps the number off its rim.
+        Label(scene, back, name + "Credits", credits, {0, -30}, {kCardWidth * 0.88f, 70}, 52, kGold)
             .shrinkToFit = true;
         Label(scene, back, name + "Caption", caption, {0, -90}, {kCardWidth - 20, 40}, 28,
               kCaption);

@@ -74,7 +74,7 @@ const std::vector<Screen>& Screens() {
         {"slot paytable", Test::OpenSlot(), [](Test& t) { t.Tap("PaytableButton"); }, "PAYTABLE"},
         {"slot autoplay panel", Test::OpenSlot(), [](Test& t) { t.Tap("AutoButton"); }, nullptr},
         {"slot level-up popup", Test::OpenSlot(),
-         [](Test& t) { table_ui::ShowPopup(*t.game().table()->level_up_popup); }, nullptr},
+         [](Test& t) { table_ui::ShowPopup(*t.game().table()->topBar->level_up_popup); }, nullptr},
         {"slot big win", Test::OpenSlot(),
          [](Test& t) { t.game().table()->bigWin->Show(5000, 50); }, nullptr},
         {"card double-up", Test::OpenSlot(),

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "app/casino_app.h"
-#include "app/spin_presser.h"
+#include "app/scripted_player.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/render/screen_description.h"
