@@ -43,6 +43,7 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
     platform::Image& shade = Picture(scene, root, std::string(kSessionReminderName), "", {0, 0},
                                      {1920, 1080}, table_ui::kShade);
     platform::GameObject& panel = shade.gameObject();
+    panel.anchor = platform::Anchor::Cover();
     shade.gameObject().AddComponent<platform::Button>();  // keeps presses off the screen beneath
     auto& reminder = panel.AddComponent<SessionReminder>();
     platform::Ref<SessionReminder> ref(&reminder);

@@ -48,6 +48,25 @@ var Module = (function () {
       .concat(time ? ['--time-service', time] : []);
   }
 
+  // The phone's safe area (notch, rounded corners) in CSS pixels, left, top, right, bottom:
+  // the game keeps its buttons inside it (web_driver.cpp reads Module.safeAreaInsets). A
+  // hidden probe padded by env(safe-area-inset-*) measures it; the viewport's
+  // viewport-fit=cover lets the insets be more than 0.
+  var safeProbe = document.createElement('div');
+  safeProbe.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; ' +
+    'padding: env(safe-area-inset-top) env(safe-area-inset-right) ' +
+    'env(safe-area-inset-bottom) env(safe-area-inset-left);';
+  document.body.appendChild(safeProbe);
+  function measureSafeArea() {
+    var style = getComputedStyle(safeProbe);
+    return ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom']
+      .map(function (side) { return parseFloat(style[side]) || 0; });
+  }
+  function remeasureSafeArea() { Module.safeAreaInsets = measureSafeArea(); }
+  window.addEventListener('resize', remeasureSafeArea);
+  // Some phones report the new insets only a moment after they turn.
+  window.addEventListener('orientationchange', function () { setTimeout(remeasureSafeArea, 300); });
+
   var canvas = document.getElementById('canvas');
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
@@ -56,6 +75,7 @@ var Module = (function () {
 
   return {
     canvas: canvas,
+    safeAreaInsets: measureSafeArea(),
     // The save folder is mounted from IndexedDB by save_files.js, the assets are preloaded
     // into /assets, and the log goes to the console.
     arguments: ['--data-dir', '/save', '--asset-dir', '/assets', '--log', 'stderr']

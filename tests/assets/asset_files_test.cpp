@@ -83,6 +83,7 @@ std::vector<Picture> ExpectedPictures() {
         {"button_black", 240, 110, false},
         {"button_store", 100, 100, false},
         {"card_glow", 260, 350, true},
+        {"turn_device", 120, 192, true},
         {"button_video", 100, 100, false},
         {"button_leaderboard", 100, 100, false},
         {"button_buy", 240, 110, false},
