@@ -142,6 +142,13 @@ void Collect(const GameObject& object, const WorldTransform& parent, const Pixel
         Collect(*object.GetChild(i), world, inner, scene, items);
 }
 
+// An enabled button with something to do on a click (not one that only keeps presses off
+// what is beneath a panel).
+bool DoesSomething(const GameObject& object) {
+    const Button* button = object.GetComponent<Button>();
+    return button != nullptr && button->enabled() && !button->onClick.empty();
+}
+
 bool TakesPresses(const GameObject& object) {
     for (Component* component : object.components()) {
         if (!component->enabled()) continue;
@@ -208,8 +215,7 @@ float MinTouchPixels(const Scene& scene) {
 }
 
 ScreenRect TouchRect(const GameObject& object, const ScreenRect& drawn) {
-    const Button* button = object.GetComponent<Button>();
-    if (button == nullptr || !button->enabled()) return drawn;
+    if (!DoesSomething(object)) return drawn;
     const float least = MinTouchPixels(object.scene());
     ScreenRect touch = drawn;
     touch.size = {std::max(drawn.size.x, least), std::max(drawn.size.y, least)};
@@ -238,17 +244,40 @@ std::vector<DrawItem> DrawList(const Scene& scene) {
 
 GameObject* HitTest(const Scene& scene, Vec2 point) {
     const auto items = DrawList(scene);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->clip.Contains(point) || !TakesPresses(*it->object) ||
-            !TouchRect(*it->object, it->rect).Contains(point))
-            continue;
-        auto* hit = const_cast<GameObject*>(it->object);
-        for (GameObject* up = hit; up; up = up->parent()) {
-            if (up->GetComponent<Button>()) return up;
-        }
-        return hit;
+    // What is drawn under the point, front-most first.
+    std::size_t at = items.size();
+    GameObject* hit = nullptr;
+    while (at > 0 && hit == nullptr) {
+        const DrawItem& item = items[--at];
+        if (item.clip.Contains(point) && TakesPresses(*item.object) && item.rect.Contains(point))
+            hit = const_cast<GameObject*>(item.object);
     }
-    return nullptr;
+    GameObject* button = hit;
+    for (GameObject* up = hit; up != nullptr; up = up->parent()) {
+        if (up->GetComponent<Button>()) {
+            button = up;
+            break;
+        }
+    }
+    if (button != nullptr && DoesSomething(*button)) return button;
+    // Beside every button drawn there: the nearest button in front of it whose touch area
+    // holds the point takes it, so that a grown area never reaches under something drawn over
+    // it nor takes a press from a button drawn where the press is.
+    GameObject* nearest = nullptr;
+    float best = 0;
+    for (std::size_t i = hit != nullptr ? at + 1 : 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!DoesSomething(*item.object) || !item.clip.Contains(point) ||
+            !TouchRect(*item.object, item.rect).Contains(point))
+            continue;
+        const float dx = point.x - item.rect.center.x, dy = point.y - item.rect.center.y;
+        const float distance = dx * dx + dy * dy;
+        if (nearest == nullptr || distance <= best) {
+            nearest = const_cast<GameObject*>(item.object);
+            best = distance;
+        }
+    }
+    return nearest != nullptr ? nearest : button;
 }
 
 }  // namespace platform

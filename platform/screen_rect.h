@@ -51,8 +51,8 @@ PixelBox SafeArea(const Scene& scene);
 // The least width and height a button takes presses over: 44 points in the phone layout,
 // nothing otherwise.
 float MinTouchPixels(const Scene& scene);
-// Where a press hits `object`, drawn at `drawn`: for a button, that rectangle grown about its
-// centre to the least touch size.
+// Where a press hits `object`, drawn at `drawn`: for a button with something to do on a click,
+// that rectangle grown about its centre to the least touch size.
 ScreenRect TouchRect(const GameObject& object, const ScreenRect& drawn);
 
 ScreenRect ScreenRectOf(const GameObject& object, const Canvas& canvas);
@@ -63,9 +63,10 @@ ScreenRect ScreenRectOf(const GameObject& object);  // through the object's scen
 std::vector<DrawItem> DrawList(const Scene& scene);
 
 // The object a press at `point` reaches: the front-most shown object with an enabled Image or
-// Text that is a raycast target, or a Button, under the point (within its touch rectangle) and
-// inside its clip; then its nearest ancestor (or itself) that carries a Button. Null when
-// nothing is hit.
+// Text that is a raycast target, or a Button, under the point and inside its clip; then its
+// nearest ancestor (or itself) that carries a Button. Where that is no button with something
+// to do, the nearest such button drawn in front of it whose touch rectangle holds the point
+// takes the press instead. Null when nothing is hit.
 GameObject* HitTest(const Scene& scene, Vec2 point);
 
 }  // namespace platform

@@ -79,7 +79,7 @@ const std::vector<Screen>& Screens() {
          [](Test& t) { t.game().table()->bigWin->Show(5000, 50); }, nullptr},
         {"card double-up", Test::OpenSlot(),
          [](Test& t) { t.game().table()->cardGame->StartGame(100); }, "DOUBLE UP"},
-        {"poker table", Test::OpenPoker(), [](Test&) {}, "STRAIGHT FLUSH"},
+        {"poker table", Test::OpenPoker(), [](Test&) {}, "FULL HOUSE"},
         {"poker help", Test::OpenPoker(), [](Test& t) { t.game().menu()->ShowInfo(); },
          "Three of a kind or better wins: the winning cards light up and the bet is "
          "multiplied,"},

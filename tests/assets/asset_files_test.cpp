@@ -140,7 +140,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 53u + 20u + 20u + 50u + 39u + 48u + 8u + 8u + 4u);  // the lists are whole
+              11u + 54u + 20u + 20u + 50u + 39u + 48u + 8u + 8u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);
