@@ -123,10 +123,11 @@ void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
     // Clear of the shell's help and sound buttons below it.
     GameObject& slots = Node(scene, screen, "PickSlots", {820, 0});
     OnPhone(slots, {.position = Vec2{890, 0}});
+    // A phone's column stands at the window's edge: its caption in one short word.
     OnPhone(Label(scene, slots, "PickSlotsCaption", "YOUR BALLS", {0, 385}, {240, 40}, 28,
                   table_ui::kCaption)
                 .gameObject(),
-            {.fontSize = kPhoneCaption});
+            {.fontSize = kPhoneCaption, .text = "PICKS"});
     for (int k = 0; k < BallsEngine::kSlots; ++k) {
         const float y = 305.0f - 100.0f * static_cast<float>(k);
         GameObject& holder = Picture(scene, slots, "PickSlot" + std::to_string(k),

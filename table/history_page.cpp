@@ -25,7 +25,7 @@ struct ColumnLook {
     platform::Text::Align align;
 };
 constexpr ColumnLook kLooks[HistoryPage::kColumns] = {
-    {"TIME", -665, 130, platform::Text::Align::Center},
+    {"TIME", -655, 130, platform::Text::Align::Center},
     {"GAME", -515, 170, platform::Text::Align::Center},
     {"STAKE", -335, 160, platform::Text::Align::Right},
     {"WIN", -170, 150, platform::Text::Align::Right},

@@ -96,4 +96,24 @@ inline std::vector<std::string> TextsOutsidePanels(const platform::ScreenDescrip
     return outside;
 }
 
+// One line for each text drawn with a font under `textPx` and each interactable button that
+// takes presses over less than `touchPx` on its shorter side. Empty when all are large enough.
+inline std::vector<std::string> TooSmall(const platform::ScreenDescription& screen, float textPx,
+                                         float touchPx) {
+    constexpr float kRounding = 0.01f;
+    std::vector<std::string> small;
+    for (const platform::TextOnScreen& text : screen.texts) {
+        if (text.fontPx + kRounding >= textPx) continue;
+        small.push_back(text.name + " \"" + text.text + "\" is drawn at " +
+                        std::to_string(text.fontPx) + " px");
+    }
+    for (const platform::ButtonOnScreen& button : screen.buttons) {
+        const float shorter = std::min(button.rect.w, button.rect.h);
+        if (!button.interactable || shorter + kRounding >= touchPx) continue;
+        small.push_back(button.name + " takes presses over " + std::to_string(button.rect.w) +
+                        " x " + std::to_string(button.rect.h) + " px");
+    }
+    return small;
+}
+
 }  // namespace screen_checks
