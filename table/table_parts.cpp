@@ -16,11 +16,14 @@ constexpr float kPopupGrowth = 1.5f;
 constexpr float kBoxMargin = 60;
 
 // A phone shows a counter's caption larger and its number a little smaller, one over the
-// other inside the same 90 units of box.
+// other in a box as tall as the bar allows.
+constexpr float kPhoneBoxHeight = 102;
 void PhoneCounter(platform::Text& caption, platform::Text& value) {
+    platform::GameObject& box = *caption.gameObject().parent();
+    platform::OnPhone(box, {.size = platform::Vec2{box.size.x, kPhoneBoxHeight}});
     platform::OnPhone(caption.gameObject(),
-                      {.position = platform::Vec2{0, 23}, .fontSize = kPhoneCaption});
-    platform::OnPhone(value.gameObject(), {.position = platform::Vec2{0, -20}, .fontSize = 38});
+                      {.position = platform::Vec2{0, 26}, .fontSize = kPhoneCaption});
+    platform::OnPhone(value.gameObject(), {.position = platform::Vec2{0, -21}, .fontSize = 38});
 }
 }  // namespace
 
