@@ -24,6 +24,7 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "profile/round.h"
 #include "table/confirm_panel.h"
 #include "table/top_bar_owner.h"
 
@@ -77,7 +78,6 @@ public:
     void UpdateLevelInfo();
     void IncreaseBet();
     void DecreaseBet();
-    void AddCreditsWonFromLine(std::int32_t ammount) override;
     void SetGambleButton(bool mode) override;
     void SetLastWonCredits(std::int32_t credits) override { lastWonCredits = credits; }
     void ShowWonCredits(std::int32_t credits) override;
@@ -121,19 +121,16 @@ public:
     platform::Ref<BigWin> bigWin;
 
     // The stake of the last spin (the bet may change while its reels turn).
-    std::int32_t LastStake() const { return lastStake_; }
+    std::int32_t LastStake() const { return round_.Stake(); }
     // Spins started since the table was built; a spin can start in the frame the last lands.
     std::int64_t SpinsStarted() const { return spinsStarted_; }
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
     void CreditUnfinishedSpin();
-    // Pays the pending level reward into the budget; returns it.
-    std::int32_t PayLevelReward();
 
     bool gambleOffered_ = false;
     bool spinRefused_ = false;
-    std::int32_t lastStake_ = 0;
     std::int64_t spinsStarted_ = 0;
-    std::string lastOutcome_;  // what the history says of the last spin
+    Round round_{Round::Game::Slot};  // the last spin in the save, from its stake to its credit
 };
