@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_vocabulary.h"
 #include "doubleup/gamble_table.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -16,7 +17,6 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
-#include "poker/card_vocabulary.h"
 #include "profile/round.h"
 
 class CardGame : public platform::Component {

@@ -1,9 +1,9 @@
 #include "doubleup/red_black_manager.h"
 
+#include "cards/card_vocabulary.h"
 #include "doubleup/card_game.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "poker/card_vocabulary.h"
 #include "profile/user.h"
 
 namespace {

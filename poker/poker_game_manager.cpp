@@ -3,10 +3,10 @@
 #include <tuple>
 #include <utility>
 
+#include "cards/card_vocabulary.h"
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
 #include "platform/log.h"
-#include "poker/card_vocabulary.h"
 #include "poker/hand_kind.h"
 #include "profile/credits.h"
 #include "profile/user.h"

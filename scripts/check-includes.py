@@ -5,7 +5,8 @@ Every library publishes the repository root as its include folder, so nothing in
 stops `table/` from including `slot/`; this check does. The table "folder | may include" in
 docs/architecture.md is the rule: a folder is the longest row that a path starts with, `SDL`
 stands for the SDL headers, and "any folder" allows everything. A source folder without a row
-fails too, so a new folder is placed in the picture before it is used.
+fails too, so a new folder is placed in the picture before it is used, and so does a table
+whose arrows close a circle.
 """
 import os
 import re
@@ -46,6 +47,31 @@ def read_rules(root):
     return rules
 
 
+def circle_in(rules):
+    """A list of folders whose allowed arrows lead back to the first, or None."""
+    arrows = {folder: {to for to in allowed if to in rules} for folder, allowed in rules.items()
+              if ANY not in allowed}
+    done = set()
+
+    def visit(folder, path):
+        if folder in path:
+            return path[path.index(folder):] + [folder]
+        if folder in done or folder not in arrows:
+            return None
+        for to in sorted(arrows[folder]):
+            found = visit(to, path + [folder])
+            if found:
+                return found
+        done.add(folder)
+        return None
+
+    for folder in sorted(arrows):
+        found = visit(folder, [])
+        if found:
+            return found
+    return None
+
+
 def folder_of(path, rules):
     """The longest row of the table that `path` (relative, with /) lies in, or None."""
     parts = path.split("/")[:-1]
@@ -82,6 +108,10 @@ def check(root):
     """The violations found, as lines, and how many files were read."""
     rules = read_rules(root)
     problems = []
+    circle = circle_in(rules)
+    if circle:
+        problems.append(f"{RULES}: the allowed arrows close a circle: " +
+                        " -> ".join(f"{folder}/" for folder in circle))
     unplaced = set()
     files = 0
     for path in source_files(root):

@@ -2,7 +2,6 @@
 """scripts/check-includes.py on scratch trees under the real table of docs/architecture.md:
 an include the table allows passes, any other fails naming its file and line."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -17,11 +16,15 @@ EXISTING = ["platform/log.h", "platform/render/scene_renderer.h", "profile/user.
 
 
 class IncludeCheckTest(unittest.TestCase):
-    def check(self, path, line):
-        """Exit status and error output of the check on a tree where `path` holds `line`."""
+    def check(self, path, line, rows=lambda table: table):
+        """Exit status and error output of the check on a tree where `path` holds `line`, under
+        the table that `rows` makes of the real one."""
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "docs"))
-            shutil.copy(os.path.join(REPO, "docs", "architecture.md"), os.path.join(root, "docs"))
+            with open(os.path.join(REPO, "docs", "architecture.md"), encoding="utf-8") as real:
+                table = rows(real.read())
+            with open(os.path.join(root, "docs", "architecture.md"), "w", encoding="utf-8") as doc:
+                doc.write(table)
             for header in set(EXISTING + [path]):
                 os.makedirs(os.path.dirname(os.path.join(root, header)), exist_ok=True)
                 with open(os.path.join(root, header), "w", encoding="utf-8") as file:
@@ -60,6 +63,15 @@ class IncludeCheckTest(unittest.TestCase):
                 else:
                     self.assertEqual(status, 1)
                     self.assertIn(error, errors)
+
+    def test_a_table_whose_arrows_close_a_circle_fails(self):
+        row = "| `table/` | `profile/`, `platform/` |"
+        status, errors = self.check(
+            "profile/round.cpp", '#include "platform/log.h"',
+            lambda table: table.replace(row, "| `table/` | `slot/`, `profile/`, `platform/` |"))
+        self.assertEqual(status, 1)
+        self.assertIn("docs/architecture.md: the allowed arrows close a circle: ", errors)
+        self.assertIn("table/ -> slot/", errors)
 
 
 if __name__ == "__main__":
