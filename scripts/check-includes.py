@@ -6,7 +6,8 @@ stops `table/` from including `slot/`; this check does. The table "folder | may 
 docs/architecture.md is the rule: a folder is the longest row that a path starts with, `SDL`
 stands for the SDL headers, and "any folder" allows everything. A source folder without a row
 fails too, so a new folder is placed in the picture before it is used, and so does a table
-whose arrows close a circle.
+whose arrows close a circle. A header under an `internal/` folder is private to the folder that
+holds it: only that folder's own files (and tests and benchmarks) may include it.
 """
 import os
 import re
@@ -72,6 +73,12 @@ def circle_in(rules):
     return None
 
 
+def owner_of_internal(path):
+    """The folder whose private part `path` is (the one holding its internal/), or None."""
+    parts = path.split("/")
+    return "/".join(parts[:parts.index("internal")]) if "internal" in parts[:-1] else None
+
+
 def folder_of(path, rules):
     """The longest row of the table that `path` (relative, with /) lies in, or None."""
     parts = path.split("/")[:-1]
@@ -128,6 +135,11 @@ def check(root):
                     continue
                 target = target_of(root, path, match.group(1), match.group(2))
                 if target is None:
+                    continue
+                owner = None if target == SDL else owner_of_internal(target)
+                if owner and ANY not in allowed and not path.startswith(owner + "/"):
+                    problems.append(f"{path}:{number}: {target} is private to {owner}/ "
+                                    f"({match.group(2)})")
                     continue
                 to = SDL if target == SDL else folder_of(target, rules)
                 if to is None or to == folder or ANY in allowed or to in allowed:

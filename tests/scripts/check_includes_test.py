@@ -12,7 +12,8 @@ CHECK = os.path.join(REPO, "scripts", "check-includes.py")
 
 # Headers every case can include.
 EXISTING = ["platform/log.h", "platform/render/scene_renderer.h", "profile/user.h",
-            "table/shrink.h", "slot/game_manager.h", "shell/shell_scene.h"]
+            "table/shrink.h", "slot/game_manager.h", "shell/shell_scene.h",
+            "platform/internal/timers.h"]
 
 
 class IncludeCheckTest(unittest.TestCase):
@@ -42,6 +43,11 @@ class IncludeCheckTest(unittest.TestCase):
             ("shell/info_panel.cpp", "#include <vector>", None),
             ("platform/render/text_cache.cpp", "#include <SDL2/SDL_ttf.h>", None),
             ("tests/slot/x_test.cpp", '#include "shell/shell_scene.h"', None),
+            ("platform/scene.cpp", '#include "platform/internal/timers.h"', None),
+            ("platform/sdl/sdl_driver.cpp", '#include "platform/internal/timers.h"', None),
+            ("tests/engine/timers_test.cpp", '#include "platform/internal/timers.h"', None),
+            ("table/flip.cpp", '#include "platform/internal/timers.h"',
+             "table/flip.cpp:2: platform/internal/timers.h is private to platform/"),
             ("table/shrink.h", '#include "slot/game_manager.h"',
              "table/shrink.h:2: table/ may not include slot/ (slot/game_manager.h)"),
             ("table/flip.cpp", '  #  include "../slot/game_manager.h"',
