@@ -11,14 +11,11 @@
 #include "slot/spin_outcome.h"
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
-#include "table/level_display.h"
 #include "table/shrink.h"
-#include "table/table_parts.h"
 
 namespace {
 
 constexpr std::int32_t kSlotMachine = 1;
-constexpr platform::Color kBright{1, 1, 1, 1};
 
 bool HasSymbols(std::int32_t slotId) {
     for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
@@ -115,7 +112,7 @@ void GameManager::Spin() {
     if (AcceptsSpin()) {
         InitialiseSlotGameState();
         UICleanUP(false);
-        RollFromShown(totalWon.get(), 0);
+        RollFromShown(WonLabel(), 0);
         isSpinning = true;
         // Stake and outcome land together: a crash before the reels stop pays the win (and
         // a level reward it raised) at the next start, once.
@@ -188,8 +185,8 @@ void GameManager::UICleanUP(bool shrink) {
         if (reel) reel->StopAnimateBottom();
     }
     StopAllSequences();
-    if (totalWon)
-        totalWon->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
+    if (platform::Text* won = WonLabel())
+        won->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
     SetGambleButton(false);
     for (auto& slot : lineImage) {
         if (slot) slot->SetEnabled(false);
@@ -242,43 +239,31 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
 }
 
 void GameManager::UpdateInterfaceData() {
-    User& user = User::GetInstance();
-    RollFromShown(budget.get(), user.Budget());
-    RollFromShown(currentBet.get(), user.CurrentBet());
-    UpdateLevelInfo();
-    UpdateSpinButton();
+    if (topBar) topBar->UpdateInterfaceData();
 }
 
 void GameManager::UpdateTopBar() {
-    RollFromShown(budget.get(), User::GetInstance().Budget());
-    UpdateLevelInfo();
-    UpdateSpinButton();
-}
-
-void GameManager::UpdateSpinButton() {
-    User& user = User::GetInstance();
-    spinRefused_ = !isSpinning && waitLinesToShow == 0 && user.Budget() < user.CurrentBet();
-    // Only its look: a press is still weighed against the budget as it is then.
-    if (spinButton) spinButton->normalColor = spinRefused_ ? spinButton->disabledColor : kBright;
-    if (spinHint) spinHint->SetActive(spinRefused_);
+    if (topBar) topBar->UpdateTopBar();
 }
 
 void GameManager::UpdateLevelInfo() {
-    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+    if (topBar) topBar->UpdateLevelInfo();
 }
 
 void GameManager::IncreaseBet() {
-    User::GetInstance().IncreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->IncreaseBet();
 }
 
 void GameManager::DecreaseBet() {
-    User::GetInstance().DecreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->DecreaseBet();
+}
+
+void GameManager::ClosePopUp() {
+    if (topBar) topBar->ClosePopUp();
 }
 
 void GameManager::ShowWonCredits(std::int32_t credits) {
-    RollCounter(totalWon.get(), credits, credits);
+    RollCounter(WonLabel(), credits, credits);
 }
 
 void GameManager::SetGambleButton(bool mode) {
@@ -302,10 +287,6 @@ void GameManager::StartCardGame() {
     gambleOffered_ = false;
     if (!cardGame->StartGame(lastWonCredits))
         SetGambleButton(false);  // the stake stays in the budget, as saved
-}
-
-void GameManager::ClosePopUp() {
-    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
 }
 
 bool GameManager::AllowLeave(std::function<void()> leave) {
@@ -332,7 +313,7 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         anyPaid = anyPaid || lines[k].second > 0;
     }
     const std::int32_t won = SaturatingAdd(0, sum, "spin win");
-    RollCounter(totalWon.get(), 0, won);
+    RollCounter(WonLabel(), 0, won);
 
     // The popup announces the reward: it is paid as it is shown.
     const bool levelUp = round_.LevelUp();
@@ -347,8 +328,7 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
         platform::Log(levelReward);
-        if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
-        if (reward) reward->text = std::to_string(levelReward);
+        if (topBar) topBar->ShowLevelUp(levelReward);
     }
     UpdateInterfaceData();
 }
@@ -377,5 +357,5 @@ platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite
         lineBadge[static_cast<std::size_t>(i)]->SetActive(true);
     // A clean-up may have zeroed the count already; it never goes below 0.
     if (waitLinesToShow > 0) --waitLinesToShow;
-    if (waitLinesToShow == 0) UpdateSpinButton();
+    if (waitLinesToShow == 0 && topBar) topBar->UpdateButtons();
 }
