@@ -13,6 +13,7 @@
 #include "app/config.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
+#include "app/path_check.h"
 #include "app/save_file.h"
 #include "app/save_watch.h"
 #include "app/timed_driver.h"
@@ -49,7 +50,8 @@ bool ApplyLog(const std::string& log, std::ostream& err) {
         platform::LogSink::Off();
     } else {
         if (!std::ofstream(log, std::ios::app)) {
-            err << "casino: cannot write the log file " << log << '\n';
+            err << "casino: cannot write the log file " << ShownPath(log) << " ("
+                << platform::SystemReason(errno) << ")\n";
             return false;
         }
         platform::LogSink::ToFile(log);
@@ -100,7 +102,8 @@ std::string LogHint(const std::string& log) {
 std::string DefaultLog(bool headless) {
     if (headless) return "stderr";
     const std::string folder = platform::DefaultStateDir("casino");
-    return platform::EnsureDir(folder) ? folder + "/casino.log" : std::string();
+    const std::string log = folder + "/casino.log";
+    return PathTooLong(log).empty() && platform::EnsureDir(folder) ? log : std::string();
 }
 
 // The frames of one run. Step is the whole of one frame, so a browser can call it from its
@@ -422,16 +425,20 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         }
         config.assetDir = assets.dir;
         liveOverrides = assets.built;
-    } else if (!std::filesystem::is_directory(config.assetDir)) {
-        err << "casino: the asset folder " << config.assetDir << " does not exist\n";
-        return kBadUsage;
+    } else if (const GivenAssetFolder given = CheckAssetFolder(config.assetDir);
+               !given.error.empty()) {
+        err << given.error << '\n';
+        return given.badUsage ? kBadUsage : kFailed;
     }
     if (options.screenshot && !CheckScreenshotPath(*options.screenshot, err)) return kBadUsage;
     if (config.log.empty()) {
         config.log = DefaultLog(options.headless);
         if (config.log.empty()) {
-            err << "casino: cannot create the log folder " << platform::DefaultStateDir("casino")
-                << " (give --log FILE|stderr|off)\n";
+            const std::string folder = platform::DefaultStateDir("casino");
+            const std::string tooLong = PathTooLong(folder + "/casino.log");
+            err << "casino: cannot create the log folder " << ShownPath(folder)
+                << (tooLong.empty() ? " (" : ": " + tooLong + " (")
+                << "give --log FILE|stderr|off)\n";
             return kFailed;
         }
     }

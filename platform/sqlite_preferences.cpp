@@ -49,14 +49,14 @@ std::string Timestamp() {
 // Moves the store and its journal files aside; returns the new name of the store file.
 std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
-    std::string target = path + ".damaged-" + Timestamp();
-    for (int n = 2; fs::exists(target); ++n)
-        target = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
     std::error_code error;
+    std::string target = path + ".damaged-" + Timestamp();
+    for (int n = 2; fs::exists(target, error); ++n)
+        target = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
     fs::rename(path, target, error);
     if (error) return {};
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path + suffix)) fs::rename(path + suffix, target + suffix, error);
+        if (fs::exists(path + suffix, error)) fs::rename(path + suffix, target + suffix, error);
     }
     return target;
 }

@@ -173,6 +173,26 @@ TEST(Options, BadCommandLinesNameTheProblem) {
     }
 }
 
+// Refused before anything is opened, in one line that shows the path cut short.
+TEST(Options, APathTheSystemCannotTakeIsRefusedForEveryPathOption) {
+    const std::string tooLong = "/tmp/" + std::string(5000, 'a');
+    const std::string longName = "/tmp/" + std::string(300, 'n') + "/x";
+    for (const char* option :
+         {"--data-dir", "--settings", "--asset-dir", "--log", "--screenshot"}) {
+        for (const auto& [path, reason] :
+             {std::pair{tooLong, "the path is longer than the system allows (5005 characters"},
+              std::pair{longName, "a name in the path is longer than the system allows (300"}}) {
+            const OptionsResult result =
+                ParseOptions({"--headless", "--frames", "1", option, path});
+            EXPECT_FALSE(result.ok()) << option;
+            EXPECT_EQ(result.error.rfind(std::string("casino: ") + option + " /tmp/", 0), 0u)
+                << result.error;
+            EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+            EXPECT_LT(result.error.size(), 250u) << result.error;
+        }
+    }
+}
+
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name :
