@@ -27,6 +27,7 @@
 #include "platform/sqlite_preferences.h"
 #include "platform/system_reason.h"
 #include "profile/constants.h"
+#include "profile/stored_budget.h"
 #include "profile/user.h"
 
 namespace app {
@@ -215,7 +216,45 @@ struct Save {
     std::unique_ptr<platform::SqlitePreferences> store;
     std::unique_ptr<AppServices> services;  // after the store: the services keep data in it
     std::string problem;                    // why the save could not be opened
+    std::string notice;                     // what the player is told of it on screen
 };
+
+constexpr const char* kBudgetNoticeTitle = "YOUR CREDITS";
+constexpr const char* kBudgetNotice =
+    "Your saved credits could not\nbe read: you start again\nwith 2000. The old save is kept.";
+
+// A budget in a form play never stores. A real number keeps its whole part; anything else is
+// replaced by the first-run budget once the save is copied aside as it is, and the player is
+// told. False, with nothing changed, when the copy cannot be made.
+bool RepairBudget(const Run& run, Save& save) {
+    User& user = User::GetInstance();
+    const StoredBudget stored = ReadStoredBudget(*save.store);
+    if (stored.kind == StoredBudget::Kind::Credits) return true;
+    if (stored.kind == StoredBudget::Kind::RealNumber) {
+        platform::Log("profile: Budget holds the real number ", stored.found,
+                      "; read as its whole part, ", stored.credits);
+        user.SetBudget(stored.credits);
+        return true;
+    }
+    std::string why;
+    const std::string copy = save.store->KeepCopy(why);
+    if (copy.empty()) {
+        save.problem = "casino: the save's Budget holds " + stored.found +
+                       ", which is no budget, and the save cannot be copied aside before the "
+                       "budget starts again (" +
+                       why + "); nothing was changed";
+        return false;
+    }
+    user.SetBudget(User::kFirstRunBudget);
+    const std::string line = "casino: the save's Budget held " + stored.found +
+                             ", which is no budget; the save as it was is kept as " + copy +
+                             " and the budget starts again at " +
+                             std::to_string(User::kFirstRunBudget);
+    platform::Log(line);
+    if (run.config.log != "stderr") run.err << line << '\n';
+    save.notice = kBudgetNotice;
+    return true;
+}
 
 bool OpenSave(const Run& run, Save& save) {
     const Config& config = run.config;
@@ -243,6 +282,7 @@ bool OpenSave(const Run& run, Save& save) {
     }
     save.services = std::make_unique<AppServices>(*save.store, platform::MakeHttpClient());
     User::Install(*save.store, &save.services->leaderboard);
+    if (!RepairBudget(run, save)) return false;
     User::GetInstance().RecoverPendingWin();
     return true;
 }
@@ -360,6 +400,7 @@ int Play(const Run& request) {
             save.store->SetAfterWrite(platform::KeepDataFiles);
             playing->app->SetServices(*save.services);
             playing->app->Build(scene);
+            if (!save.notice.empty()) playing->app->ShowNotice(kBudgetNoticeTitle, save.notice);
         });
     std::ostream& err = request.err;
     if (!game->loop->open()) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/sqlite_check.h"
 #include "profile/date_text.h"
 
 namespace app {
@@ -85,28 +86,21 @@ std::string ReadCheckedSave(const std::string& path,
     const bool logPresent = fs::exists(path + "-wal", error) || fs::exists(path + "-shm", error);
     const std::string uri = FileUri(path, logPresent ? "?mode=ro" : "?immutable=1");
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    sqlite3_stmt* check = nullptr;
     if (rc != SQLITE_OK) {
         problem = Unreadable(path, db, "cannot open it");
     } else {
         sqlite3_busy_timeout(db, 2000);
         // A cut or scribbled file can still yield rows; only a checked one is printed.
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(check);
-        const auto* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-        if (rc != SQLITE_ROW) {
-            problem = Damaged(path, db, rc);
-        } else if (verdict == nullptr ||
-                   std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
+        const platform::SqliteCheck check = platform::CheckSqliteFile(db);
+        if (!check.ran()) {
+            problem = Damaged(path, db, check.code);
+        } else if (!check.healthy()) {
             problem = "casino: cannot read the save " + path +
-                      ": it is damaged (the integrity check failed)";
+                      ": it is damaged (the integrity check failed: " + check.problem + ")";
         } else {
-            sqlite3_finalize(check);
-            check = nullptr;
             problem = read(db);
         }
     }
-    sqlite3_finalize(check);
     sqlite3_close(db);
     return problem;
 }

@@ -189,14 +189,18 @@ void NotificationManager::PayMonthlyReward(std::int32_t rank) {
     ShowNotification(kMonthlyRewardText);
 }
 
-void NotificationManager::ShowNotification(const std::string& message) {
+void NotificationManager::ShowNotification(const std::string& message, const std::string& title) {
     platform::GameObject& popup = scene().Instantiate(notificationTemplate, uiRoot.get());
     popup.localPosition = {0, 0, 0};
     popup.localScale = {1, 1, 1};
+    const auto setText = [&popup](const char* name, const std::string& text) {
+        platform::GameObject* shown = popup.GetChild(0)->FindChild(name);
+        if (auto* label = shown != nullptr ? shown->GetComponent<platform::Text>() : nullptr)
+            label->text = text;
+    };
     if (popup.childCount() > 0) {
-        if (platform::GameObject* shown = popup.GetChild(0)->FindChild("TextShow")) {
-            if (auto* label = shown->GetComponent<platform::Text>()) label->text = message;
-        }
+        setText("TextShow", message);
+        if (!title.empty()) setText("Title", title);
     }
     notificationObject = &popup;
 }

@@ -61,7 +61,8 @@ public:
     void checkLeaderBoard(const DateTime& currentDateTime);
     // Loads the experience board and hands `rank` the rank of `user`, if it is on the board.
     void GetUserRank(const std::string& user, std::function<void(std::int32_t)> rank);
-    void ShowNotification(const std::string& message);
+    // With a title, it replaces the template's own ("GOOD NEWS!").
+    void ShowNotification(const std::string& message, const std::string& title = {});
     void DestroyNoficationObject();
     void safeLog(std::string_view msg) const;
 
