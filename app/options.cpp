@@ -171,6 +171,8 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
                  return "--time-service expects http(s)://HOST[:PORT] such as "
                         "https://worldtimeapi.org, got '" +
                         std::string(v) + "'";
+             if (const std::string problem = TimeServiceProblem(*o.timeService); !problem.empty())
+                 return "--time-service " + std::string(v) + ": " + problem;
              return {};
          }},
         {"--window",
@@ -326,8 +328,8 @@ options:
   --log FILE|stderr|off   where the debug log goes (default: headless runs to stderr,
                       the window to ~/.local/state/casino/casino.log or $XDG_STATE_HOME)
   --window WxH        window size in pixels, such as 1280x720
-  --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
-                      server); the daily bonus is decided on its time
+  --time-service URL  the world-time service, https://HOST[:PORT] (http:// only for a test
+                      server on this machine); the daily bonus is decided on its time
   --open slot|poker|lotto|store  open a game's table, or the menu's store panel, at start
   --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
   --version           print the version and exit

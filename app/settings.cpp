@@ -189,6 +189,7 @@ SettingsResult ParseSettings(std::string_view text, std::string_view source) {
     }
     // The table is sorted by key: report the problem that comes first in the file.
     toml::source_position first{};
+    toml::source_region schemeAt{};
     for (auto&& [key, node] : table) {
         std::string problem;
         const auto setter = Keys().find(key.str());
@@ -202,10 +203,19 @@ SettingsResult ParseSettings(std::string_view text, std::string_view source) {
             problem = setter->second(result.settings, key.str(), node);
         }
         const toml::source_position at = key.source().begin;
+        if (key.str() == "time_service_scheme") schemeAt = key.source();
         if (!problem.empty() && (result.error.empty() || at < first)) {
             first = at;
             result.error = Where(source, key.source()) + problem;
         }
+    }
+    if (result.ok() && result.settings.timeServiceScheme) {
+        // Without a host of its own, the scheme goes with the default one.
+        const std::string problem =
+            TimeServiceProblem({*result.settings.timeServiceScheme,
+                                result.settings.timeServiceHost.value_or(kDefaultTimeServiceHost)});
+        if (!problem.empty())
+            result.error = Where(source, schemeAt) + "time_service_scheme = \"http\": " + problem;
     }
     if (!result.ok()) result.settings = {};
     return result;

@@ -29,6 +29,9 @@ public:
     static constexpr std::int32_t kTopRanks = 20;
     static constexpr int kFirstRewardDay = 20;
     static constexpr int kLastRewardDay = 25;
+    // An answer outside these years is a bad one.
+    static constexpr int kFirstServiceYear = 2000;
+    static constexpr int kLastServiceYear = 2100;
     static inline const std::string kTimePath = "/api/timezone/Europe/Bucharest.txt";
     static inline const std::string kDailyBonusText =
         "Congrats! You just took \nyour daily bonus + 1000!";

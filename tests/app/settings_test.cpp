@@ -16,7 +16,7 @@ TEST(Settings, ReadsEveryKnownKey) {
     const auto result = ParseSettings(
         "# casino settings\n"
         "time_service_host = \"time.example.org\"\n"
-        "time_service_scheme = \"http\"\n"
+        "time_service_scheme = \"https\"\n"
         "ads_app_id = 'app-1'\n"
         "ads_banner_id = \"banner \\\"top\\\"\\t\\u00e9\"  # escapes are decoded\n"
         "ads_rewarded_id='C:\\reward-2'\r\n"
@@ -30,7 +30,7 @@ TEST(Settings, ReadsEveryKnownKey) {
     ASSERT_TRUE(result.ok()) << result.error;
     const Settings& s = result.settings;
     EXPECT_EQ(s.timeServiceHost, "time.example.org");
-    EXPECT_EQ(s.timeServiceScheme, "http");
+    EXPECT_EQ(s.timeServiceScheme, "https");
     EXPECT_EQ(s.adsAppId, "app-1");  // a literal string keeps no quotes
     EXPECT_EQ(s.adsBannerId, "banner \"top\"\t\u00e9");
     EXPECT_EQ(s.adsRewardedId, "C:\\reward-2");  // and no escapes
@@ -74,6 +74,12 @@ TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
          "s.toml:1:1: time_service_scheme expects \"https\" or \"http\""},
         {"time_service_host = 'a b'", "s.toml:1:1: time_service_host expects a host name"},
         {"time_service_host = 'host/path'", "s.toml:1:1: time_service_host expects a host name"},
+        // In clear, an answer across a network could be forged; the bonus is decided on it.
+        {"time_service_scheme = 'http'",
+         "s.toml:1:1: time_service_scheme = \"http\": plain http:// is only for a test server on "
+         "this machine (localhost, 127.0.0.1 or [::1]); worldtimeapi.org needs https://"},
+        {"time_service_host = 'time.example.org'\ntime_service_scheme = 'http'",
+         "s.toml:2:1: time_service_scheme = \"http\": plain http://"},
         {"session_reminder = 'no'",
          "s.toml:1:1: session_reminder expects true or false, got a text"},
         // Found by fuzzing: toml++ 3.3.0 would reach a point it marks unreachable.
@@ -238,6 +244,12 @@ TEST_F(SettingsFileTest, TheTimeServiceIsHttpsUnlessTheFileOrTheCommandLineSaysO
     Write("settings.toml",
           "time_service_host = \"127.0.0.1:8080\"\ntime_service_scheme = \"http\"\n");
     EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config), "http://127.0.0.1:8080");
+    for (const char* host : {"localhost", "[::1]:8080"}) {
+        Write("settings.toml", std::string("time_service_host = \"") + host +
+                                   "\"\ntime_service_scheme = \"http\"\n");
+        EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config),
+                  std::string("http://") + host);
+    }
 
     options.timeService = TimeServiceAddress{"https", "time.example.org:8443"};
     EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config),
