@@ -1,7 +1,10 @@
 // The settings' guard against toml++ 3.3.0's whitespace fault, tried on the library itself:
 // compiled here from its headers, with its unreachable point made to stop the program, so a
-// text the guard lets through that would reach it fails this test in every build.
+// text the guard lets through that would reach it fails this test in every build. Its own
+// assertions are off in every build, as in Debian's library (some fire on texts it then
+// refuses well, such as "[#").
 #define TOML_HEADER_ONLY 1
+#define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/impl/preprocessor.h>
 
 #include <cstdio>
