@@ -42,7 +42,9 @@ std::string MissingAsset(const std::string& dir) {
     for (const std::string sample : kSampleAssets) {
         // Pictures are PNG, or JPEG where there is no PNG.
         const bool picture = sample.rfind("Images/", 0) == 0;
-        const std::string base = dir + "/" + sample;
+        std::string base = dir;
+        base += '/';
+        base += sample;
         if (picture ? IsFile(base + ".png") || IsFile(base + ".jpg") : IsFile(base)) continue;
         return picture ? sample + ".png" : sample;
     }

@@ -60,7 +60,7 @@ std::string AsideName(const std::string& path) {
 std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const std::string target = AsideName(path);
+    std::string target = AsideName(path);
     fs::rename(path, target, error);
     if (error) return {};
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -360,7 +360,7 @@ SqlitePreferences::LoadResult SqlitePreferences::ReadRounds(std::string& reason)
 }
 
 std::string SqlitePreferences::KeepCopy(std::string& problem) {
-    const std::string target = AsideName(path_);
+    std::string target = AsideName(path_);
     // Made owner-only first, as the save is: VACUUM INTO fills an empty file.
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
