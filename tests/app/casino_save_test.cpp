@@ -12,6 +12,7 @@
 
 #include "casino_process.h"
 #include "support/raw_save.h"
+#include "support/scene_json.h"
 #include "support/scratch_mount.h"
 
 namespace casino_test {
@@ -238,8 +239,15 @@ TEST(CasinoSave, AnUnreadableBudgetIsCopiedAsideToldAndStartsAgain) {
         RunSql(save, c.sql);
         const std::string before = Rows(save);
 
-        const Outcome run = Start(data.path());
+        const fs::path scene = data.path() / "scene.json";
+        const Outcome run = Start(data.path(), {"--log", "off", "--print-scene", scene.string()});
         EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        const platform::ScreenDescription shown = scene_json::Read(scene);
+        EXPECT_NE(shown.FindTextShowing("YOUR CREDITS"), nullptr) << c.name;
+        EXPECT_NE(shown.FindTextShowing("Your saved credits could not\nbe read: you start again\n"
+                                        "with 2000. The old save is kept."),
+                  nullptr)
+            << c.name << ": the player is told on screen";
         EXPECT_EQ(run.err.rfind("casino: the save's Budget held " + std::string(c.found) +
                                     ", which is no budget; the save as it was is kept as ",
                                 0),
@@ -256,10 +264,11 @@ TEST(CasinoSave, AnUnreadableBudgetIsCopiedAsideToldAndStartsAgain) {
         EXPECT_EQ(Budget(ReadProfile(data.path())), 2000) << c.name;
         EXPECT_EQ(ReadProfile(data.path()).at("Level"), "1") << c.name;
 
-        // Mended once: the next start finds a budget.
-        const Outcome again = Start(data.path());
+        // Mended once: the next start finds a budget, and tells nothing.
+        const Outcome again = Start(data.path(), {"--log", "off", "--print-scene", scene.string()});
         EXPECT_EQ(again.status, 0);
         EXPECT_EQ(again.err, "") << c.name;
+        EXPECT_EQ(scene_json::Read(scene).FindTextShowing("YOUR CREDITS"), nullptr) << c.name;
         EXPECT_EQ(SetAside(data.path()).size(), 1u) << c.name;
     }
 }
