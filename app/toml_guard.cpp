@@ -1,5 +1,7 @@
 #include "app/toml_guard.h"
 
+#include <string>
+
 namespace app {
 namespace {
 
@@ -11,6 +13,16 @@ bool Beyond(char c) {
 
 bool StartsWith(std::string_view text, std::size_t at, std::string_view what) {
     return text.substr(at, what.size()) == what;
+}
+
+// Whether three `quote`s at `i` end a """ or ''' string; if so, moves `i` past them and past
+// up to two more, which belong to the text before the closing three.
+bool Closes(std::string_view text, std::size_t& i, char quote) {
+    if (!StartsWith(text, i, std::string(3, quote))) return false;
+    i += 3;
+    for (int more = 0; more < 2 && i < text.size() && text[i] == quote; ++more)
+        ++i;
+    return true;
 }
 
 }  // namespace
@@ -79,20 +91,13 @@ std::optional<MisreadCharacter> FindMisreadCharacter(std::string_view text) {
                     i = next == i + 1 ? next + 1 : next;
                     continue;
                 }
-                if (StartsWith(text, i, "\"\"\"")) {
-                    // Up to two more quotes belong to the text before the closing three.
-                    i += 3;
-                    for (int more = 0; more < 2 && i < text.size() && text[i] == '"'; ++more)
-                        ++i;
+                if (Closes(text, i, '"')) {
                     in = In::Plain;
                     continue;
                 }
                 break;
             case In::MultiLiteral:
-                if (StartsWith(text, i, "'''")) {
-                    i += 3;
-                    for (int more = 0; more < 2 && i < text.size() && text[i] == '\''; ++more)
-                        ++i;
+                if (Closes(text, i, '\'')) {
                     in = In::Plain;
                     continue;
                 }
