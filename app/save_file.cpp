@@ -118,7 +118,7 @@ std::string UtcTime(std::int64_t seconds) {
 
 std::string PrintSave(const std::string& path, std::ostream& out) {
     std::map<std::string, std::string> lines;
-    const std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
+    std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
         sqlite3_stmt* all = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) !=
             SQLITE_OK) {
@@ -144,7 +144,7 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
 
 std::string PrintHistory(const std::string& path, std::ostream& out) {
     std::string lines;
-    const std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
+    std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
         sqlite3_stmt* prefs = nullptr;
         const bool casino =
             sqlite3_prepare_v2(db, "SELECT 1 FROM prefs", -1, &prefs, nullptr) == SQLITE_OK;
