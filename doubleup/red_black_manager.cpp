@@ -200,7 +200,11 @@ void RedBlackManager::updatePlayerPref() {
 }
 
 void RedBlackManager::updateLastCardsGO() {
-    platform::Log("lastCards = ", lastCards.size(), "   GO: ", lastCardsGO.size());
+    if (lastCards != drawnCards_ || lastCardsGO.size() != drawnCopies_) {
+        platform::Log("lastCards = ", lastCards.size(), "   GO: ", lastCardsGO.size());
+        drawnCards_ = lastCards;
+        drawnCopies_ = lastCardsGO.size();
+    }
     for (std::size_t i = 0; i < lastCardsGO.size() && i < lastCards.size(); ++i) {
         platform::GameObject* copy = lastCardsGO[i].get();
         platform::GameObject* holder = copy != nullptr ? copy->GetChild(1) : nullptr;

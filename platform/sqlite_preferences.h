@@ -56,6 +56,10 @@ public:
     const std::string& SetAsidePath() const { return setAside_; }
     // Why it was moved: "damaged" or "another program's database".
     const std::string& SetAsideReason() const { return setAsideReason_; }
+    // Copies the save as it is now, whole, beside it under the name a damaged save is kept by,
+    // before a damaged value in it is replaced. Returns the copy's path, or "" with the reason
+    // in `problem`. Outside a transaction only.
+    std::string KeepCopy(std::string& problem);
 
 private:
     enum class LoadResult { Ok, Damaged, Foreign, Failed };

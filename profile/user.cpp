@@ -124,7 +124,7 @@ User::User(platform::Preferences& store, platform::Leaderboard* leaderboard)
     platform::PreferencesTransaction first(store_);
     SetUserId("1");
     SetName("Zorbalin");
-    SetBudget(2000);
+    SetBudget(kFirstRunBudget);
     SetTotalMoneyIn(0);
     SetRealMoneyIn(0);
     SetFreeSpins(0);

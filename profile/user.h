@@ -33,6 +33,8 @@ public:
     User& operator=(const User&) = delete;
 
     static constexpr std::array<std::int32_t, 7> BetLevels{50, 100, 200, 300, 400, 500, 1000};
+    // The budget of a new profile, and of one whose stored budget could not be read.
+    static constexpr std::int32_t kFirstRunBudget = 2000;
 
     std::string UserId() const;
     void SetUserId(std::string_view value);
