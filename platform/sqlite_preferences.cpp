@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/internal/save_lock.h"
 #include "platform/log.h"
 #include "platform/sqlite_check.h"
 #include "platform/system_reason.h"
@@ -161,6 +162,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     if (store->Load(reason) == LoadResult::Ok) return store;
     return giveUp(reason);
 }
+
+SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {}
 
 SqlitePreferences::~SqlitePreferences() {
     Close();

@@ -16,12 +16,13 @@
 #include <string>
 
 #include "platform/memory_preferences.h"
-#include "platform/save_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
+
+class SaveLock;
 
 class SqlitePreferences final : public MemoryPreferences {
 public:
@@ -63,7 +64,7 @@ public:
 private:
     enum class LoadResult { Ok, Damaged, Foreign, Failed };
 
-    explicit SqlitePreferences(std::string path) : path_(std::move(path)) {}
+    explicit SqlitePreferences(std::string path);
     LoadResult Load(std::string& reason);
     LoadResult ReadRows(std::string& reason);
     LoadResult ReadRounds(std::string& reason);

@@ -11,6 +11,7 @@
 #include "profile/constants.h"
 #include "profile/credits.h"
 #include "profile/date_text.h"
+#include "profile/round.h"
 
 namespace {
 
@@ -284,7 +285,8 @@ bool User::HasPendingRound() const {
     return store_.HasKey(kPendingRoundKey) || store_.HasKey(kPokerPendingRoundKey);
 }
 
-void User::RecoverPendingRound(std::string_view key) {
+void User::RecoverPendingRound(std::string_view game) {
+    const std::string_view key = PendingRoundKey(game);
     if (!store_.HasKey(key)) return;
     const std::string record = store_.GetString(key);
     if (const std::optional<PendingRound> round = ParsePendingRound(record)) {
@@ -304,38 +306,8 @@ void User::SetPokerPendingWin(std::int32_t value) {
     store_.SetInt("PokerPendingWin", value);
 }
 
-std::int32_t User::AddExperienceForWin(std::int32_t credits) {
-    const std::int32_t levelBefore = Level();
-    AddTotalExperience(credits / Constants::EXPFACTOR);
-    if (Level() <= levelBefore) return 0;
-    const std::int32_t reward = _amountLevel;
-    _amountLevel = 0;
-    AddBudget(reward);
-    SetLevelUp(false);
-    return reward;
-}
-
 std::int32_t User::RecoverPendingWin() {
-    const std::int32_t pending = std::max(PendingWin(), 0);
-    const std::int32_t poker = std::max(PokerPendingWin(), 0);
-    if (pending == 0 && poker == 0 && !HasPendingRound()) return 0;
-    platform::PreferencesTransaction once(store_);
-    if (pending > 0) {
-        AddBudget(pending);
-        SetPendingWin(0);
-        platform::Log("profile: credited ", pending, " won before the last exit but not yet paid");
-    }
-    RecoverPendingRound(kPendingRoundKey);
-    if (poker > 0) {
-        AddBudget(poker);
-        SetPokerPendingWin(0);
-        const std::int32_t reward = AddExperienceForWin(poker);
-        platform::Log("profile: credited the poker win of ", poker,
-                      " not yet paid before the last exit, with its experience");
-        if (reward > 0) platform::Log("level-up: reward ", reward);
-    }
-    RecoverPendingRound(kPokerPendingRoundKey);
-    return SaturatingAdd(pending, poker, "recovered credits");
+    return Round::RecoverAtStart(*this);
 }
 
 bool User::LevelUp() {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/config.h"
+#include "support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -101,20 +102,13 @@ TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
 
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("casino-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& text) {
         const auto path = (dir / name).string();
         std::ofstream(path) << text;
         return path;
     }
-    std::filesystem::path dir;
+    TempDir scratch{"settings"};
+    std::filesystem::path dir = scratch.path();
 };
 
 TEST_F(SettingsFileTest, AMissingDefaultFileIsFineButANamedOneIsNot) {
