@@ -201,7 +201,8 @@ void RedBlackManager::updatePlayerPref() {
 
 void RedBlackManager::updateLastCardsGO() {
     if (lastCards != drawnCards_ || lastCardsGO.size() != drawnCopies_) {
-        platform::Log("lastCards = ", lastCards.size(), "   GO: ", lastCardsGO.size());
+        platform::Log("red/black: the strip shows ", lastCardsGO.size(), " of the last ",
+                      lastCards.size(), " cards");
         drawnCards_ = lastCards;
         drawnCopies_ = lastCardsGO.size();
     }

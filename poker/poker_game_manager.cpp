@@ -229,7 +229,7 @@ void PokerGameManager::OnDisable() {
     if (confirmPanel) confirmPanel->Stay();
     StopAllSequences();
     UICleanUP(false);
-    platform::Log("ff");
+    platform::Log("poker table: hidden");
 }
 
 void PokerGameManager::UICleanUP(bool /*shrink: no effect on this table*/) {

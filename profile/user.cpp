@@ -336,18 +336,23 @@ std::int32_t User::StoredBetIndex() {
 }
 
 std::int32_t User::CurrentBet() {
-    if (platform::LogSink::Enabled()) platform::Log("currentBet= ", _currentBet);
     return BetLevels[static_cast<std::size_t>(StoredBetIndex())];
 }
 
 void User::IncreaseBet() {
     _currentBet = StoredBetIndex();
-    if (_currentBet < kTopBetIndex) store_.SetInt(kBetKey, ++_currentBet);
+    if (_currentBet < kTopBetIndex) {
+        store_.SetInt(kBetKey, ++_currentBet);
+        platform::Log("bet: raised to ", BetLevels[static_cast<std::size_t>(_currentBet)]);
+    }
 }
 
 void User::DecreaseBet() {
     _currentBet = StoredBetIndex();
-    if (_currentBet > 0) store_.SetInt(kBetKey, --_currentBet);
+    if (_currentBet > 0) {
+        store_.SetInt(kBetKey, --_currentBet);
+        platform::Log("bet: lowered to ", BetLevels[static_cast<std::size_t>(_currentBet)]);
+    }
 }
 
 std::int32_t User::getOldExpTreshHold(std::int32_t level) {

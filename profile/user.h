@@ -132,6 +132,6 @@ private:
     platform::Leaderboard* leaderboard_;
     std::int32_t _amountLevel = 0;
     SessionTally session_;
-    // Cached bet index; it only feeds the "currentBet= " log line.
+    // The bet index last read or set.
     static thread_local std::int32_t _currentBet;
 };

@@ -124,7 +124,8 @@ void NotificationManager::HandleAnswer() {
         throw std::runtime_error("the last bonus time '" + Printable(lastText) +
                                  "' is not a date and time");
     }
-    platform::Log("BEFORE IF", FormatDateTime(CurrentDateTime), " si ", FormatDateTime(*last));
+    platform::Log("daily bonus: the service says ", FormatDateTime(CurrentDateTime),
+                  "; the last bonus was at ", FormatDateTime(*last));
     if (CalendarSeconds(*last) > CalendarSeconds(CurrentDateTime)) {
         // Stored from a device clock that ran ahead (or an earlier bad answer): no real date
         // would pass it. Counted from now instead; nothing is paid for it.
@@ -138,7 +139,6 @@ void NotificationManager::HandleAnswer() {
         static_cast<double>(CalendarSeconds(CurrentDateTime) - CalendarSeconds(*last)) / 3600.0;
     if (hours > targetHours) {
         targetHours = 24;
-        platform::Log(FormatDateTime(CurrentDateTime), " si ", FormatDateTime(*last));
         {
             // The new time and the credits land together, so a crash cannot pay twice.
             platform::PreferencesTransaction settle(user.Store());
@@ -147,7 +147,7 @@ void NotificationManager::HandleAnswer() {
         }
         RefreshTopBars(scene());
         ShowNotification(kDailyBonusText);
-        platform::Log("BONUS ++");
+        platform::Log("daily bonus: paid ", kDailyBonus, " credits");
     }
 }
 

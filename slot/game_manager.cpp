@@ -60,7 +60,7 @@ GameManager::GameManager() : animationClipHash(DefaultAnimationClips()) {}
 
 void GameManager::OnEnable() {
     generatedRandomSteady = false;
-    Log("Enabled");
+    Log("slot table: shown");
 }
 
 void GameManager::Start() {
@@ -85,7 +85,7 @@ void GameManager::OnDisable() {
         cardGame->bank = 0;
         cardGame->Collect();
     }
-    Log("Disabled");
+    Log("slot table: hidden");
 }
 
 // The stake is already paid and the outcome drawn: leaving the table mid-spin must not
@@ -232,7 +232,6 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
     for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
         if (cell.SlotId == machine) symbols.push_back(&cell);
     }
-    platform::Log(symbols.size());
     if (symbols.empty()) return DataModel::CellDatabase::cellList.front();
     return *symbols[static_cast<std::size_t>(
         random.Range(0, static_cast<std::int32_t>(symbols.size())))];
@@ -327,7 +326,7 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         SetGambleButton(true);
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
-        platform::Log(levelReward);
+        platform::Log("slot table: the level-up popup shows its reward of ", levelReward);
         if (topBar) topBar->ShowLevelUp(levelReward);
     }
     UpdateInterfaceData();

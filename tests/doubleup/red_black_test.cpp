@@ -90,14 +90,14 @@ TEST_F(RedBlackTest, TheHistoryStripIsLoggedWhenItChangesNotAtEveryFlicker) {
     const auto stripLines = [this] {
         int count = 0;
         for (const auto& line : logged)
-            count += line.rfind("lastCards = ", 0) == 0 ? 1 : 0;
+            count += line.rfind("red/black: the strip shows ", 0) == 0 ? 1 : 0;
         return count;
     };
     logged.clear();
     OpenRedBlack(50, 100);
     Seconds(10.0f);
     EXPECT_EQ(stripLines(), 1) << "drawn when the overlay opened";
-    EXPECT_TRUE(Logged("lastCards = 4   GO: 4"));
+    EXPECT_TRUE(Logged("red/black: the strip shows 4 of the last 4 cards"));
     Call(true, true);
     Seconds(10.0f);
     EXPECT_EQ(stripLines(), 2) << "and again when the revealed card entered it";

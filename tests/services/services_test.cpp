@@ -138,7 +138,7 @@ TEST_F(ServicesTest, EachPackButtonBuysItsPackAfterTheStoreConfirms) {
     }
     EXPECT_TRUE(localStore().PendingTransactions().empty()) << "every purchase was completed";
     EXPECT_TRUE(Logged("Purchasing product asychronously: 'gold5'"));
-    EXPECT_TRUE(Logged("OnInitialized: PASS"));
+    EXPECT_TRUE(Logged("store: ready; its products are registered"));
     EXPECT_EQ(ShopManager::CreditsText(2500), "2,500");
     EXPECT_EQ(ShopManager::CreditsText(120000), "120,000");
     EXPECT_EQ(ShopManager::CreditsText(999), "999");

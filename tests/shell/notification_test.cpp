@@ -198,7 +198,7 @@ TEST_F(NotificationTest, TheBonusNeedsMoreThan24HoursOfServiceTime) {
     EXPECT_EQ(Budget(), before + 1000);
     EXPECT_EQ(User::GetInstance().LastTimeBonus(), "08/30/2019 22:41:27");
     EXPECT_EQ(Popups(), std::vector<std::string>{NotificationManager::kDailyBonusText});
-    EXPECT_EQ(LoggedStarting("BONUS ++"), 1);
+    EXPECT_EQ(LoggedStarting("daily bonus: paid 1000 credits"), 1);
 
     // The next one counts from the service time of that answer, whatever the device says.
     Check("2019-08-31T22:41:27.000000+01:00");
