@@ -102,8 +102,9 @@ void BuildPlayground(Scene& scene, GameObject& screen, BallsEngine& engine) {
     GameObject& playground = Node(scene, screen, "Playground", kPlaygroundAt);
     playground.tag = std::string(BallsEngine::kPlayGroundTag);
     playground.localScale = {kPlaygroundScale, kPlaygroundScale, 1};
-    const platform::PhoneLayout::Look phone{.position = kPhonePlaygroundAt,
-                                .scale = Vec3{kPhonePlaygroundScale, kPhonePlaygroundScale, 1}};
+    const platform::PhoneLayout::Look phone{
+        .position = kPhonePlaygroundAt,
+        .scale = Vec3{kPhonePlaygroundScale, kPhonePlaygroundScale, 1}};
     OnPhone(playground, phone);
     // Where each drawn ball comes to rest, so the player sees the board fill up.
     GameObject& board = Node(scene, playground, "Board", {0, 0});

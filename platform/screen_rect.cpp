@@ -65,8 +65,8 @@ Placement Place(const WorldTransform& parent, const GameObject& object) {
     const Anchor& anchor = *object.anchor;
     const DesignBox window = WindowInDesign(object.scene(), anchor.safeArea);
     const auto point = [&](Vec2 at) {
-        return ToLocal(parent, {Lerp(window.left, window.right, at.x),
-                                Lerp(window.bottom, window.top, at.y)});
+        return ToLocal(
+            parent, {Lerp(window.left, window.right, at.x), Lerp(window.bottom, window.top, at.y)});
     };
     // Lengths in the parent's units become the object's own through its scale.
     const auto ownLength = [](float length, float scale) {
@@ -223,8 +223,7 @@ ScreenRect TouchRect(const GameObject& object, const ScreenRect& drawn) {
 }
 
 ScreenRect ScreenRectOf(const GameObject& object, const Canvas& canvas) {
-    const WorldTransform parent =
-        object.parent() ? WorldOf(*object.parent()) : WorldTransform{};
+    const WorldTransform parent = object.parent() ? WorldOf(*object.parent()) : WorldTransform{};
     const Placement placed = Place(parent, object);
     return ToScreen(Child(parent, object, placed.position), placed.size, canvas.scaleFactor,
                     object.scene().screenSize);

@@ -160,8 +160,8 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
         platform::Ref<MainMenuManager> menuRef(&menu);
         platform::Ref<ShopManager> shopRef(&shop);
         platform::Ref<ACVManager> boardRef(&board);
-        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", "STORE", {100, 130},
-                   audio, [menuRef] {
+        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", "STORE", {100, 130}, audio,
+                   [menuRef] {
                        if (menuRef) menuRef->SetShop(true);
                    });
         platform::Text& video = MenuButton(scene, bar, "VideoButton", "Images/UI/button_video",

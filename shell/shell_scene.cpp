@@ -231,8 +231,8 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     // The menu's own way to the round history (each game has one on its table), top right:
     // the services keep the bottom left and the banner the bottom.
     // Its page hangs at the root so that it can stand over the banner; it closes with the menu.
-    HistoryPage& history = table_ui::BuildHistory(scene, root, menuScreen, {-110, -85},
-                                                  Anchor::At(window::kTopRight));
+    HistoryPage& history =
+        table_ui::BuildHistory(scene, root, menuScreen, {-110, -85}, Anchor::At(window::kTopRight));
     history.shownWith = &menuScreen;
     if (GameObject* button = menuScreen.FindChild(kHistoryButtonName)) {
         platform::Ref<AudioManager> clicker(&audio);

@@ -29,9 +29,9 @@ void TurnHint::Update() {
     const bool upright = game.screenSize.y > game.screenSize.x;
     if (upright != upright_) {
         if (upright_ || upright) {
-            platform::Log("screen: ", game.screenSize.x, "x", game.screenSize.y,
-                          upright ? " upright: asking to turn the device"
-                                  : ": landscape, the hint is gone");
+            platform::Log(
+                "screen: ", game.screenSize.x, "x", game.screenSize.y,
+                upright ? " upright: asking to turn the device" : ": landscape, the hint is gone");
         }
         upright_ = upright;
         clock_ = 0;

@@ -25,14 +25,14 @@
 
 namespace {
 
+using platform::Anchor;
 using platform::Color;
 using platform::GameObject;
+using platform::OnPhone;
 using platform::Ref;
 using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
-using platform::Anchor;
-using platform::OnPhone;
 using table_ui::AddShrink;
 using table_ui::kPhoneCaption;
 using table_ui::Label;
@@ -116,8 +116,8 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     // Rows stand 100 units apart in the zone; the zone is drawn at 0.8 to fit all ten.
     constexpr float kZoneScale = 0.8f;
     constexpr float kZoneY = -60;
-    OnPhone(Label(scene, panel, "SymbolCaption", "SYMBOLS", {(kRowPictureX + 100) * kZoneScale, 392},
-                  {300, 40}, 28, table_ui::kCaption)
+    OnPhone(Label(scene, panel, "SymbolCaption", "SYMBOLS",
+                  {(kRowPictureX + 100) * kZoneScale, 392}, {300, 40}, 28, table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});
     const char* captions[] = {"3 IN A LINE", "4 IN A LINE", "5 IN A LINE"};
@@ -127,10 +127,11 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
                     .gameObject(),
                 {.fontSize = kPhoneCaption});
     }
-    OnPhone(Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
-                  {0, -452}, {1200, 40}, 26, table_ui::kCaption, false)
-                .gameObject(),
-            {.fontSize = kPhoneCaption});
+    OnPhone(
+        Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
+              {0, -452}, {1200, 40}, 26, table_ui::kCaption, false)
+            .gameObject(),
+        {.fontSize = kPhoneCaption});
     GameObject& zone = Node(scene, panel, std::string(kPaytableZoneName), {0, kZoneY});
     zone.localScale = {kZoneScale, kZoneScale, 1};
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
@@ -169,9 +170,9 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
     // rim on top), along the window's bottom edge and across its width.
     const float below = (540 + kReelWindowCentre.y) / kReelWindowScale;
     const float tall = below - kFrameHalfHeight + 6;
-    GameObject& console = Picture(scene, window, "BottomConsole", "Images/UI/top_bar",
-                                  {0, tall / 2}, {0, tall})
-                              .gameObject();
+    GameObject& console =
+        Picture(scene, window, "BottomConsole", "Images/UI/top_bar", {0, tall / 2}, {0, tall})
+            .gameObject();
     console.anchor = Anchor::Across(0);
     console.localScale = {1, -1, 1};
     Picture(scene, window, "ReelFrame", "Images/UI/reel_frame", {0, 0},

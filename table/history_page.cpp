@@ -188,7 +188,8 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
                                             "Images/UI/label_box", {x, 320}, {280, 100})
                                         .gameObject();
         platform::OnPhone(
-            Label(scene, box, "Caption", captions[k], {0, 26}, {280, 30}, 24, kCaption).gameObject(),
+            Label(scene, box, "Caption", captions[k], {0, 26}, {280, 30}, 24, kCaption)
+                .gameObject(),
             {.position = platform::Vec2{0, 24}, .fontSize = kPhoneCaption});
         history.summary[static_cast<std::size_t>(k)] =
             &Label(scene, box, "Value", "0", {0, -14}, {280, 54}, 44, kGold);

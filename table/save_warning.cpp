@@ -30,7 +30,8 @@ SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& scre
         Picture(scene, holder, "SaveWarningLine", "", {0, 0}, {0, 136}, kRim).gameObject();
     banner.anchor = platform::Anchor::Wide();
     banner.GetComponent<platform::Image>()->raycastTarget = false;
-    platform::Image& back = Picture(scene, banner, "SaveWarningBack", "", {0, 0}, {0, 124}, kBanner);
+    platform::Image& back =
+        Picture(scene, banner, "SaveWarningBack", "", {0, 0}, {0, 124}, kBanner);
     back.raycastTarget = false;
     back.gameObject().anchor = platform::Anchor::Wide();
     platform::Text& reason =

@@ -65,8 +65,8 @@ platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
                            platform::Vec2 size) {
     platform::GameObject& box =
         Picture(scene, bar, name + "Box", "Images/UI/label_box", position, size).gameObject();
-    platform::Text& title =
-        Label(scene, box, name + "Caption", std::move(caption), {0, 24}, {size.x, 30}, 22, kCaption);
+    platform::Text& title = Label(scene, box, name + "Caption", std::move(caption), {0, 24},
+                                  {size.x, 30}, 22, kCaption);
     // A margin inside the box's rim; a long number (ten digits) is drawn smaller to fit it.
     platform::Text& value =
         Label(scene, box, name + "Value", "0", {0, -12}, {size.x - kBoxMargin, 50}, 40, kGold);

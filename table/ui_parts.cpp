@@ -23,7 +23,8 @@ platform::Image& Picture(platform::Scene& scene, platform::GameObject& parent, s
 }
 
 platform::Image& Shade(platform::Scene& scene, platform::GameObject& parent, std::string name) {
-    platform::Image& shade = Picture(scene, parent, std::move(name), "", {0, 0}, {1920, 1080}, kShade);
+    platform::Image& shade =
+        Picture(scene, parent, std::move(name), "", {0, 0}, {1920, 1080}, kShade);
     shade.gameObject().anchor = platform::Anchor::Cover();
     return shade;
 }

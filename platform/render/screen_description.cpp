@@ -183,8 +183,8 @@ ScreenDescription DescribeScreen(const Scene& scene, SceneRenderer& renderer) {
         if (button == nullptr || !ButtonShows(*button, i, items, drawn)) continue;
         const ScreenRect touch = TouchRect(*items[i].object, items[i].rect);
         description.buttons.push_back({items[i].object->name(),
-                                       PixelRect::Of(PixelBox::Around(touch)),
-                                       button->interactable, items[i].object});
+                                       PixelRect::Of(PixelBox::Around(touch)), button->interactable,
+                                       items[i].object});
     }
     return description;
 }

@@ -47,7 +47,9 @@ Insets WebDriver::SafeArea() const {
     int pointsWide = 0, pointsHigh = 0;
     if (window() != nullptr) SDL_GetWindowSize(window(), &pointsWide, &pointsHigh);
     const float perPoint = pointsWide > 0 ? screenSize().x / static_cast<float>(pointsWide) : 1.0f;
-    const auto inset = [perPoint](int side) { return static_cast<float>(PageInset(side)) * perPoint; };
+    const auto inset = [perPoint](int side) {
+        return static_cast<float>(PageInset(side)) * perPoint;
+    };
     return {inset(0), inset(1), inset(2), inset(3)};
 }
 

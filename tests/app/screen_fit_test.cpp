@@ -132,7 +132,8 @@ std::string Named(const Screen& screen, platform::Vec2 size) {
 
 TEST_F(ScreenFitTest, EveryTextLiesInsideItsPanelAtEveryShapeOfWindow) {
     // Phones at 19.5:9 and 16:9, a 4:3 tablet, full HD, a 21:9 monitor.
-    const platform::Vec2 sizes[] = {{844, 390}, {854, 480}, {1024, 768}, {1920, 1080}, {2560, 1080}};
+    const platform::Vec2 sizes[] = {
+        {844, 390}, {854, 480}, {1024, 768}, {1920, 1080}, {2560, 1080}};
     for (const platform::Vec2 size : sizes) {
         for (const Screen& screen : Screens()) {
             SCOPED_TRACE(Named(screen, size));

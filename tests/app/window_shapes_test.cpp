@@ -26,9 +26,9 @@ struct ScreenOpening {
 
 const std::vector<ScreenOpening>& MenuAndTables() {
     static const std::vector<ScreenOpening> openings{{"menu", {}},
-                                               {"slot table", ScreenTest::OpenSlot()},
-                                               {"poker table", ScreenTest::OpenPoker()},
-                                               {"lotto table", ScreenTest::OpenLotto()}};
+                                                     {"slot table", ScreenTest::OpenSlot()},
+                                                     {"poker table", ScreenTest::OpenPoker()},
+                                                     {"lotto table", ScreenTest::OpenLotto()}};
     return openings;
 }
 
@@ -46,8 +46,8 @@ public:
         int black = 0;
         for (int i = 0; i < length; ++i) {
             const int x = row ? i : at, y = row ? at : i;
-            const auto* line =
-                static_cast<const Uint8*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch;
+            const auto* line = static_cast<const Uint8*>(frame->pixels) +
+                               static_cast<std::ptrdiff_t>(y) * frame->pitch;
             Uint32 pixel = 0;
             std::memcpy(&pixel, line + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
             const Uint32 r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
@@ -55,9 +55,7 @@ public:
         }
         return static_cast<float>(black) / static_cast<float>(length);
     }
-    void Draw() {
-        ASSERT_TRUE(driver().SavePng(::testing::TempDir() + "window-shapes.png"));
-    }
+    void Draw() { ASSERT_TRUE(driver().SavePng(::testing::TempDir() + "window-shapes.png")); }
     // Where the shown button of that name is drawn, in window pixels.
     platform::PixelBox Drawn(const char* name) {
         platform::GameObject* button = Shown(name);

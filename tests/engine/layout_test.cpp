@@ -35,9 +35,8 @@ protected:
     }
     GameObject& AddButton(std::string name, GameObject* parent, Vec2 position, Vec2 size) {
         GameObject& object = Add(std::move(name), parent, position, size);
-        object.AddComponent<platform::Button>().AddListener([this, &object] {
-            clicked.push_back(object.name());
-        });
+        object.AddComponent<platform::Button>().AddListener(
+            [this, &object] { clicked.push_back(object.name()); });
         return object;
     }
     // The upright box the object is drawn in, in pixels.
@@ -69,11 +68,11 @@ TEST(LayoutClassTest, APhoneIsAWindowWhoseShortSideIsUnder600Points) {
     };
     const Case cases[] = {
         {{844, 390}, 1, LayoutClass::Phone},
-        {{390, 844}, 1, LayoutClass::Phone},      // held upright
-        {{1688, 780}, 2, LayoutClass::Phone},     // the same phone's page at double density
+        {{390, 844}, 1, LayoutClass::Phone},   // held upright
+        {{1688, 780}, 2, LayoutClass::Phone},  // the same phone's page at double density
         {{1068, 599}, 1, LayoutClass::Phone},
         {{1066, 600}, 1, LayoutClass::Regular},
-        {{1024, 768}, 1, LayoutClass::Regular},   // a tablet
+        {{1024, 768}, 1, LayoutClass::Regular},  // a tablet
         {{2560, 1080}, 1, LayoutClass::Regular},
         {{2048, 1536}, 2, LayoutClass::Regular},  // the tablet at double density
     };
@@ -98,7 +97,9 @@ TEST_F(LayoutTest, AnchoredObjectsKeepToTheWindowsEdgesAtEveryShape) {
         Vec2 window;
         float scale;
     };
-    const Case cases[] = {{{1920, 1080}, 1}, {{2560, 1080}, 1}, {{1024, 768}, 1024.0f / 1920},
+    const Case cases[] = {{{1920, 1080}, 1},
+                          {{2560, 1080}, 1},
+                          {{1024, 768}, 1024.0f / 1920},
                           {{844, 390}, 390.0f / 1080}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.x);
@@ -107,7 +108,8 @@ TEST_F(LayoutTest, AnchoredObjectsKeepToTheWindowsEdgesAtEveryShape) {
         ExpectBox(Box(corner), {45 * s, 0, 155 * s, 110 * s});
         ExpectBox(Box(bottom), {w - 150 * s, h - 112 * s, w - 50 * s, h - 12 * s});
         ExpectBox(Box(bar), {0, 0, w, 110 * s});
-        ExpectBox(Box(middle), {w / 2 - 960 * s, h / 2 - 540 * s, w / 2 + 960 * s, h / 2 + 540 * s});
+        ExpectBox(Box(middle),
+                  {w / 2 - 960 * s, h / 2 - 540 * s, w / 2 + 960 * s, h / 2 + 540 * s});
     }
 }
 
@@ -181,28 +183,27 @@ TEST_F(LayoutTest, APhoneLookComesAndGoesWithTheLayoutClass) {
 TEST_F(LayoutTest, APhonesSmallButtonsTakePressesOverAFingersWidth) {
     Window({844, 390});  // 0.361 pixels a unit: a 60-unit button is 21.7 pixels wide
     Add("background", nullptr, {0, 0}, {1920, 1080});
-    AddButton("left", nullptr, {-45, 0}, {60, 60});   // pixels 395..417
-    AddButton("right", nullptr, {45, 0}, {60, 60});   // pixels 427..449
+    AddButton("left", nullptr, {-45, 0}, {60, 60});  // pixels 395..417
+    AddButton("right", nullptr, {45, 0}, {60, 60});  // pixels 427..449
     GameObject& panel = Add("panel", nullptr, {300, 0}, {200, 200});
     panel.AddComponent<platform::Button>();  // keeps presses off what is beneath, does nothing
     AddButton("onPanel", &panel, {0, 0}, {60, 60});  // pixels 519..541 by 184..206
-    Add("cover", nullptr, {-45, 55}, {200, 28});      // pixels 170..180: over the left's area
+    Add("cover", nullptr, {-45, 55}, {200, 28});     // pixels 170..180: over the left's area
 
     struct Case {
         Vec2 at;
         const char* hit;
     };
     const Case cases[] = {
-        {{406, 195}, "left"},         // drawn there
-        {{420, 195}, "left"},         // beside it, nearer to it than to the right one
-        {{424, 195}, "right"},        // nearer to the right one
-        {{385, 195}, "left"},         // 21 pixels left of its centre: inside 44
-        {{383, 195}, "background"},   // 23 pixels: outside
-        {{530, 212}, "onPanel"},      // on the panel, beside the button on it
-        {{530, 230}, "panel"},        // too far from it
-        {{406, 216}, "left"},         // 21 pixels under the centre
-        {{406, 218}, "background"},
-        {{406, 176}, "cover"},        // drawn over the left one's grown area
+        {{406, 195}, "left"},        // drawn there
+        {{420, 195}, "left"},        // beside it, nearer to it than to the right one
+        {{424, 195}, "right"},       // nearer to the right one
+        {{385, 195}, "left"},        // 21 pixels left of its centre: inside 44
+        {{383, 195}, "background"},  // 23 pixels: outside
+        {{530, 212}, "onPanel"},     // on the panel, beside the button on it
+        {{530, 230}, "panel"},       // too far from it
+        {{406, 216}, "left"},        // 21 pixels under the centre
+        {{406, 218}, "background"}, {{406, 176}, "cover"},  // drawn over the left one's grown area
     };
     for (const Case& c : cases)
         EXPECT_EQ(HitName(c.at), c.hit) << c.at.x << ", " << c.at.y;
