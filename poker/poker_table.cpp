@@ -43,20 +43,6 @@ constexpr std::int32_t kPayOrder[] = {HandGenerator::kStraightFlush, HandGenerat
                                       HandGenerator::kFlush,         HandGenerator::kStraight,
                                       HandGenerator::kFourOfaKind,   HandGenerator::kThreeOfaKind};
 
-// The strip's names in a phone's width: the long ones in fewer letters.
-std::string HandKindShortTitle(std::int32_t pattern) {
-    switch (pattern) {
-        case HandGenerator::kStraightFlush:
-            return "STR. FLUSH";
-        case HandGenerator::kFourOfaKind:
-            return "4 OF A KIND";
-        case HandGenerator::kThreeOfaKind:
-            return "3 OF A KIND";
-        default:
-            return HandKindTitle(pattern);
-    }
-}
-
 GameObject& BuildCardZone(Scene& scene, GameObject* parent) {
     GameObject& zone = scene.CreateObject("RedBlackCardZone", parent);
     zone.size = {200, 290};

@@ -280,7 +280,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.pickHint = &Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S",
                            {195, 175}, {1000, 40}, 28, table_ui::kCaption)
                          .gameObject();
-    OnPhone(*game.pickHint.get(), {.fontSize = kPhoneCaption});
+    OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});
     // In the hint's place once a picked card shows its face.
     GameObject& banner =
         Picture(scene, panel, "OutcomeBanner", "Images/UI/label_box", {195, 175}, {400, 84})
