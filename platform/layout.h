@@ -74,13 +74,14 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 // object's own values are set.
 class PhoneLayout : public Component {
 public:
+    // Set only what differs: OnPhone(label, {.fontSize = 32}).
     struct Look {
-        std::optional<Vec2> position;
-        std::optional<Vec2> size;
-        std::optional<Vec3> scale;
-        std::optional<int> fontSize;  // of the object's Text
-        std::optional<std::string> text;
-        std::optional<Anchor> anchor;
+        std::optional<Vec2> position = {};
+        std::optional<Vec2> size = {};
+        std::optional<Vec3> scale = {};
+        std::optional<int> fontSize = {};  // of the object's Text
+        std::optional<std::string> text = {};
+        std::optional<Anchor> anchor = {};
     };
 
     explicit PhoneLayout(Look phone) : phone_(std::move(phone)) {}
