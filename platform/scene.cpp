@@ -248,9 +248,9 @@ void Scene::RunPostedWork() {
 void Scene::ApplyLayout() {
     const LayoutClass layout = layoutClass();
     if (layoutApplied_ == layout) return;
-    if (layoutApplied_) {
-        Log("screen: ", screenSize.x, "x", screenSize.y, " pixels, ",
-            layout == LayoutClass::Phone ? "the phone layout" : "the regular layout");
+    if (layoutApplied_) {  // a window resized into another class; the first is no news
+        Log("screen: ", screenSize.x, "x", screenSize.y, " pixels at ", pixelsPerPoint,
+            " a point: ", layout == LayoutClass::Phone ? "the phone layout" : "the regular layout");
     }
     layoutApplied_ = layout;
     for (PhoneLayout* look : FindObjectsOfType<PhoneLayout>(true))
