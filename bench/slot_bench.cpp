@@ -42,6 +42,16 @@ void BM_SpinResult(benchmark::State& state) {
 }
 BENCHMARK(BM_SpinResult);
 
+// The simulator's spin: the same draws and lines, scored on the drawn symbols, no profile.
+void BM_PlaySpin(benchmark::State& state) {
+    BenchProfile profile;
+    DataModel::SlotGameState machine(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(machine.PlaySpin(50).credits);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlaySpin);
+
 }  // namespace
 
 BENCHMARK_MAIN();
