@@ -90,7 +90,7 @@ bool RedBlackManager::ChooseCard() {
     lastCards.resize(kHistory);
     updatePlayerPref();
     if (cardImage) cardImage->sprite = sprite;
-    if (name.find("clubs") != std::string::npos || name.find("spades") != std::string::npos) {
+    if (!cards::IsRed(name)) {
         platform::Log("Black card");
         return true;
     }

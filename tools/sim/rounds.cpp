@@ -142,7 +142,7 @@ void PlayLotto(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& 
         plan, signals, tally,
         [&]() -> std::int64_t {
             // A fresh model each play, as the table makes one.
-            LottoGame game(48, 6, 35);
+            LottoGame game(LottoGame::kBalls, LottoGame::kPicks, LottoGame::kDraws);
             if (!plan.picks) RandomPicks(picker, picks);
             game.PickedBalls = picks;
             game.GenerateRandomBalls();
