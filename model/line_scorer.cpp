@@ -191,7 +191,7 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
     for (std::size_t c = 0; c < 5; ++c) {
         for (std::size_t r = 0; r < 3; ++r) {
             const Cell* cell = matrix[c][r];
-            SymbolKey key;
+            SymbolKey key{};
             if (InTable(table, cell)) {
                 key = table.rows[static_cast<std::size_t>(cell - table.begin)];
             } else {
