@@ -129,6 +129,8 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
+        {"--print-scene",
+         [](Options& o, std::string_view v) { return SetText(o.printScene, "--print-scene", v); }},
         {"--data-dir",
          [](Options& o, std::string_view v) { return SetText(o.dataDir, "--data-dir", v); }},
         {"--settings",
@@ -195,9 +197,10 @@ std::string CheckCombination(const Options& o) {
     if (o.printProfile && o.printHistory)
         return "--print-profile and --print-history print one at a time";
     if (o.printProfile || o.printHistory) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
-            o.deals || o.doubleCall || o.doubles || !o.taps.empty() || o.autoplay || o.stopWin ||
-            o.stopLoss || o.realtime || o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.printScene || o.open || o.spins ||
+            o.picks || o.plays || o.deals || o.doubleCall || o.doubles || !o.taps.empty() ||
+            o.autoplay || o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed ||
+            o.window) {
             return std::string(o.printProfile ? "--print-profile" : "--print-history") +
                    " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";
@@ -205,6 +208,8 @@ std::string CheckCombination(const Options& o) {
         return {};
     }
     if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
+    if (o.screenshot && o.printScene && *o.screenshot == *o.printScene)
+        return "--screenshot and --print-scene name the same file";
     if (!o.headless) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
@@ -319,6 +324,9 @@ options:
   --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
                       server); the daily bonus is decided on its time
   --open slot|poker|lotto|store  open a game's table, or the menu's store panel, at start
+  --print-scene FILE  when the run ends, write what its last frame shows as JSON: every
+                      visible text (name, text, font size and rectangle in pixels, colour)
+                      and button (name, rectangle, interactable)
   --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
   --version           print the version and exit
   --help              this text

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/app_services.h"
 #include "app/asset_folder.h"
@@ -21,6 +23,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/host.h"
 #include "platform/log.h"
+#include "platform/render/screen_description.h"
 #include "platform/sdl/sdl_driver.h"
 #include "platform/seed_source.h"
 #include "platform/sqlite_preferences.h"
@@ -57,27 +60,36 @@ bool ApplyLog(const std::string& log, std::ostream& err) {
     return true;
 }
 
-// The picture is written after the last frame; a path that cannot take it is found before
-// the save is opened, so a run is never played and then reported as failed.
-bool CheckScreenshotPath(const std::string& path, std::ostream& err) {
+// The picture and the screen description are written after the last frame; a path that
+// cannot take them is found before the save is opened, so a run is never played and then
+// reported as failed. `what` names the file in the message ("the screenshot").
+bool CheckOutputPath(const std::string& path, const std::string& what, std::ostream& err) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path folder = fs::path(path).parent_path();
     const bool folderOk = folder.empty() || fs::is_directory(folder, error);
     if (!folderOk || fs::is_directory(path, error)) {
-        err << "casino: cannot write the screenshot " << path
+        err << "casino: cannot write " << what << " " << path
             << (folderOk ? " (it is a folder)" : " (its folder does not exist)") << '\n';
         return false;
     }
     const bool exists = fs::exists(path, error);
     const std::string writable = exists ? path : (folder.empty() ? "." : folder.string());
     if (::access(writable.c_str(), W_OK) != 0) {
-        err << "casino: cannot write the screenshot " << path << " ("
+        err << "casino: cannot write " << what << " " << path << " ("
             << (exists ? "the file" : "its folder") << ": " << platform::SystemReason(errno)
             << ")\n";
         return false;
     }
     return true;
+}
+
+// False when any of it could not be written (a full disk, say).
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
 }
 
 struct Run {
@@ -130,9 +142,10 @@ public:
         return save_.AfterFrame();
     }
 
-    // After the last frame: the run's figures, the screenshot, and whether the scripted
-    // spins all happened.
-    int Finish(platform::HeadlessDriver* headless) {
+    // After the last frame: the run's figures, the screenshot, the screen description (by
+    // `printScene`, false when it could not be written) and whether the scripted spins all
+    // happened.
+    int Finish(platform::HeadlessDriver* headless, const std::function<bool()>& printScene) {
         const Options& options = run_.options;
         platform::Log("casino: ", frame_, " frames; frame time ", stats_.AllSummary(),
                       "; while spinning ", stats_.SpinningSummary());
@@ -151,19 +164,14 @@ public:
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
             return kFailed;
         }
+        if (options.printScene && !printScene()) return kFailed;
         if (const std::string problem = save_.Problem(); !problem.empty()) {
             run_.err << problem << '\n';
             return kFailed;
         }
-        if (options.spins && !AllPlayed("spins", *options.spins, app_.presser().pressesLeft(),
-                                        app_.presser().outOfCredits())) {
-            return kFailed;
-        }
-        if (options.plays &&
-            !AllPlayed("lotto draws", *options.plays, app_.drawPresser().playsLeft(),
-                       app_.drawPresser().outOfCredits())) {
-            return kFailed;
-        }
+        const ScriptedPlayer& player = app_.player();
+        if (options.spins && !AllPlayed("spins", *options.spins, player)) return kFailed;
+        if (options.plays && !AllPlayed("lotto draws", *options.plays, player)) return kFailed;
         if (options.autoplay) {
             const Autoplay* autoplay = app_.autoplay();
             if (!app_.autoplayBegun() || autoplay == nullptr) {
@@ -177,21 +185,19 @@ public:
                 return kFailed;
             }
         }
-        if (options.deals && !AllPlayed("deals", *options.deals, app_.dealer().dealsLeft(),
-                                        app_.dealer().outOfCredits())) {
-            return kFailed;
-        }
+        if (options.deals && !AllPlayed("deals", *options.deals, player)) return kFailed;
         return 0;
     }
 
 private:
     // Whether every scripted round was played; says in one line why not.
-    bool AllPlayed(const char* rounds, int asked, int left, bool outOfCredits) const {
+    bool AllPlayed(const char* rounds, int asked, const ScriptedPlayer& player) const {
+        const int left = player.roundsLeft();
         if (left <= 0) return true;
         run_.err << "casino: only " << asked - left << " of " << asked << " " << rounds
                  << " were played"
-                 << (outOfCredits ? " (the budget is below the bet)"
-                                  : " in " + std::to_string(frame_) + " frames")
+                 << (player.outOfCredits() ? " (the budget is below the bet)"
+                                           : " in " + std::to_string(frame_) + " frames")
                  << '\n';
         return false;
     }
@@ -286,6 +292,7 @@ struct Game {
           config(config),
           run{this->options, this->config, started, err, liveOverrides} {}
     ~Game() {
+        if (loop) loop->SetBeforeClose(nullptr);
         session.reset();
         loop.reset();  // closes the driver
         if (save.store) User::Uninstall();
@@ -298,8 +305,28 @@ struct Game {
     const Run run;
     Save save;
     std::unique_ptr<CasinoApp> app;
+    // What the last frame showed, for --print-scene: taken while its renderer is still open,
+    // when a window closes or, headless, once the frames are over.
+    void DescribeScreen(const platform::Scene& scene) {
+        platform::SceneRenderer* renderer = headless ? headless->sceneRenderer()
+                                            : window ? window->sceneRenderer()
+                                                     : nullptr;
+        if (renderer) lastScreen = platform::DescribeScreen(scene, *renderer);
+    }
+    bool PrintScene() {
+        if (loop->open()) DescribeScreen(loop->scene());
+        const std::string& path = *options.printScene;
+        if (!lastScreen || !WriteTextFile(path, platform::ToJson(*lastScreen))) {
+            run.err << "casino: cannot write the screen description " << path << '\n';
+            return false;
+        }
+        return true;
+    }
+
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
+    platform::SdlDriver* window = nullptr;
+    std::optional<platform::ScreenDescription> lastScreen;
     std::unique_ptr<TimedDriver> timed;
     std::unique_ptr<platform::GameLoop> loop;
     std::unique_ptr<Session> session;
@@ -325,6 +352,7 @@ std::unique_ptr<platform::Driver> MakeDriver(Game& game) {
     window.height = config.window.height;
     std::unique_ptr<platform::SdlDriver> sdl = platform::MakeWindowDriver(window);
     platform::SdlDriver* shown = sdl.get();
+    game.window = shown;
     CasinoApp* app = game.app.get();
     sdl->SetKeyHandler([app, shown](const platform::KeyEvent& key) {
         if (!key.down || key.repeat) return;
@@ -373,8 +401,16 @@ int Play(const Run& request) {
     }
     game->session = std::make_unique<Session>(game->run, *game->loop, *game->timed, *game->app,
                                               *game->save.store);
+    if (options.printScene) {
+        game->loop->SetBeforeClose(
+            [playing](const platform::Scene& scene) { playing->DescribeScreen(scene); });
+    }
     return platform::RunFrames([game] { return game->session->Step(); },
-                               [game] { return game->session->Finish(game->headless); });
+                               [game] {
+                                   Game* ending = game.get();
+                                   return game->session->Finish(
+                                       game->headless, [ending] { return ending->PrintScene(); });
+                               });
 }
 
 }  // namespace
@@ -426,7 +462,10 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         err << "casino: the asset folder " << config.assetDir << " does not exist\n";
         return kBadUsage;
     }
-    if (options.screenshot && !CheckScreenshotPath(*options.screenshot, err)) return kBadUsage;
+    if (options.screenshot && !CheckOutputPath(*options.screenshot, "the screenshot", err))
+        return kBadUsage;
+    if (options.printScene && !CheckOutputPath(*options.printScene, "the screen description", err))
+        return kBadUsage;
     if (config.log.empty()) {
         config.log = DefaultLog(options.headless);
         if (config.log.empty()) {

@@ -9,9 +9,7 @@
 #include "profile/credits.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
-#include "table/level_display.h"
 #include "table/shrink.h"
-#include "table/table_parts.h"
 
 namespace {
 
@@ -160,7 +158,7 @@ void BallsEngine::InitGame() {
         }
         grid_.emplace_back(&ball);
     }
-    RollFromShown(totalWon.get(), 0);
+    RollFromShown(WonLabel(), 0);
     UpdateInterfaceData();
     SetBetButtons(true);
 }
@@ -357,11 +355,10 @@ void BallsEngine::SettleDraw(bool shown) {
         PlaySound(winSound);
         if (draw.levelUp) {
             platform::Log(draw.levelReward);
-            if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
-            if (reward) reward->text = std::to_string(draw.levelReward);
+            if (topBar) topBar->ShowLevelUp(draw.levelReward);
         }
     }
-    RollFromShown(totalWon.get(), draw.win);
+    RollFromShown(WonLabel(), draw.win);
     UpdateInterfaceData();
     if (resultPanel) resultPanel->SetActive(true);
 }
@@ -402,15 +399,11 @@ void BallsEngine::ShowUnpicked(std::int32_t number) {
 }
 
 void BallsEngine::IncreaseBet() {
-    if (draw_) return;  // the stake of a running draw is taken; the bet waits for the next
-    User::GetInstance().IncreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->IncreaseBet();
 }
 
 void BallsEngine::DecreaseBet() {
-    if (draw_) return;
-    User::GetInstance().DecreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->DecreaseBet();
 }
 
 void BallsEngine::ClickAction() {
@@ -437,32 +430,23 @@ void BallsEngine::UpdatePickedBallsInfo() {
 }
 
 void BallsEngine::UpdateInterfaceData() {
-    User& user = User::GetInstance();
-    RollFromShown(budget.get(), user.Budget());
-    RollFromShown(currentBet.get(), user.CurrentBet());
-    UpdateLevelInfo();
-    UpdatePlayButton();
+    if (topBar) topBar->UpdateInterfaceData();
 }
 
 void BallsEngine::UpdateTopBar() {
-    RollFromShown(budget.get(), User::GetInstance().Budget());
-    UpdateLevelInfo();
-    UpdatePlayButton();
+    if (topBar) topBar->UpdateTopBar();
 }
 
 void BallsEngine::UpdatePlayButton() {
-    User& user = User::GetInstance();
-    const bool refused = !draw_ && user.Budget() < user.CurrentBet();
-    if (playButton) playButton->normalColor = refused ? playButton->disabledColor : kPicked;
-    if (playHint) playHint->SetActive(refused);
+    if (topBar) topBar->UpdateButtons();
 }
 
 void BallsEngine::UpdateLevelInfo() {
-    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+    if (topBar) topBar->UpdateLevelInfo();
 }
 
 void BallsEngine::ClosePopUp() {
-    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
+    if (topBar) topBar->ClosePopUp();
 }
 
 void BallsEngine::DestroyAllBalls() {
@@ -491,7 +475,5 @@ const platform::Sprite& BallsEngine::BallSprite(std::int32_t number) const {
 }
 
 void BallsEngine::SetBetButtons(bool interactable) {
-    for (const auto& button : {betUpButton, betDownButton}) {
-        if (button) button->interactable = interactable;
-    }
+    if (topBar) topBar->SetBetButtons(interactable);
 }

@@ -23,9 +23,9 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
-#include "table/top_bar_owner.h"
+#include "table/top_bar.h"
 
-class BallsEngine : public platform::Component, public TopBarOwner {
+class BallsEngine : public platform::Component, public TableRound {
 public:
     static constexpr std::string_view kName = "BallEngine";
     static constexpr std::string_view kTag = "Player";
@@ -58,16 +58,19 @@ public:
     // After a draw: a fresh game, or one with the same six picks already chosen.
     void NewGame();
     void Replay();
-    void IncreaseBet();
-    void DecreaseBet();
     void ClickAction();
     void PlayGoodBallSound(std::string_view number);
     void UpdatePickedBallsInfo();
+    // The top bar's operations, carried out by the table's TopBar; the bet waits while a draw
+    // runs.
+    void IncreaseBet();
+    void DecreaseBet();
     void UpdateInterfaceData();
-    // Credits that arrived from outside a draw (a purchase, a bonus): budget and level again.
-    void UpdateTopBar() override;
+    void UpdateTopBar();
     void UpdateLevelInfo();
     void ClosePopUp();
+    bool RoundRunning() const override { return Drawing(); }
+    bool BetLocked() const override { return Drawing(); }
     void DestroyAllBalls();
     void DestroyAllText();
 
@@ -102,13 +105,7 @@ public:
     platform::Ref<platform::GameObject> resultPanel;  // NEW GAME and REPLAY
     platform::Ref<platform::Text> chooseLabel;
     platform::Ref<platform::Text> errorLabel;
-    platform::Ref<platform::Text> budget;
-    platform::Ref<platform::Text> currentBet;
-    platform::Ref<platform::Text> totalWon;
-    platform::Ref<platform::Text> currentLevel;
-    platform::Ref<platform::Image> levelBar;
-    platform::Ref<platform::GameObject> level_up_popup;
-    platform::Ref<platform::Text> reward;
+    platform::Ref<TopBar> topBar;  // counters, level display, level-up popup, bet buttons
     platform::Ref<platform::GameObject> tryAgain;
     platform::Ref<platform::GameObject> youWin;
     std::array<platform::Ref<platform::Image>, kSlots> pickSlotImages;
@@ -121,9 +118,6 @@ public:
     platform::AudioClip clickSound;
     platform::Ref<platform::AudioPlayer> audioSource;
     platform::Ref<platform::Button> playButton;
-    platform::Ref<platform::GameObject> playHint;  // shown while the budget cannot cover the bet
-    platform::Ref<platform::Button> betUpButton;
-    platform::Ref<platform::Button> betDownButton;
     platform::Ref<platform::Button> newGameButton;
     platform::Ref<platform::Button> replayButton;
 
@@ -138,9 +132,9 @@ private:
     void PlaySound(const platform::AudioClip& clip);
     const platform::Sprite& BallSprite(std::int32_t number) const;
     void SetBetButtons(bool interactable);
-    // PLAY dims, and the hint shows, while the budget cannot cover the bet (a look only: a
-    // press is weighed against the budget as it is then).
+    // PLAY's look, with the hint and GET CREDITS.
     void UpdatePlayButton();
+    platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
 
     std::optional<Draw> draw_;
     std::vector<std::int32_t> lastPicks_;

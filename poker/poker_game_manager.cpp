@@ -14,8 +14,6 @@
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
 #include "table/flip.h"
-#include "table/level_display.h"
-#include "table/table_parts.h"
 
 namespace {
 
@@ -45,17 +43,8 @@ void PokerGameManager::Update() {
         timePassed = 0;
         if (handValue > 0) StartDoubleGame(handValue);
         canFlip = true;
-        UpdateDealButton();
+        if (topBar) topBar->UpdateButtons();
     }
-}
-
-void PokerGameManager::UpdateDealButton() {
-    constexpr platform::Color kBright{1, 1, 1, 1};
-    User& user = User::GetInstance();
-    const bool refused = canFlip && user.Budget() < user.CurrentBet();
-    // Only its look: a press is still weighed against the budget as it is then.
-    if (dealButton) dealButton->normalColor = refused ? dealButton->disabledColor : kBright;
-    if (dealHint) dealHint->SetActive(refused);
 }
 
 bool PokerGameManager::AcceptsDeal() const {
@@ -77,7 +66,7 @@ void PokerGameManager::Flip() {
     refusedForSave_ = false;
     if (!AcceptsDeal()) return;
     if (!handGenerator) handGenerator = std::make_unique<HandGenerator>();
-    RollFromShown(totalWon.get(), 0);
+    RollFromShown(WonLabel(), 0);
     UpdateInterfaceData();
     canFlip = false;
     {
@@ -112,7 +101,7 @@ void PokerGameManager::Flip() {
 
 void PokerGameManager::Evaluate() {
     handValue = HandValue();
-    RollFromShown(totalWon.get(), handValue);
+    RollFromShown(WonLabel(), handValue);
     if (cardGame) {
         cardGame->PlaySound(handValue != 0 ? cardGame->winSound : cardGame->loseSound);
     }
@@ -178,7 +167,7 @@ void PokerGameManager::StartDoubleGame(std::int32_t startBet) {
 }
 
 void PokerGameManager::Finish(std::int32_t won) {
-    RollFromShown(totalWon.get(), won);
+    RollFromShown(WonLabel(), won);
     User& user = User::GetInstance();
     std::int32_t levelReward = 0;
     {
@@ -191,8 +180,7 @@ void PokerGameManager::Finish(std::int32_t won) {
     }
     if (levelReward > 0) {
         platform::Log("level-up: reward ", levelReward);
-        if (reward) reward->text = std::to_string(levelReward);
-        if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
+        if (topBar) topBar->ShowLevelUp(levelReward);
     }
     UpdateInterfaceData();
 }
@@ -236,8 +224,8 @@ void PokerGameManager::OnDisable() {
         scene().Destroy(game->gameObject());
         redBlackManager = nullptr;
     }
-    if (totalWon) totalWon->text = std::to_string(0);
-    RollCounter(totalWon.get(), 0, 0);
+    if (platform::Text* won = WonLabel()) won->text = std::to_string(0);
+    RollCounter(WonLabel(), 0, 0);
     // A hand whose pause still runs keeps the table: it opens its double-up when shown again.
     canFlip = !timerActive;
     for (int i = 0; i < kCards; ++i) {
@@ -256,7 +244,7 @@ void PokerGameManager::OnDisable() {
 
 void PokerGameManager::UICleanUP(bool /*shrink: no effect on this table*/) {
     StopAllSequences();
-    if (totalWon) totalWon->text = std::to_string(0);
+    if (platform::Text* won = WonLabel()) won->text = std::to_string(0);
     if (RedBlackManager* game = redBlack()) scene().Destroy(*game);
 }
 
@@ -273,21 +261,15 @@ RedBlackManager* PokerGameManager::redBlack() const {
 }
 
 void PokerGameManager::UpdateInterfaceData() {
-    User& user = User::GetInstance();
-    RollFromShown(budget.get(), user.Budget());
-    RollFromShown(currentBet.get(), user.CurrentBet());
-    UpdateLevelInfo();
-    UpdateDealButton();
+    if (topBar) topBar->UpdateInterfaceData();
 }
 
 void PokerGameManager::UpdateTopBar() {
-    RollFromShown(budget.get(), User::GetInstance().Budget());
-    UpdateLevelInfo();
-    UpdateDealButton();
+    if (topBar) topBar->UpdateTopBar();
 }
 
 void PokerGameManager::UpdateLevelInfo() {
-    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+    if (topBar) topBar->UpdateLevelInfo();
 }
 
 void PokerGameManager::InitialiseCanvas() {
@@ -295,17 +277,15 @@ void PokerGameManager::InitialiseCanvas() {
 }
 
 void PokerGameManager::ClosePopUp() {
-    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
+    if (topBar) topBar->ClosePopUp();
 }
 
 void PokerGameManager::IncreaseBet() {
-    User::GetInstance().IncreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->IncreaseBet();
 }
 
 void PokerGameManager::DecreaseBet() {
-    User::GetInstance().DecreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->DecreaseBet();
 }
 
 void PokerGameManager::AddCreditsWonFromLine(std::int32_t amount) {

@@ -19,14 +19,14 @@
 #include "platform/ui.h"
 #include "poker/hand_generator.h"
 #include "table/confirm_panel.h"
-#include "table/top_bar_owner.h"
+#include "table/top_bar.h"
 
 class CardGame;
 class RedBlackManager;
 
 class BigWin;
 
-class PokerGameManager : public RedBlackTable, public TopBarOwner, public LeaveGuard {
+class PokerGameManager : public RedBlackTable, public TableRound, public LeaveGuard {
 public:
     static constexpr int kCards = 5;
     static constexpr float kPauseAfterWin = 2.5f;
@@ -41,13 +41,16 @@ public:
     void Flip();
     // True when a press of the deal button would deal now.
     bool AcceptsDeal() const;
+    // The top bar's operations, carried out by the table's TopBar.
     void IncreaseBet();
     void DecreaseBet();
     void UpdateInterfaceData() override;
-    void UpdateTopBar() override;
+    void UpdateTopBar();
     void UpdateLevelInfo();
     void InitialiseCanvas();
     void ClosePopUp();
+    // A deal is dealt and its pause runs: DEAL waits.
+    bool RoundRunning() const override { return !canFlip; }
     void AddCreditsWonFromLine(std::int32_t amount);
     void Evaluate();
     std::int32_t HandValue();
@@ -63,19 +66,12 @@ public:
     RedBlackManager* redBlack() const;
 
     // scene data
-    platform::Ref<platform::Text> currentBet;
-    platform::Ref<platform::Text> budget;
-    platform::Ref<platform::Text> totalWon;
-    platform::Ref<platform::Text> currentLevel;
-    platform::Ref<platform::Image> levelBar;
-    platform::Ref<platform::GameObject> level_up_popup;
-    platform::Ref<platform::Text> reward;
+    platform::Ref<TopBar> topBar;  // counters, level display, level-up popup, bet buttons
     std::array<platform::Ref<platform::Button>, kCards> cardButtons;
     std::string redBlackTemplate = "RedBlack";
     platform::Ref<CardGame> cardGame;  // its three sounds and its player
     platform::Ref<platform::Button> dealButton;
-    platform::Ref<platform::GameObject> dealHint;  // "Not enough credits - lower the bet"
-    platform::Ref<platform::Text> handLabel;       // the hand's name and what it pays
+    platform::Ref<platform::Text> handLabel;  // the hand's name and what it pays
     platform::Ref<ConfirmPanel> confirmPanel;
     platform::Ref<BigWin> bigWin;
 
@@ -97,8 +93,7 @@ private:
     // What the history says of the hand: its name, then the red/black calls.
     std::string HandOutcome(const std::string& choices) const;
     void ShowHandLabel();
-    // DEAL dims, with its hint, while the budget cannot cover the bet.
-    void UpdateDealButton();
+    platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
     std::int32_t PriceOfHand() const;
 
     std::int32_t dealStake_ = 0;  // the bet taken at the deal; the hand is priced on it

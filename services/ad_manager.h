@@ -40,6 +40,8 @@ public:
     void RequestRewarded();
     void SetBanner(bool mode) override;
     void ShowRewarded();
+    // A video is loaded: ShowRewarded would play it now.
+    bool VideoReady() const { return rewardBasedVideo != nullptr && rewardBasedVideo->IsLoaded(); }
     void HandleRewardBasedVideoRewarded(std::string_view type, double amount);
 
 private:

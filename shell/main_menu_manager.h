@@ -13,7 +13,6 @@
 #include "services/ads.h"
 
 class AudioManager;
-class GameManager;
 class InfoPanel;
 
 class MainMenuManager : public platform::Component {
@@ -29,7 +28,6 @@ public:
     std::vector<platform::Ref<platform::GameObject>> games;  // games[0] is the slot table
     platform::Ref<platform::GameObject> menuScreen;          // hidden while a game is open
     platform::Ref<platform::GameObject> shop;
-    platform::Ref<GameManager> slotGameManager;
     std::vector<platform::Ref<platform::GameObject>> buttons;  // the carousel
     platform::Ref<AudioManager> audioManager;
     services::BannerAds* adManager = nullptr;

@@ -12,7 +12,6 @@
 #include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
-#include "slot/game_manager.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
 
@@ -109,6 +108,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
                 AddLabel(Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
                          std::string(body.substr(0, end)), 34);
             text.alignment = platform::Text::Align::Left;
+            text.shrinkToFit = true;  // a long line keeps clear of the panel's frame
             body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
         }
         AddLabel(Place(scene, page, "Hint", {0, -360}, {1400, 40}),
@@ -197,10 +197,6 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
                       });
         }
     }
-    if (GameObject* manager = scene.Find("GameManager")) {
-        menu.slotGameManager = manager->GetComponent<GameManager>();
-    }
-
     // Over every screen: back to the menu (only while a game is open), help and sound.
     GameObject& bar = scene.CreateObject("ShellBar", &root);
     // Left of the slot table's top bar, and right of its bottom row.

@@ -12,15 +12,12 @@
 #include "slot/spin_outcome.h"
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
-#include "table/level_display.h"
 #include "table/shrink.h"
-#include "table/table_parts.h"
 
 namespace {
 
 constexpr std::int32_t kSlotMachine = 1;
 constexpr std::string_view kHistoryGame = "slot";
-constexpr platform::Color kBright{1, 1, 1, 1};
 
 bool HasSymbols(std::int32_t slotId) {
     for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
@@ -125,7 +122,7 @@ void GameManager::Spin() {
     if (AcceptsSpin()) {
         InitialiseSlotGameState();
         UICleanUP(false);
-        RollFromShown(totalWon.get(), 0);
+        RollFromShown(WonLabel(), 0);
         isSpinning = true;
         User& user = User::GetInstance();
         const std::int32_t rewardBefore = user.AmountLevel();
@@ -206,8 +203,8 @@ void GameManager::UICleanUP(bool shrink) {
         if (reel) reel->StopAnimateBottom();
     }
     StopAllSequences();
-    if (totalWon)
-        totalWon->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
+    if (platform::Text* won = WonLabel())
+        won->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
     SetGambleButton(false);
     for (auto& slot : lineImage) {
         if (slot) slot->SetEnabled(false);
@@ -260,39 +257,27 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
 }
 
 void GameManager::UpdateInterfaceData() {
-    User& user = User::GetInstance();
-    RollFromShown(budget.get(), user.Budget());
-    RollFromShown(currentBet.get(), user.CurrentBet());
-    UpdateLevelInfo();
-    UpdateSpinButton();
+    if (topBar) topBar->UpdateInterfaceData();
 }
 
 void GameManager::UpdateTopBar() {
-    RollFromShown(budget.get(), User::GetInstance().Budget());
-    UpdateLevelInfo();
-    UpdateSpinButton();
-}
-
-void GameManager::UpdateSpinButton() {
-    User& user = User::GetInstance();
-    spinRefused_ = !isSpinning && waitLinesToShow == 0 && user.Budget() < user.CurrentBet();
-    // Only its look: a press is still weighed against the budget as it is then.
-    if (spinButton) spinButton->normalColor = spinRefused_ ? spinButton->disabledColor : kBright;
-    if (spinHint) spinHint->SetActive(spinRefused_);
+    if (topBar) topBar->UpdateTopBar();
 }
 
 void GameManager::UpdateLevelInfo() {
-    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+    if (topBar) topBar->UpdateLevelInfo();
 }
 
 void GameManager::IncreaseBet() {
-    User::GetInstance().IncreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->IncreaseBet();
 }
 
 void GameManager::DecreaseBet() {
-    User::GetInstance().DecreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->DecreaseBet();
+}
+
+void GameManager::ClosePopUp() {
+    if (topBar) topBar->ClosePopUp();
 }
 
 void GameManager::AddCreditsWonFromLine(std::int32_t ammount) {
@@ -300,7 +285,7 @@ void GameManager::AddCreditsWonFromLine(std::int32_t ammount) {
 }
 
 void GameManager::ShowWonCredits(std::int32_t credits) {
-    RollCounter(totalWon.get(), credits, credits);
+    RollCounter(WonLabel(), credits, credits);
 }
 
 void GameManager::SetGambleButton(bool mode) {
@@ -338,10 +323,6 @@ void GameManager::StartCardGame() {
     cardGame->StartGame(lastWonCredits);
 }
 
-void GameManager::ClosePopUp() {
-    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
-}
-
 bool GameManager::AllowLeave(std::function<void()> leave) {
     return ConfirmLeave(confirmPanel.get(), cardGame ? cardGame->StakeInPlay() : 0,
                         std::move(leave));
@@ -366,7 +347,7 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         anyPaid = anyPaid || lines[k].second > 0;
     }
     const std::int32_t won = SaturatingAdd(0, sum, "spin win");
-    RollCounter(totalWon.get(), 0, won);
+    RollCounter(WonLabel(), 0, won);
 
     User& user = User::GetInstance();
     const bool levelUp = user.LevelUp();
@@ -387,8 +368,7 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
         platform::Log(levelReward);
-        if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
-        if (reward) reward->text = std::to_string(levelReward);
+        if (topBar) topBar->ShowLevelUp(levelReward);
     }
     UpdateInterfaceData();
 }
@@ -425,5 +405,5 @@ platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite
         lineBadge[static_cast<std::size_t>(i)]->SetActive(true);
     // A clean-up may have zeroed the count already; it never goes below 0.
     if (waitLinesToShow > 0) --waitLinesToShow;
-    if (waitLinesToShow == 0) UpdateSpinButton();
+    if (waitLinesToShow == 0 && topBar) topBar->UpdateButtons();
 }

@@ -12,41 +12,11 @@
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
 #include "slot/game_manager.h"
-#include "support/profile_fixture.h"
+#include "support/casino_app_fixture.h"
 #include "table/big_win.h"
 
 namespace app {
 namespace {
-
-class CasinoAppTest : public ProfileTest {
-protected:
-    void SetUp() override {
-        ProfileTest::SetUp();
-        GameManager::isSpinning = false;  // class-wide: a scene of an earlier test may have left it
-    }
-    // A plan that opens the slot table, as --open slot does.
-    static PlayPlan OpenSlot(int spins = 0, std::vector<ScriptedTap> taps = {}) {
-        PlayPlan plan;
-        plan.openSlot = true;
-        plan.spins = spins;
-        plan.taps = std::move(taps);
-        return plan;
-    }
-    void Build(PlayPlan plan) {
-        game = std::make_unique<CasinoApp>(std::move(plan));
-        game->Build(scene);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            game->BeforeFrame();
-            scene.Step(1.0f / 60.0f);
-            game->AfterFrame();
-        }
-    }
-
-    platform::Scene scene;
-    std::unique_ptr<CasinoApp> game;
-};
 
 TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstThenPokerAndLotto) {
     Build({});
@@ -169,13 +139,13 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;
-    while (game->presser().pressesLeft() > 0 || GameManager::isSpinning) {
+    while (game->player().roundsLeft() > 0 || GameManager::isSpinning) {
         const bool accepted = !GameManager::isSpinning && game->table()->generatedRandomSteady &&
                               game->table()->AcceptsSpin();
         Frames(1);
         ++frames;
         if (GameManager::isSpinning && !wasSpinning) ++starts;
-        if (accepted && game->presser().pressesLeft() > 0) {
+        if (accepted && game->player().roundsLeft() > 0) {
             EXPECT_TRUE(GameManager::isSpinning) << "frame " << frames << " took no spin";
         }
         wasSpinning = GameManager::isSpinning;
@@ -221,7 +191,7 @@ TEST_F(CasinoAppTest, ScriptedLottoPlaysReplayTheirNumbersUntilAllArePlayed) {
         wasDrawing = game->drawing();
     }
     EXPECT_EQ(draws, 2);
-    EXPECT_EQ(game->drawPresser().playsLeft(), 0);
+    EXPECT_EQ(game->player().roundsLeft(), 0);
     EXPECT_TRUE(game->lotto()->ShowingResult()) << "no third draw";
 }
 

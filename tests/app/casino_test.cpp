@@ -74,6 +74,9 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
          "--screenshot", (other.path() / "no/such/dir/shot.png").string()},
         {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
          "--screenshot", other.str()},
+        {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
+         "--print-scene", (other.path() / "no/such/dir/scene.json").string()},
+        {"--data-dir", d, "--open", "slot", "--print-scene", other.str()},
     };
     for (const auto& arguments : cases) {
         std::string line;
@@ -235,6 +238,24 @@ void SetStoredInt(const std::filesystem::path& dir, const std::string& key, int 
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(db), 1) << key;
     sqlite3_close(db);
+}
+
+// A broke player's way on, tapped as a player would: on each table GET CREDITS opens the store,
+// whose free video pays 1000 credits once it has played to its end.
+TEST(Casino, ABrokePlayerTapsGetCreditsAndTheStoresVideoOnEveryTable) {
+    for (const char* table : {"slot", "poker", "lotto"}) {
+        TempDir data("broke");
+        ASSERT_EQ(
+            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}))
+                .status,
+            0);
+        SetStoredInt(data.path(), "Budget", 20);
+        const Outcome run = RunCasino(
+            Plus(kSmall, {"--open", table, "--tap", "GetCreditsButton@40,StoreVideoButton@60",
+                          "--frames", "500", "--data-dir", data.str(), "--log", "off"}));
+        ASSERT_EQ(run.status, 0) << table << ": " << run.err;
+        EXPECT_EQ(Budget(ReadProfile(data.path())), 1020) << table;
+    }
 }
 
 TEST(Casino, ALevelUpRewardIsPaidWithTheSpinThatRaisedTheLevel) {

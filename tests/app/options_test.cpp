@@ -22,7 +22,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     const auto o = ParseOptions(
         Split("--headless --frames 3000 --open slot --spins 20 --seed 7 --data-dir /tmp/d "
               "--screenshot out.png --realtime --log off --window 800x600 --settings s.toml "
-              "--asset-dir=/a --tap GambleButton@200,Card2@0"));
+              "--asset-dir=/a --tap GambleButton@200,Card2@0 --print-scene scene.json"));
     ASSERT_TRUE(o.ok()) << o.error;
     EXPECT_TRUE(o.options.headless);
     EXPECT_TRUE(o.options.realtime);
@@ -32,6 +32,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.seed, 7u);
     EXPECT_EQ(o.options.dataDir, "/tmp/d");
     EXPECT_EQ(o.options.screenshot, "out.png");
+    EXPECT_EQ(o.options.printScene, "scene.json");
     EXPECT_EQ(o.options.log, "off");
     EXPECT_EQ(o.options.window, (WindowSize{800, 600}));
     EXPECT_EQ(o.options.settingsFile, "s.toml");
@@ -158,6 +159,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless=yes --frames 3", "--headless takes no value"},
         {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
         {"--print-profile --seed 3", "--print-profile only reads the save"},
+        {"--print-history --print-scene s.json", "--print-history only reads the save"},
+        {"--print-scene=", "--print-scene needs a non-empty value"},
+        {"--headless --frames 3 --screenshot s --print-scene s",
+         "--screenshot and --print-scene name the same file"},
         {"-- --headless", "unexpected argument '--headless'"},
         {"--headless --frames 2 -- slot", "unexpected argument 'slot'"},
         {"-- --", "unexpected argument '--'"},
@@ -176,11 +181,11 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name :
-         {"--data-dir",     "--settings", "--asset-dir", "--seed",          "--log",
-          "--window",       "--open",     "--help",      "--headless",      "--frames",
-          "--screenshot",   "--spins",    "--realtime",  "--print-profile", "--version",
-          "--time-service", "--deals",    "--double",    "--doubles",       "--picks",
-          "--plays"}) {
+         {"--data-dir",     "--settings",   "--asset-dir", "--seed",          "--log",
+          "--window",       "--open",       "--help",      "--headless",      "--frames",
+          "--screenshot",   "--spins",      "--realtime",  "--print-profile", "--version",
+          "--time-service", "--deals",      "--double",    "--doubles",       "--picks",
+          "--plays",        "--print-scene"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

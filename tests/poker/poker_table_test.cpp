@@ -179,13 +179,13 @@ TEST_F(PokerTableTest, ALevelReachedByACollectShowsItsRewardAndPaysItOnce) {
     Press("RedBlackCollectButton");
     EXPECT_EQ(user().Level(), 2);
     EXPECT_EQ(user().Budget(), before + 300 + 100) << "the stake and the level-2 reward";
-    EXPECT_TRUE(manager->level_up_popup->activeSelf());
-    EXPECT_EQ(manager->reward->text, "100");
+    EXPECT_TRUE(manager->topBar->level_up_popup->activeSelf());
+    EXPECT_EQ(manager->topBar->reward->text, "100");
     EXPECT_FALSE(user().LevelUp()) << "shown here, so no other table shows it again";
     EXPECT_EQ(user().AmountLevel(), 0);
     EXPECT_TRUE(Logged("level-up: reward 100"));
     Press("PopupCloseButton");
-    EXPECT_FALSE(manager->level_up_popup->activeSelf());
+    EXPECT_FALSE(manager->topBar->level_up_popup->activeSelf());
 }
 
 // A store whose writes stopped landing (a full disk): the table starts no deal.

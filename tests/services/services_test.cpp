@@ -254,6 +254,37 @@ TEST_F(ServicesTest, AWatchedVideoPays1000AndLoadsTheNext) {
     EXPECT_FALSE(ads().video().IsLoaded());
 }
 
+// The +1000 buttons, the menu's and the store's, look ready only while a video can play.
+TEST_F(ServicesTest, AVideoButtonSaysItIsLoadingUntilAVideoCanPlay) {
+    const auto offer = [this](std::string_view button, std::string_view caption) {
+        GameObject* object = scene->Find(button);
+        EXPECT_NE(object, nullptr) << button;
+        const auto* text = object->FindChild(caption)->GetComponent<platform::Text>();
+        return std::pair{object->GetComponent<platform::Button>()->interactable, text->text};
+    };
+    const std::pair<bool, std::string> loading{false, "LOADING"};
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the loads fail" : "the loads succeed");
+        adsFail = fails;
+        Build(false);
+        Tap("StoreButton");
+        EXPECT_EQ(offer("VideoButton", "Caption"), loading);
+        EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"), loading);
+        Seconds(1);  // the load has answered
+        const std::pair<bool, std::string> menuReady{true, "+1000"}, storeReady{true, "WATCH"};
+        EXPECT_EQ(offer("VideoButton", "Caption"), fails ? loading : menuReady);
+        EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"), fails ? loading : storeReady);
+    }
+    // Watched from the store: it is loading again until the next video has come.
+    Tap(services::kStoreVideoButtonName);
+    EXPECT_TRUE(Shown("RewardedVideo"));
+    Frame();
+    EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"), loading);
+    Seconds(ads().videoSeconds + 1);
+    EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"),
+              (std::pair<bool, std::string>{true, "WATCH"}));
+}
+
 TEST_F(ServicesTest, TheBannerShowsExactlyWhileTheMenuDoes) {
     EXPECT_TRUE(Shown("Banner"));
     menu->LoadGame(0);
