@@ -8,15 +8,9 @@
 #include "odds/lotto_odds.h"
 #include "platform/seed_source.h"
 #include "poker/hand_generator.h"
+#include "support/binomial.h"
 
 namespace {
-
-double Choose(int n, int k) {
-    double result = 1.0;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
-}
 
 TEST(CardOdds, TheDoubleUpsWorkedByHand) {
     // Of 13 x 13 equally likely value pairs, 78 have the pick strictly higher.
@@ -60,7 +54,7 @@ TEST(LottoOdds, TheLastPickFallsAsTheDrawOrderSays) {
     const odds::Figures play = odds::LottoExact();
     double rtp = 0.0, squares = 0.0, shares = 0.0;
     for (int d = 6; d <= 35; ++d) {
-        const double p = Choose(d - 1, 5) / Choose(48, 6);
+        const double p = Binomial(d - 1, 5) / Binomial(48, 6);
         EXPECT_NEAR(odds::SixthHitShare(d), p, 1e-18) << d;
         rtp += p * LottoGame::Odds[static_cast<std::size_t>(d - 6)];
         squares += p * std::pow(LottoGame::Odds[static_cast<std::size_t>(d - 6)], 2);
@@ -68,7 +62,7 @@ TEST(LottoOdds, TheLastPickFallsAsTheDrawOrderSays) {
     }
     EXPECT_NEAR(play.rtp, rtp, 1e-12);
     EXPECT_NEAR(play.rtp, 1.01935, 1e-5);
-    EXPECT_NEAR(play.hitRate, Choose(35, 6) / Choose(48, 6), 1e-15);
+    EXPECT_NEAR(play.hitRate, Binomial(35, 6) / Binomial(48, 6), 1e-15);
     EXPECT_NEAR(play.variance, squares - rtp * rtp, 1e-9);
     EXPECT_NEAR(odds::SixthHitShare(36), 1 - shares, 1e-15) << "never";
     EXPECT_EQ(odds::SixthHitShare(5), 0.0);

@@ -9,6 +9,7 @@
 
 #include "lotto/lotto_game.h"
 #include "odds/figures.h"
+#include "support/binomial.h"
 #include "tools/sim/par_sheet.h"
 #include "tools/sim/svg_chart.h"
 
@@ -42,13 +43,6 @@ std::string Counted(const sim::RunResult& run) {
         text += std::to_string(c.paid);
     }
     return text;
-}
-
-double Binomial(int n, int k) {
-    double result = 1.0;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
 }
 
 TEST(Simulation, TheSameSeedAndThreadsReplayBitForBit) {

@@ -50,43 +50,38 @@ void WithFreeSpins(SlotGameState& machine, const DataModel::Cell& strawberry) {
     }
 }
 
+// A fresh player at `bet` on the machine with the free-spin symbol, from a fixed seed: `play`
+// makes the spins; what the profile holds afterwards.
+template <typename Play>
+Kept AfterPlaying(std::int32_t bet, Play&& play) {
+    static const DataModel::Cell strawberry(10, "strawberry", 0.15f, 10, 1, 1.0);
+    platform::SeedSource::Fix(404);
+    Profile profile(bet);
+    SlotGameState machine(1);
+    WithFreeSpins(machine, strawberry);
+    play(User::GetInstance(), machine);
+    platform::SeedSource::Unfix();
+    return Read(User::GetInstance());
+}
+
 // At the top bet a fresh player rises many levels, some spins raising two at once (the
 // profile then raises one per line): the batches must end where spin-by-spin play ends.
 TEST(SlotPlayer, BatchesLeaveTheProfileAsSpinBySpinPlayDoes) {
     platform::LogSink::Off();
     constexpr int kSpins = 4000;
     constexpr std::int32_t kBet = 1000;
-    const DataModel::Cell strawberry(10, "strawberry", 0.15f, 10, 1, 1.0);
-
-    platform::SeedSource::Fix(404);
-    Kept bySpin{};
-    {
-        Profile profile(kBet);
-        User& user = User::GetInstance();
-        SlotGameState machine(1);
-        WithFreeSpins(machine, strawberry);
-        for (int i = 0; i < kSpins; ++i) {
-            const auto result = machine.SpinResult();
-            user.AddBudget(result.LineCredits() - kBet);
-        }
-        bySpin = Read(user);
-    }
-    platform::SeedSource::Fix(404);
-    Kept batched{};
-    {
-        Profile profile(kBet);
-        User& user = User::GetInstance();
-        SlotGameState machine(1);
-        WithFreeSpins(machine, strawberry);
+    const Kept bySpin = AfterPlaying(kBet, [](User& user, SlotGameState& machine) {
+        for (int i = 0; i < kSpins; ++i)
+            user.AddBudget(machine.SpinResult().LineCredits() - kBet);
+    });
+    const Kept batched = AfterPlaying(kBet, [](User& user, SlotGameState& machine) {
         sim::SlotPlayer player(user);
         for (int i = 0; i < kSpins; ++i) {
             player.Play(machine.PlaySpin(player.Bet()));
             if (i % 97 == 96) player.Flush();
         }
         player.Flush();
-        batched = Read(user);
-    }
-    platform::SeedSource::Unfix();
+    });
     EXPECT_EQ(batched, bySpin);
     EXPECT_GT(bySpin.level, 30);
     EXPECT_GT(bySpin.freeSpins, 0);
