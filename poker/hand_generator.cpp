@@ -78,8 +78,9 @@ HandGenerator::HandGenerator() {
         &HandGenerator::GenerateLoseHand};
     handGeneratorFuncs.reserve(kKindWeights.size());
     for (std::size_t i = 0; i < kKindWeights.size(); ++i) {
-        handGeneratorFuncs.emplace_back([this, generate = generators[i]] { return (this->*generate)(); },
-                                        kKindWeights[i].second);
+        handGeneratorFuncs.emplace_back(
+            [this, generate = generators[i]] { return (this->*generate)(); },
+            kKindWeights[i].second);
     }
 }
 
