@@ -162,12 +162,12 @@ void SlotGameState::KeyTypes() {
 }
 
 const SpinWins& SlotGameState::PlaySpin(std::int32_t bet) {
-    const bool oneLineScorer = Scorers.size() == 1 && Scorers.front() != nullptr &&
-                               typeid(*Scorers.front()) == typeid(LineScorer);
+    const IScorer* only = Scorers.size() == 1 ? Scorers.front().get() : nullptr;
+    const bool oneLineScorer = only != nullptr && typeid(*only) == typeid(LineScorer);
     if (N != kColumns || M != kRows || !oneLineScorer || cellTypes.size() > kMostTypes) {
         throw std::logic_error("SlotGameState::PlaySpin plays 5 x 3 cells with one line scorer");
     }
-    const auto& scorer = static_cast<const LineScorer&>(*Scorers.front());
+    const auto& scorer = static_cast<const LineScorer&>(*only);
     DrawSpin();
     if (keyedTypes_ != cellTypes) KeyTypes();
     if (paysBet_ != bet || typePays_.size() != cellTypes.size()) {
