@@ -50,6 +50,17 @@ constexpr std::array<std::array<std::uint16_t, LineScorer::kLines>, 3> kLineCell
     return cells;
 }();
 
+// Bit i is set where byte i of `bytes` (little-endian) equals `value`: each byte is tested at
+// once, without a carry from one byte to the next.
+std::uint32_t BytesEqual(std::uint64_t bytes, std::uint8_t value) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = bytes ^ (0x0101010101010101ULL * value);
+    const std::uint64_t nonzero = (((x & kLow7) + kLow7) | x) & ~kLow7;  // top bit of each
+    const std::uint64_t zero = ~nonzero & ~kLow7;
+    return static_cast<std::uint32_t>(((zero >> 7) * 0x0102040810204080ULL) >> 56);  // gathered
+}
+
 // Symbols compare by name (ordinal). A spin compares names about eighty times, so the
 // fifteen cells of the scored reels are first turned into small keys, equal exactly when the
 // names are equal; the rows of the symbol table have theirs worked out once.
@@ -134,18 +145,21 @@ std::int32_t LineScorer::FreeSpinAward(int symbols) {
 
 const std::vector<PatternEntry> LineScorer::pattern = BuildPatterns();
 
+int LineScorer::GridWins::EntryCount() const {
+    return std::popcount(entries[0]) + std::popcount(entries[1]) + std::popcount(entries[2]);
+}
+
 LineScorer::GridWins LineScorer::ScoreGrid(const KeyGrid& grid) const {
     // A line runs over the cells that hold its first symbol's name or the wild (a wild first
     // symbol runs over wilds only); it wins with n cells when its first n all do. Lines that
     // start on the same row share that set. Branch-free: which cell breaks a line is random.
+    std::array<std::uint64_t, 2> keys{};  // bytes 0-7 and 8-14 of the key grid
+    std::memcpy(keys.data(), grid.key.data(), grid.key.size());
     std::uint16_t runs[kRows];
-    for (int r = 0; r < kRows; ++r) {
-        const std::uint8_t head = grid.key[static_cast<std::size_t>(r)];
-        std::uint16_t cells = grid.wild;
-        for (int i = 0; i < kCells; ++i)
-            cells |=
-                static_cast<std::uint16_t>((grid.key[static_cast<std::size_t>(i)] == head) << i);
-        runs[r] = cells;
+    for (std::size_t r = 0; r < kRows; ++r) {
+        const std::uint8_t head = grid.key[r];
+        runs[r] = static_cast<std::uint16_t>(BytesEqual(keys[0], head) |
+                                             (BytesEqual(keys[1], head) << 8) | grid.wild);
     }
     // Bit s of won[g]: the first 5 - g cells of line s all run.
     std::uint32_t won[3] = {0, 0, 0};
@@ -172,7 +186,7 @@ LineScorer::GridWins LineScorer::ScoreGrid(const KeyGrid& grid) const {
     // A line keeps its longest active winning entry.
     GridWins wins;
     wins.lines = {won[0], won[1] & ~won[0], won[2] & ~(won[0] | won[1])};
-    wins.entries = std::popcount(won[0]) + std::popcount(won[1]) + std::popcount(won[2]);
+    wins.entries = {won[0], won[1], won[2]};
     return wins;
 }
 
@@ -239,7 +253,8 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
         user.SetFreeSpins(SaturatingAdd(user.FreeSpins(), award, "FreeSpins"));
     }
     if (platform::LogSink::Enabled()) {
-        platform::Log("slotTesPatternsCount = ", wins.entries, "\nFreeSpins = ", user.FreeSpins());
+        platform::Log("slotTesPatternsCount = ", wins.EntryCount(),
+                      "\nFreeSpins = ", user.FreeSpins());
         for (const auto& line : result.WinLines)
             platform::Log(line.first, " ");
     }

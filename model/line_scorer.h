@@ -41,10 +41,11 @@ public:
         std::uint16_t wild = 0;
     };
     // The lines a grid wins: bit s of lines[5 - n] is set when the longest active winning entry
-    // of line s has n cells. `entries` counts every active winning entry, before that grouping.
+    // of line s has n cells; of entries[5 - n] when that entry of n cells wins at all.
     struct GridWins {
         std::array<std::uint32_t, 3> lines{};
-        int entries = 0;
+        std::array<std::uint32_t, 3> entries{};
+        int EntryCount() const;  // every active winning entry, before keeping the longest
     };
     GridWins ScoreGrid(const KeyGrid& grid) const;
 

@@ -78,7 +78,9 @@ private:
     std::size_t count_;
     std::size_t span_ = 1;  // count_ rounded up to a power of two
     bool ordered_ = false;
-    std::array<double, kShortList> sums_{};  // the first count_ are the sums
+    // The first count_ are the sums, up to span_ the padding; nothing past span_ is read, so
+    // the array is left unset (zeroing it cost more than a draw).
+    std::array<double, kShortList> sums_;  // NOLINT(cppcoreguidelines-pro-type-member-init)
 };
 
 // The walk as it stands: sum in the list's current order, sort, walk the running sums.
