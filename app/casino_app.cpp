@@ -110,6 +110,10 @@ void CasinoApp::Build(platform::Scene& scene) {
     if (plan_.openStore) shell.menu.SetShop(true);
 }
 
+void CasinoApp::ShowNotice(const std::string& title, const std::string& text) {
+    if (notifications_) notifications_->ShowNotification(text, title);
+}
+
 void CasinoApp::Press(Key key) {
     if (scene_ == nullptr || !menu_) return;
     if (key == Key::Escape) {

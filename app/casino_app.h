@@ -63,6 +63,10 @@ public:
     // next frame, as a tap would.
     void Press(Key key);
 
+    // A popup for the player over whatever the scene shows, such as what the start found wrong
+    // with the save. After Build.
+    void ShowNotice(const std::string& title, const std::string& text);
+
     void BeforeFrame();
     void AfterFrame();
 

@@ -15,6 +15,7 @@
 #include "app/config.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
+#include "app/path_check.h"
 #include "app/save_file.h"
 #include "app/save_watch.h"
 #include "app/timed_driver.h"
@@ -29,6 +30,7 @@
 #include "platform/sqlite_preferences.h"
 #include "platform/system_reason.h"
 #include "profile/constants.h"
+#include "profile/stored_budget.h"
 #include "profile/user.h"
 
 namespace app {
@@ -52,7 +54,8 @@ bool ApplyLog(const std::string& log, std::ostream& err) {
         platform::LogSink::Off();
     } else {
         if (!std::ofstream(log, std::ios::app)) {
-            err << "casino: cannot write the log file " << log << '\n';
+            err << "casino: cannot write the log file " << ShownPath(log) << " ("
+                << platform::SystemReason(errno) << ")\n";
             return false;
         }
         platform::LogSink::ToFile(log);
@@ -112,7 +115,8 @@ std::string LogHint(const std::string& log) {
 std::string DefaultLog(bool headless) {
     if (headless) return "stderr";
     const std::string folder = platform::DefaultStateDir("casino");
-    return platform::EnsureDir(folder) ? folder + "/casino.log" : std::string();
+    const std::string log = folder + "/casino.log";
+    return PathTooLong(log).empty() && platform::EnsureDir(folder) ? log : std::string();
 }
 
 // The frames of one run. Step is the whole of one frame, so a browser can call it from its
@@ -218,7 +222,45 @@ struct Save {
     std::unique_ptr<platform::SqlitePreferences> store;
     std::unique_ptr<AppServices> services;  // after the store: the services keep data in it
     std::string problem;                    // why the save could not be opened
+    std::string notice;                     // what the player is told of it on screen
 };
+
+constexpr const char* kBudgetNoticeTitle = "YOUR CREDITS";
+constexpr const char* kBudgetNotice =
+    "Your saved credits could not\nbe read: you start again\nwith 2000. The old save is kept.";
+
+// A budget in a form play never stores. A real number keeps its whole part; anything else is
+// replaced by the first-run budget once the save is copied aside as it is, and the player is
+// told. False, with nothing changed, when the copy cannot be made.
+bool RepairBudget(const Run& run, Save& save) {
+    User& user = User::GetInstance();
+    const StoredBudget stored = ReadStoredBudget(*save.store);
+    if (stored.kind == StoredBudget::Kind::Credits) return true;
+    if (stored.kind == StoredBudget::Kind::RealNumber) {
+        platform::Log("profile: Budget holds the real number ", stored.found,
+                      "; read as its whole part, ", stored.credits);
+        user.SetBudget(stored.credits);
+        return true;
+    }
+    std::string why;
+    const std::string copy = save.store->KeepCopy(why);
+    if (copy.empty()) {
+        save.problem = "casino: the save's Budget holds " + stored.found +
+                       ", which is no budget, and the save cannot be copied aside before the "
+                       "budget starts again (" +
+                       why + "); nothing was changed";
+        return false;
+    }
+    user.SetBudget(User::kFirstRunBudget);
+    const std::string line = "casino: the save's Budget held " + stored.found +
+                             ", which is no budget; the save as it was is kept as " + copy +
+                             " and the budget starts again at " +
+                             std::to_string(User::kFirstRunBudget);
+    platform::Log(line);
+    if (run.config.log != "stderr") run.err << line << '\n';
+    save.notice = kBudgetNotice;
+    return true;
+}
 
 bool OpenSave(const Run& run, Save& save) {
     const Config& config = run.config;
@@ -246,6 +288,7 @@ bool OpenSave(const Run& run, Save& save) {
     }
     save.services = std::make_unique<AppServices>(*save.store, platform::MakeHttpClient());
     User::Install(*save.store, &save.services->leaderboard);
+    if (!RepairBudget(run, save)) return false;
     User::GetInstance().RecoverPendingWin();
     return true;
 }
@@ -385,6 +428,7 @@ int Play(const Run& request) {
             save.store->SetAfterWrite(platform::KeepDataFiles);
             playing->app->SetServices(*save.services);
             playing->app->Build(scene);
+            if (!save.notice.empty()) playing->app->ShowNotice(kBudgetNoticeTitle, save.notice);
         });
     std::ostream& err = request.err;
     if (!game->loop->open()) {
@@ -458,9 +502,10 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         }
         config.assetDir = assets.dir;
         liveOverrides = assets.built;
-    } else if (!std::filesystem::is_directory(config.assetDir)) {
-        err << "casino: the asset folder " << config.assetDir << " does not exist\n";
-        return kBadUsage;
+    } else if (const GivenAssetFolder given = CheckAssetFolder(config.assetDir);
+               !given.error.empty()) {
+        err << given.error << '\n';
+        return given.badUsage ? kBadUsage : kFailed;
     }
     if (options.screenshot && !CheckOutputPath(*options.screenshot, "the screenshot", err))
         return kBadUsage;
@@ -469,8 +514,11 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
     if (config.log.empty()) {
         config.log = DefaultLog(options.headless);
         if (config.log.empty()) {
-            err << "casino: cannot create the log folder " << platform::DefaultStateDir("casino")
-                << " (give --log FILE|stderr|off)\n";
+            const std::string folder = platform::DefaultStateDir("casino");
+            const std::string tooLong = PathTooLong(folder + "/casino.log");
+            err << "casino: cannot create the log folder " << ShownPath(folder)
+                << (tooLong.empty() ? " (" : ": " + tooLong + " (")
+                << "give --log FILE|stderr|off)\n";
             return kFailed;
         }
     }

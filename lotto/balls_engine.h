@@ -2,16 +2,15 @@
 // the stake, draws the 35 numbers, brings the drawn balls onto the playground one every
 // `waitTime` seconds with their prize labels, and pays the draw.
 //
-// The draw is decided at the play: one transaction takes the stake and stores the prize (with
-// its experience and any level reward) as the pending win; the flights only show it. The
-// payout's transaction credits it and clears the pending win, however the draw ends: its last
-// flight, the table being hidden, or (through User::RecoverPendingWin) a crash.
+// The draw is decided at the play: its round (profile/round.h) takes the stake and stores the
+// prize (with its experience and any level reward) as the pending win; the flights only show
+// it. The payout credits it and clears the pending win, however the draw ends: its last
+// flight, the table being hidden, or (through the recovery at start) a crash.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "profile/round.h"
 #include "table/top_bar.h"
 
 class BallsEngine : public platform::Component, public TableRound {
@@ -38,15 +38,6 @@ public:
     static constexpr platform::Vec3 kFlightStart{280, 0, 0};
     static constexpr float kResultDelay = 2;  // after the last ball starts, not waitTime
     static constexpr float kGridScale = 1.5f;
-
-    // The draw decided at the play, until it is paid.
-    struct Draw {
-        std::int32_t stake = 0;
-        std::int32_t win = 0;
-        std::int32_t levelReward = 0;
-        bool levelUp = false;
-        std::string outcome;  // the draw that brought the sixth pick, or "no hit"
-    };
 
     void OnEnable() override;   // the table is shown: a fresh game
     void OnDisable() override;  // the table is hidden: a running draw is paid, the balls go
@@ -80,12 +71,11 @@ public:
     void ShowUnpicked(std::int32_t number);
 
     // A draw is decided and not yet paid.
-    bool Drawing() const { return draw_.has_value(); }
+    bool Drawing() const { return drawing_; }
     // The draw has been shown and paid; NEW GAME and REPLAY wait.
     bool ShowingResult() const;
     // A press on the play button would start a draw now.
     bool AcceptsPlay() const;
-    const std::optional<Draw>& draw() const { return draw_; }
     const std::vector<std::int32_t>& lastPicks() const { return lastPicks_; }
     // The grid ball showing `number` (none once the grid is gone).
     platform::GameObject* GridBall(std::int32_t number) const;
@@ -136,7 +126,10 @@ private:
     void UpdatePlayButton();
     platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
 
-    std::optional<Draw> draw_;
+    // The last draw in the save; its outcome tells the draw that brought the sixth pick, or
+    // "no hit".
+    Round round_{Round::Game::Lotto};
+    bool drawing_ = false;  // its flights run and it is not yet paid
     std::vector<std::int32_t> lastPicks_;
     std::vector<platform::Ref<platform::GameObject>> grid_;  // by number - 1
 };

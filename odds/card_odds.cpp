@@ -1,6 +1,6 @@
 #include "odds/card_odds.h"
 
-#include "poker/card_vocabulary.h"
+#include "cards/card_vocabulary.h"
 #include "poker/hand_generator.h"
 
 namespace odds {

@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "poker/hand_generator.h"
+#include "profile/round.h"
 #include "table/confirm_panel.h"
 #include "table/top_bar.h"
 
@@ -51,14 +52,13 @@ public:
     void ClosePopUp();
     // A deal is dealt and its pause runs: DEAL waits.
     bool RoundRunning() const override { return !canFlip; }
-    void AddCreditsWonFromLine(std::int32_t amount);
     void Evaluate();
     std::int32_t HandValue();
     void AssignImageToCard(int ID, bool spin);
     void StartDoubleGame(std::int32_t startBet);
-    void Finish(std::int32_t won) override;
+    void Finish(std::int32_t won, const Round::Alongside& alongside) override;
     void CollectSound() override;
-    void StakeChanged(std::int32_t stake) override;
+    void StakeChanged(std::int32_t stake, const Round::Alongside& alongside) override;
     void UICleanUP(bool shrink);
     bool AllowLeave(std::function<void()> leave) override;
 
@@ -88,16 +88,15 @@ public:
 private:
     platform::Image* CardImage(int slot) const;
     platform::GameObject* Highlight(int slot) const;
-    // Ends the current hand in the save: its history line and the "deal:" log line.
-    void SettleHand(std::int32_t won, const std::string& choices);
-    // What the history says of the hand: its name, then the red/black calls.
-    std::string HandOutcome(const std::string& choices) const;
+    // What the history says of a hand: its name, then the red/black calls.
+    static std::string HandOutcome(std::int32_t pattern, const std::string& choices);
     void ShowHandLabel();
     platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
-    std::int32_t PriceOfHand() const;
+    static std::int32_t PriceOfHand(std::int32_t stake, std::int32_t pattern);
 
-    std::int32_t dealStake_ = 0;  // the bet taken at the deal; the hand is priced on it
-    bool handOpen_ = false;       // a winning hand not yet settled
-    bool bigWinDue_ = false;      // the hand's win is celebrated once its cards show
+    // The hand in the save: taken at the deal (the hand is priced on its stake), open while a
+    // win waits for its collect.
+    Round hand_{Round::Game::Poker};
+    bool bigWinDue_ = false;  // the hand's win is celebrated once its cards show
     bool refusedForSave_ = false;
 };

@@ -12,11 +12,10 @@
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "services/ads.h"
 
 class MainMenuManager;
 
-class AdManager : public platform::Component, public services::BannerAds {
+class AdManager : public platform::Component, public platform::BannerAds {
 public:
     static constexpr std::int32_t kVideoReward = 1000;
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
-#include "services/ads.h"
 
 class AudioManager;
 class InfoPanel;
@@ -30,7 +30,7 @@ public:
     platform::Ref<platform::GameObject> shop;
     std::vector<platform::Ref<platform::GameObject>> buttons;  // the carousel
     platform::Ref<AudioManager> audioManager;
-    services::BannerAds* adManager = nullptr;
+    platform::BannerAds* adManager = nullptr;
     platform::Ref<platform::GameObject> infoPanel;
 
     platform::Ref<platform::GameObject> preLoader;  // the copy made at the first start

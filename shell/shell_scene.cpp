@@ -123,7 +123,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
 }  // namespace
 
 Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& games,
-                 services::BannerAds* ads) {
+                 platform::BannerAds* ads) {
     scene.RegisterPrefab("PreLoader", [](Scene& s, GameObject* parent) -> GameObject& {
         GameObject& object = s.CreateObject("PreLoader", parent);
         object.AddComponent<PreLoader>();

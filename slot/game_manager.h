@@ -24,6 +24,7 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "profile/round.h"
 #include "table/confirm_panel.h"
 #include "table/top_bar.h"
 
@@ -79,7 +80,6 @@ public:
     // be only early) and the budget cannot cover the bet, or the save takes no writes.
     bool SpinRefused() const { return topBar && topBar->Refused(); }
     bool RoundRunning() const override { return isSpinning || waitLinesToShow != 0; }
-    void AddCreditsWonFromLine(std::int32_t ammount) override;
     void SetGambleButton(bool mode) override;
     void SetLastWonCredits(std::int32_t credits) override { lastWonCredits = credits; }
     void ShowWonCredits(std::int32_t credits) override;
@@ -115,20 +115,17 @@ public:
     platform::Ref<BigWin> bigWin;
 
     // The stake of the last spin (the bet may change while its reels turn).
-    std::int32_t LastStake() const { return lastStake_; }
+    std::int32_t LastStake() const { return round_.Stake(); }
     // Spins started since the table was built; a spin can start in the frame the last lands.
     std::int64_t SpinsStarted() const { return spinsStarted_; }
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
     void CreditUnfinishedSpin();
-    // Pays the pending level reward into the budget; returns it.
-    std::int32_t PayLevelReward();
 
     platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
 
     bool gambleOffered_ = false;
-    std::int32_t lastStake_ = 0;
     std::int64_t spinsStarted_ = 0;
-    std::string lastOutcome_;  // what the history says of the last spin
+    Round round_{Round::Game::Slot};  // the last spin in the save, from its stake to its credit
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "doubleup/red_black_manager.h"
@@ -11,6 +12,7 @@
 #include "platform/screen_rect.h"
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
 #include "slot/game_manager.h"
 #include "support/casino_app_fixture.h"
 #include "table/big_win.h"
@@ -30,6 +32,26 @@ TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstThenPokerAndLotto) {
     ASSERT_NE(game->pokerTable(), nullptr);
     Frames(2);
     EXPECT_EQ(menu.currentGameID, -1);
+}
+
+// What the start found wrong with the save is told in the shell's popup, with its own title.
+TEST_F(CasinoAppTest, ANoticeShowsInTheNotificationPopupUnderItsOwnTitle) {
+    Build({});
+    Frames(1);
+    game->ShowNotice("YOUR CREDITS", "Your saved credits could not\nbe read.");
+    game->notifications()->ShowNotification("A reward");
+    Frames(1);
+    std::vector<std::pair<std::string, std::string>> shown;  // title, text
+    for (auto* text : scene.FindObjectsOfType<platform::Text>()) {
+        if (text->gameObject().name() != "TextShow") continue;
+        const auto* title =
+            text->gameObject().parent()->FindChild("Title")->GetComponent<platform::Text>();
+        shown.emplace_back(title->text, text->text);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
+                         {"GOOD NEWS!", "A reward"},
+                         {"YOUR CREDITS", "Your saved credits could not\nbe read."}}));
 }
 
 TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
