@@ -39,6 +39,7 @@ constexpr std::size_t kShortList = 32;
 // gives the walk's index bit for bit, without its unpredictable early exit.
 class RunningSums {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): sums_ is written up to span_
     explicit RunningSums(const std::vector<const Cell*>& items) : count_(items.size()) {
         double sum = static_cast<double>(items[0]->Probability);
         sums_[0] = sum;
@@ -80,7 +81,7 @@ private:
     bool ordered_ = false;
     // The first count_ are the sums, up to span_ the padding; nothing past span_ is read, so
     // the array is left unset (zeroing it cost more than a draw).
-    std::array<double, kShortList> sums_;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<double, kShortList> sums_;
 };
 
 // The walk as it stands: sum in the list's current order, sort, walk the running sums.
