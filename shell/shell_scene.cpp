@@ -1,5 +1,7 @@
 #include "shell/shell_scene.h"
 
+#include <algorithm>
+
 #include "platform/audio.h"
 #include "platform/ui.h"
 #include "shell/audio_manager.h"
@@ -95,9 +97,12 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
         page.SetActive(false);
         AddLabel(Place(scene, page, "Title", {0, 330}, {1400, 80}), std::string(help.title), 60,
                  true, {1.0f, 0.84f, 0.3f, 1.0f});
+        // The lines share the room between the title and the hint, at most 62 apart.
+        const auto gaps = static_cast<float>(std::count(help.body.begin(), help.body.end(), '\n'));
+        const float step = gaps > 0 ? std::min(62.0f, 526.0f / gaps) : 62.0f;
         float y = 220.0f;
         std::string_view body = help.body;
-        for (int line = 0; !body.empty(); ++line, y -= 62.0f) {
+        for (int line = 0; !body.empty(); ++line, y -= step) {
             const std::size_t end = body.find('\n');
             auto& text =
                 AddLabel(Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
