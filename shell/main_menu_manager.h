@@ -15,6 +15,7 @@
 class AudioManager;
 class GameManager;
 class InfoPanel;
+class TableLoading;
 
 class MainMenuManager : public platform::Component {
 public:
@@ -34,6 +35,7 @@ public:
     platform::Ref<AudioManager> audioManager;
     services::BannerAds* adManager = nullptr;
     platform::Ref<platform::GameObject> infoPanel;
+    platform::Ref<TableLoading> tableLoading;  // shown while a table's files are on their way
 
     platform::Ref<platform::GameObject> preLoader;  // the copy made at the first start
     std::int32_t currentButtonId = 0;

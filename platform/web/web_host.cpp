@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,16 @@ std::unique_ptr<HttpClient> MakeHttpClient() {
 void KeepDataFiles() {
     // clang-format off
     EM_ASM({ if (Module.keepDataFiles) Module.keepDataFiles(); });
+    // clang-format on
+}
+
+// page_files.js tracks the packs; without it (a page built some other way) nothing waits.
+float FilesArrived(std::string_view part) {
+    const std::string name(part);
+    // clang-format off
+    return static_cast<float>(EM_ASM_DOUBLE({
+        return Module.casinoFilesArrived ? Module.casinoFilesArrived(UTF8ToString($0)) : 1;
+    }, name.c_str()));
     // clang-format on
 }
 
