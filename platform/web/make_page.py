@@ -7,8 +7,9 @@
 page.js, sw.js, manifest.webmanifest), --assets the page's cut-down assets (slim_assets.py),
 whose Icons/ become the installed page's icons. OUT gets index.html and sw.js (fetched afresh
 on every visit), manifest.webmanifest, and the rest as NAME.HASH.EXT, which never change and
-may be cached for good. The files of the build before stay beside this build's, so a session
-that started on them can still fetch them.
+may be cached for good, with a zstd-compressed copy NAME.HASH.EXT.zst where that is smaller.
+The files of the build before stay beside this build's, so a session that started on them can
+still fetch them.
 
 The assets go into packs by resource path (PACKS): the first pack is what the menu draws and
 plays, loaded before the first frame; the others follow while the menu shows, and a table
@@ -20,14 +21,19 @@ import hashlib
 import json
 import os
 import re
-import shutil
+import subprocess
 
 # Resource path prefixes of each pack, in the order they load. A file no other pack claims
 # goes into the first: a new picture is there in time, at worst making the first frame later.
 PACKS = [
     ("menu", []),
     ("table", ["Images/interface/", "Images/Cards/", "Music/game", "Sounds/win", "Sounds/lose",
-               "Sounds/collect", "Sounds/level_up", "Sounds/card_turn"]),
+               "Sounds/collect", "Sounds/level_up", "Sounds/card_turn"]
+     # What only the tables' bars and buttons show.
+     + ["Images/UI/" + name for name in (
+         "reel_frame", "top_bar", "button_spin", "button_auto", "button_bet_up", "button_bet_down",
+         "gamble_on", "gamble_off", "button_collect", "button_double", "button_deal",
+         "button_draw", "button_red", "button_black", "button_choice", "card_glow", "coin")]),
     ("slot", ["Animations/", "Images/Symbols/", "Images/Lines/", "Images/Backgrounds/slot",
               "Sounds/spin", "Sounds/reel_stop"]),
     ("poker", ["Images/Backgrounds/poker"]),
@@ -44,6 +50,8 @@ ICONS = [
 ]
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z0-9]+$")  # as serve.py and sw.js recognise them
 BUILD_FILE = "build.json"  # this build's files, and those of the build before
+SQUEEZED = (".wasm", ".js", ".html", ".pack", ".svg")  # sent zstd-compressed where it pays
+PLAIN = ("index.html", "sw.js", "manifest.webmanifest", BUILD_FILE)  # fetched on every visit
 
 
 def digest(data):
@@ -98,9 +106,14 @@ class Page:
         target = hashed_name(name, data)
         path = os.path.join(self.out, target)
         if not os.path.exists(path):
-            with open(path + ".part", "wb") as file:
-                file.write(data)
-            os.replace(path + ".part", path)
+            write_whole(path, data)
+        if target.endswith(SQUEEZED) and not os.path.exists(path + ".zst"):
+            # The strongest compression browsers take: a web host would send it, so serve.py
+            # does too. Made once per content, as the name says.
+            squeezed = subprocess.run(["zstd", "-q", "-19", "-c", path], check=True,
+                                      stdout=subprocess.PIPE).stdout
+            if len(squeezed) < 0.95 * len(data):
+                write_whole(path + ".zst", squeezed)
         self.files.append(target)
         return target
 
@@ -109,6 +122,12 @@ class Page:
         with open(path + ".part", "w", encoding="utf-8") as file:
             file.write(text)
         os.replace(path + ".part", path)
+
+
+def write_whole(path, data):
+    with open(path + ".part", "wb") as file:
+        file.write(data)
+    os.replace(path + ".part", path)
 
 
 def read(path, mode="rb"):
@@ -173,9 +192,9 @@ def main():
     before = []
     if os.path.exists(build_file):
         before = json.loads(read(build_file, "r")).get("files", [])
-    keep = set(page.files) | set(before)
+    keep = set(page.files) | set(before) | set(PLAIN)
     for name in os.listdir(options.out):
-        if HASHED.search(name) and name not in keep or name.endswith(".part"):
+        if name not in keep and name.removesuffix(".zst") not in keep:
             os.remove(os.path.join(options.out, name))
     page.plain("manifest.webmanifest", manifest_text)
     page.plain("index.html", html)

@@ -4,8 +4,8 @@
     slim_assets.py SOURCE OUT [--cache DIR] [FONT.ttf ...]
 
 Pictures keep their size in pixels (but motion-blur frames, which lose nothing at half): an
-opaque picture becomes a JPEG (found under the same resource name), the others palette PNGs
-(pngquant), unless that is not smaller. Sounds become
+opaque picture becomes a JPEG (found under the same resource name), the others (and the icons)
+palette PNGs (pngquant), unless that is not smaller. Sounds become
 IMA ADPCM WAV at 22.05 kHz, an eighth of the size, which SDL decodes.
 The fonts go to OUT/Fonts with only the Latin, punctuation and symbol blocks a table writes.
 With --cache, each result is kept under a hash of its input and recipe, so a rebuild with
@@ -27,7 +27,7 @@ from PIL import Image
 JPEG_QUALITY = 75  # the felt and gradients behind the tables show no difference from 85
 PNGQUANT_QUALITY = "50-85"  # below 50 pngquant keeps the original (it exits 99)
 PNGQUANT_SPEED = "6"  # 8 and up make a fifth larger files
-SOUND_RATE = "22050"
+SOUND_RATE = "22050"  # the page's mixer plays at this rate too (web_driver.cpp)
 # Latin-1 and Extended-A, punctuation, currency, arrows, minus, shapes, stars, suits, ticks.
 FONT_BLOCKS = ("U+0020-017F,U+2010-2027,U+2030-203A,U+20A0-20BF,U+2122,U+2190-2195,U+2212,"
                "U+25A0-25CF,U+2605-2606,U+2660-2667,U+2713-2714")
@@ -87,6 +87,11 @@ def slim_picture(source, out):
     quantize(source, out)
 
 
+def slim_icon(source, out, _kind):
+    """An icon stays a PNG, which is what a web app manifest names."""
+    quantize(source, out)
+
+
 def quantize(source, out):
     result = subprocess.run(["pngquant", "--quality", PNGQUANT_QUALITY, "--speed", PNGQUANT_SPEED,
                              "--skip-if-larger", "--strip", "--output", out, "--force", source],
@@ -135,7 +140,9 @@ def main():
                     continue  # build stamps
                 source = os.path.join(folder, name)
                 out = os.path.join(out_root, relative, name)
-                if name.endswith(".png"):
+                if name.endswith(".png") and relative == "Icons":
+                    jobs.append(pool.submit(cached, cache, slim_icon, source, out, "png"))
+                elif name.endswith(".png"):
                     jobs.append(pool.submit(cached, cache, slim_picture, source, out))
                 elif name.endswith(".wav"):
                     jobs.append(pool.submit(cached, cache, slim_sound, source, out))

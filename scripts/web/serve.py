@@ -7,7 +7,8 @@ Files named by their content's hash (NAME.HASH.EXT, make_page.py) never change: 
 with a year's Cache-Control and `immutable`, so a browser asks for them once. Every other file
 (index.html, sw.js, the manifest) is revalidated on each visit: a strong ETag and
 Last-Modified, and 304 Not Modified when the browser has it already. Text, wasm and packs go
-out gzip-compressed where the browser takes it (compressed once, kept in memory); wasm as
+out compressed where the browser takes it: zstd where the build left a NAME.zst beside the
+file, else gzip (compressed once, kept in memory); wasm as
 application/wasm, so the browser compiles it while it downloads. With --cert and --key it
 serves https (browsers install a page and keep it offline only over https, or from this
 machine). Each request is logged on stdout as METHOD PATH STATUS BYTES.
@@ -96,11 +97,16 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             "Last-Modified": body.modified,
         }
         data, etag = body.plain, body.etag
-        if body.gzip is not None:
+        takes = self.headers.get("Accept-Encoding", "")
+        squeezed = self.body_of(local + ".zst") if "zstd" in takes else None
+        if body.gzip is not None or squeezed is not None:
             headers["Vary"] = "Accept-Encoding"
-            if "gzip" in self.headers.get("Accept-Encoding", ""):
-                data, etag = body.gzip, body.etag[:-1] + '-gzip"'
-                headers["Content-Encoding"] = "gzip"
+        if squeezed is not None:
+            data, etag = squeezed.plain, body.etag[:-1] + '-zstd"'
+            headers["Content-Encoding"] = "zstd"
+        elif body.gzip is not None and "gzip" in takes:
+            data, etag = body.gzip, body.etag[:-1] + '-gzip"'
+            headers["Content-Encoding"] = "gzip"
         headers["ETag"] = etag
         if self.not_modified(etag, body):
             self.finish_answer(304, headers, b"", False)

@@ -39,6 +39,7 @@ void AssetWriter::Svg(std::string_view resource, int size,
     const std::filesystem::path file = Prepare(resource, ".svg");
     cairo_surface_t* surface = cairo_svg_surface_create(file.c_str(), size, size);
     cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
     cairo_t* cr = cairo_create(surface);
     draw(cr);
     cairo_destroy(cr);
