@@ -11,7 +11,7 @@ out compressed where the browser takes it: zstd where the build left a NAME.zst 
 file, else gzip (compressed once, kept in memory); wasm as
 application/wasm, so the browser compiles it while it downloads. With --cert and --key it
 serves https (browsers install a page and keep it offline only over https, or from this
-machine). Each request is logged on stdout as METHOD PATH STATUS BYTES.
+machine). Each answer is logged on stdout as METHOD PATH STATUS BYTES (headers and body).
 """
 
 import argparse
@@ -128,16 +128,29 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             self.send_header(key, value)
         if status != 304:
             self.send_header("Content-Length", str(len(data)))
+        sent = sum(len(line) for line in self._headers_buffer) + 2  # and the blank line
         self.end_headers()
-        sent = 0
         if send_body and status != 304:
-            self.wfile.write(data)
-            sent = len(data)
+            try:
+                self.wfile.write(data)
+            except (BrokenPipeError, ConnectionResetError):
+                self.close_connection = True  # the browser went away (a tab closed)
+                status = f"{status} cut off"
+            sent += len(data)
         if not self.quiet:
             print(f"{self.command} {self.path} {status} {sent}", flush=True)
 
     def log_message(self, format, *args):  # the answers are logged above, one line each
         pass
+
+
+class PageServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        if isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            return  # a browser that closed its tab mid-answer
+        super().handle_error(request, client_address)
 
 
 def main():
@@ -154,7 +167,7 @@ def main():
     PageHandler.root = os.path.abspath(options.dir)
     PageHandler.quiet = options.quiet
     scheme = "https" if options.cert else "http"
-    with http.server.ThreadingHTTPServer((options.bind, options.port), PageHandler) as server:
+    with PageServer((options.bind, options.port), PageHandler) as server:
         if options.cert:
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             context.load_cert_chain(options.cert, options.key)
