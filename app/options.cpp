@@ -319,7 +319,7 @@ options:
   --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
                       server); the daily bonus is decided on its time
   --open slot|poker|lotto|store  open a game's table, or the menu's store panel, at start
-  --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
+  --picks a,b,c,d,e,f  with --open lotto: pick these six numbers (1 to 48) on the table
   --version           print the version and exit
   --help              this text
   --                  ends the options

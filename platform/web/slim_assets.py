@@ -9,17 +9,20 @@ palette PNGs (pngquant), unless that is not smaller. Sounds become
 IMA ADPCM WAV at 22.05 kHz, an eighth of the size, which SDL decodes.
 The fonts go to OUT/Fonts with only the Latin, punctuation and symbol blocks a table writes.
 With --cache, each result is kept under a hash of its input and recipe, so a rebuild with
-unchanged assets (a fresh checkout, a new build folder) only copies.
+unchanged assets (a fresh checkout, a new build folder) only copies; builds of several
+checkouts may share the cache, one at a time (it is locked while a build uses it).
 Debian's python3 is named on purpose: it is the one with python3-pil.
 """
 
 import argparse
 import concurrent.futures
+import fcntl
 import hashlib
 import logging
 import os
 import shutil
 import subprocess
+import threading
 
 from fontTools import subset
 from PIL import Image
@@ -57,8 +60,9 @@ def cached(cache, make, source, out, *how):
     make(source, out, *how)
     made = out if os.path.exists(out) else stem + ".jpg"
     extension = os.path.splitext(made)[1]
-    shutil.copyfile(made, key + extension + ".part")
-    os.replace(key + extension + ".part", key + extension)
+    part = f"{key}{extension}.{threading.get_ident()}.part"  # two inputs may be the same
+    shutil.copyfile(made, part)
+    os.replace(part, key + extension)
 
 
 def slim_picture(source, out):
@@ -125,6 +129,13 @@ def main():
     source_root, out_root, fonts, cache = options.source, options.out, options.fonts, options.cache
     if cache:
         os.makedirs(cache, exist_ok=True)
+        # Held until the process ends: another build's clean-up must not drop our entries.
+        lock = open(os.path.join(cache, ".lock"), "w")
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            print(f"slim_assets: waiting for another build that is using {cache}", flush=True)
+            fcntl.flock(lock, fcntl.LOCK_EX)
     shutil.rmtree(out_root, ignore_errors=True)
     if fonts:
         os.makedirs(os.path.join(out_root, "Fonts"))
@@ -152,7 +163,7 @@ def main():
             job.result()
     if cache:
         for entry in os.listdir(cache):
-            if entry.split(".")[0] not in USED:
+            if not entry.startswith(".") and entry.split(".")[0] not in USED:
                 os.remove(os.path.join(cache, entry))
 
     def total(*paths):
