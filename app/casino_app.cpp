@@ -40,11 +40,7 @@ constexpr std::int32_t kPokerGame = 1;  // its place in the menu
 constexpr std::int32_t kLottoGame = 2;
 }  // namespace
 
-CasinoApp::CasinoApp(PlayPlan plan)
-    : plan_(std::move(plan)),
-      presser_(plan_.spins),
-      dealer_(plan_.deals),
-      drawPresser_(plan_.picks, plan_.plays) {}
+CasinoApp::CasinoApp(PlayPlan plan) : plan_(std::move(plan)) {}
 
 void CasinoApp::Build(platform::Scene& scene) {
     scene_ = &scene;
@@ -98,7 +94,8 @@ void CasinoApp::Build(platform::Scene& scene) {
          {&shell.historyPage, &shell.menu.tableLoading->gameObject(), &shell.reminder})
         top->SetSiblingIndex(root.childCount());
     menuHistory_ = &shell.historyPage;
-    table_ = shell.menu.slotGameManager;
+    if (platform::GameObject* slot = scene.Find(kGameManagerName))
+        table_ = slot->GetComponent<GameManager>();
     if (platform::GameObject* button = scene.Find(kAutoButtonName))
         autoplay_ = button->GetComponent<Autoplay>();
     if (const auto found = scene.FindObjectsOfType<PokerGameManager>(true); !found.empty()) {
@@ -106,11 +103,25 @@ void CasinoApp::Build(platform::Scene& scene) {
     }
     if (platform::GameObject* lotto = scene.Find(BallsEngine::kName))
         lotto_ = lotto->GetComponent<BallsEngine>();
+    player_.WatchReminder(shell.reminder);
+    if (plan_.spins > 0) {
+        player_.Play(std::make_unique<SlotStrategy>(table_), plan_.spins);
+    } else if (plan_.deals.deals > 0) {
+        player_.Play(std::make_unique<PokerStrategy>(poker_, plan_.deals), plan_.deals.deals);
+    } else if (!plan_.picks.empty()) {
+        player_.Play(std::make_unique<LottoStrategy>(lotto_, plan_.picks), plan_.plays);
+    } else if (plan_.autoplay.spins > 0) {
+        player_.Play(std::make_unique<AutoplayStrategy>(table_, autoplay_, plan_.autoplay), 0);
+    }
     // As the carousel cards and the store button do.
     if (plan_.openSlot) shell.menu.LoadGame(0);
     if (plan_.openPoker) shell.menu.LoadGame(kPokerGame);
     if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
     if (plan_.openStore) shell.menu.SetShop(true);
+}
+
+void CasinoApp::ShowNotice(const std::string& title, const std::string& text) {
+    if (notifications_) notifications_->ShowNotification(text, title);
 }
 
 void CasinoApp::Press(Key key) {
@@ -162,9 +173,7 @@ platform::GameObject* CasinoApp::OpenPage() const {
 
 void CasinoApp::BeforeFrame() {
     if (scene_ == nullptr) return;
-    presser_.BeforeFrame(*scene_, table_.get());
-    dealer_.BeforeFrame(*scene_, poker_.get());
-    drawPresser_.BeforeFrame(*scene_, lotto_.get());
+    player_.BeforeFrame(*scene_);
     for (const ScriptedTap& tap : plan_.taps) {
         if (tap.frame != frame_) continue;
         const platform::GameObject* object = FindShown(scene_->canvas().gameObject(), tap.object);
@@ -176,12 +185,6 @@ void CasinoApp::BeforeFrame() {
         TapObject(*scene_, *object);
     }
     ++frame_;
-    // Headless autoplay begins as a player's START would: once the table shows its face.
-    if (plan_.autoplay.spins > 0 && !autoplayBegun_ && autoplay_ && table_ &&
-        table_->gameObject().activeInHierarchy() && table_->generatedRandomSteady) {
-        autoplay_->Begin(plan_.autoplay);
-        autoplayBegun_ = autoplay_->Running();
-    }
 }
 
 void CasinoApp::AfterFrame() {

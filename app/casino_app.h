@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "app/app_services.h"
-#include "app/deal_presser.h"
-#include "app/draw_presser.h"
 #include "app/options.h"
-#include "app/spin_presser.h"
+#include "app/scripted_player.h"
 #include "app/spin_watch.h"
+#include "app/table_strategies.h"
 #include "platform/scene.h"
 #include "slot/autoplay.h"
 
@@ -69,6 +68,10 @@ public:
     // next frame, as a tap would.
     void Press(Key key);
 
+    // A popup for the player over whatever the scene shows, such as what the start found wrong
+    // with the save. After Build.
+    void ShowNotice(const std::string& title, const std::string& text);
+
     void BeforeFrame();
     void AfterFrame();
 
@@ -76,12 +79,11 @@ public:
     // A lotto draw is decided and its flights still run.
     bool drawing() const;
     int spinsSeen() const { return watch_.spinsSeen(); }
-    const SpinPresser& presser() const { return presser_; }
-    const DealPresser& dealer() const { return dealer_; }
-    const DrawPresser& drawPresser() const { return drawPresser_; }
+    // Plays the scripted rounds (--spins, --deals, --picks/--plays, --autoplay).
+    const ScriptedPlayer& player() const { return player_; }
     // The slot table's autoplay (null before the scene is built).
     Autoplay* autoplay() const { return autoplay_.get(); }
-    bool autoplayBegun() const { return autoplayBegun_; }
+    bool autoplayBegun() const { return autoplay_ && AutoplayStrategy::Begun(*autoplay_); }
     MainMenuManager* menu() const { return menu_.get(); }
     GameManager* table() const { return table_.get(); }
     PokerGameManager* pokerTable() const { return poker_.get(); }
@@ -103,10 +105,7 @@ private:
     platform::Ref<BallsEngine> lotto_;
     platform::Ref<Autoplay> autoplay_;
     platform::Ref<platform::GameObject> menuHistory_;
-    bool autoplayBegun_ = false;
-    SpinPresser presser_;
-    DealPresser dealer_;
-    DrawPresser drawPresser_;
+    ScriptedPlayer player_;
     SpinWatch watch_;
     int frame_ = 0;  // frames begun, for the scripted taps
 };

@@ -1,5 +1,7 @@
 #include "app/config.h"
 
+#include "app/path_check.h"
+#include "app/save_file.h"
 #include "profile/constants.h"
 
 namespace app {
@@ -46,6 +48,15 @@ ConfigResult LoadConfig(const Options& options, const std::string& defaultDataDi
     Config base = DefaultConfig(options.headless);
     base.dataDir = defaultDataDir;
     const std::string dataDir = options.dataDir.value_or(defaultDataDir);
+    if (const std::string tooLong = PathTooLong(dataDir); !tooLong.empty())
+        return {{}, "casino: the data folder " + ShownPath(dataDir) + ": " + tooLong};
+    // It must leave room for the longest name the game gives a file in it.
+    if (!PathTooLong(dataDir + "/" + std::string(kLongestSaveName)).empty()) {
+        return {{},
+                "casino: the data folder " + ShownPath(dataDir) +
+                    " leaves no room for the save's files: their paths would be longer than "
+                    "the system allows"};
+    }
     const bool named = options.settingsFile.has_value();
     const std::string path = named ? *options.settingsFile : dataDir + "/settings.toml";
     const SettingsResult settings = ReadSettingsFile(path, named);

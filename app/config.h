@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/settings.h"
+#include "app/time_service.h"
 #include "app/window_size.h"
 
 namespace app {
@@ -15,8 +16,8 @@ struct Config {
     std::string assetDir;  // empty: the folder built in at compile time
     std::string log;       // empty: stderr when headless, else the log file in the state folder
     WindowSize window;
-    std::string timeServiceHost = "worldtimeapi.org";  // host[:port]
-    std::string timeServiceScheme = "https";           // "http" only for a test server
+    std::string timeServiceHost = kDefaultTimeServiceHost;  // host[:port]
+    std::string timeServiceScheme = "https";                // "http" only for a test server
     std::string adsAppId;
     std::string adsBannerId;
     std::string adsRewardedId;

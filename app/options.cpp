@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "app/path_check.h"
+
 namespace app {
 namespace {
 
@@ -61,6 +63,14 @@ std::string SetCount(std::optional<int>& field, std::string_view name, std::stri
     }
     field = static_cast<int>(*count);
     return {};
+}
+
+// A file or folder: refused here when the system could not take it.
+std::string SetPath(std::optional<std::string>& field, std::string_view name,
+                    std::string_view value) {
+    if (const std::string tooLong = PathTooLong(value); !tooLong.empty())
+        return std::string(name) + " " + ShownPath(value) + ": " + tooLong;
+    return SetText(field, name, value);
 }
 
 // "SpinButton@10,Card2@300": each tap an object name and the frame it comes before.
@@ -129,14 +139,16 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          }},
         {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
         {"--screenshot",
-         [](Options& o, std::string_view v) { return SetText(o.screenshot, "--screenshot", v); }},
+         [](Options& o, std::string_view v) { return SetPath(o.screenshot, "--screenshot", v); }},
+        {"--print-scene",
+         [](Options& o, std::string_view v) { return SetPath(o.printScene, "--print-scene", v); }},
         {"--data-dir",
-         [](Options& o, std::string_view v) { return SetText(o.dataDir, "--data-dir", v); }},
+         [](Options& o, std::string_view v) { return SetPath(o.dataDir, "--data-dir", v); }},
         {"--settings",
-         [](Options& o, std::string_view v) { return SetText(o.settingsFile, "--settings", v); }},
+         [](Options& o, std::string_view v) { return SetPath(o.settingsFile, "--settings", v); }},
         {"--asset-dir",
-         [](Options& o, std::string_view v) { return SetText(o.assetDir, "--asset-dir", v); }},
-        {"--log", [](Options& o, std::string_view v) { return SetText(o.log, "--log", v); }},
+         [](Options& o, std::string_view v) { return SetPath(o.assetDir, "--asset-dir", v); }},
+        {"--log", [](Options& o, std::string_view v) { return SetPath(o.log, "--log", v); }},
         {"--open",
          [](Options& o, std::string_view v) -> std::string {
              if (v != "slot" && v != "poker" && v != "lotto" && v != "store") {
@@ -162,6 +174,8 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
                  return "--time-service expects http(s)://HOST[:PORT] such as "
                         "https://worldtimeapi.org, got '" +
                         std::string(v) + "'";
+             if (const std::string problem = TimeServiceProblem(*o.timeService); !problem.empty())
+                 return "--time-service " + std::string(v) + ": " + problem;
              return {};
          }},
         {"--window",
@@ -196,9 +210,10 @@ std::string CheckCombination(const Options& o) {
     if (o.printProfile && o.printHistory)
         return "--print-profile and --print-history print one at a time";
     if (o.printProfile || o.printHistory) {
-        if (o.headless || o.frames || o.screenshot || o.open || o.spins || o.picks || o.plays ||
-            o.deals || o.doubleCall || o.doubles || !o.taps.empty() || o.autoplay || o.stopWin ||
-            o.stopLoss || o.realtime || o.drawEveryFrame || o.seed || o.window) {
+        if (o.headless || o.frames || o.screenshot || o.printScene || o.open || o.spins ||
+            o.picks || o.plays || o.deals || o.doubleCall || o.doubles || !o.taps.empty() ||
+            o.autoplay || o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed ||
+            o.window) {
             return std::string(o.printProfile ? "--print-profile" : "--print-history") +
                    " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";
@@ -206,6 +221,8 @@ std::string CheckCombination(const Options& o) {
         return {};
     }
     if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
+    if (o.screenshot && o.printScene && *o.screenshot == *o.printScene)
+        return "--screenshot and --print-scene name the same file";
     if (!o.headless) {
         for (const auto& [given, name] :
              {std::pair{o.frames.has_value(), "--frames"},
@@ -327,9 +344,12 @@ options:
   --log FILE|stderr|off   where the debug log goes (default: headless runs to stderr,
                       the window to ~/.local/state/casino/casino.log or $XDG_STATE_HOME)
   --window WxH        window size in pixels, such as 1280x720
-  --time-service URL  the world-time service, https://HOST[:PORT] (http:// for a test
-                      server); the daily bonus is decided on its time
+  --time-service URL  the world-time service, https://HOST[:PORT] (http:// only for a test
+                      server on this machine); the daily bonus is decided on its time
   --open slot|poker|lotto|store  open a game's table, or the menu's store panel, at start
+  --print-scene FILE  when the run ends, write what its last frame shows as JSON: every
+                      visible text (name, text, font size and rectangle in pixels, colour)
+                      and button (name, rectangle, interactable)
   --picks a,b,c,d,e,f  with --open lotto: pick these six numbers (1 to 48) on the table
   --print-profile     print the save, one sorted key=value line each, and exit
   --print-history     print the round history, oldest first, one tab-separated line each,

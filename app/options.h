@@ -30,7 +30,8 @@ struct Options {
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)
     std::optional<int> frames;
     std::optional<std::string> screenshot;
-    std::optional<std::string> open;  // "slot", "poker", "lotto" or "store"
+    std::optional<std::string> printScene;  // JSON of the texts and buttons of the last frame
+    std::optional<std::string> open;        // "slot", "poker", "lotto" or "store"
     std::optional<int> spins;
     std::optional<int> autoplay;            // spins of headless autoplay
     std::optional<int> stopWin;             // autoplay stops at a single win of this many bets

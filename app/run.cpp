@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/app_services.h"
 #include "app/asset_folder.h"
@@ -13,6 +15,7 @@
 #include "app/config.h"
 #include "app/frame_stats.h"
 #include "app/options.h"
+#include "app/path_check.h"
 #include "app/save_file.h"
 #include "app/save_watch.h"
 #include "app/timed_driver.h"
@@ -21,11 +24,13 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/host.h"
 #include "platform/log.h"
+#include "platform/render/screen_description.h"
 #include "platform/sdl/sdl_driver.h"
 #include "platform/seed_source.h"
 #include "platform/sqlite_preferences.h"
 #include "platform/system_reason.h"
 #include "profile/constants.h"
+#include "profile/stored_budget.h"
 #include "profile/user.h"
 
 namespace app {
@@ -49,7 +54,8 @@ bool ApplyLog(const std::string& log, std::ostream& err) {
         platform::LogSink::Off();
     } else {
         if (!std::ofstream(log, std::ios::app)) {
-            err << "casino: cannot write the log file " << log << '\n';
+            err << "casino: cannot write the log file " << ShownPath(log) << " ("
+                << platform::SystemReason(errno) << ")\n";
             return false;
         }
         platform::LogSink::ToFile(log);
@@ -57,27 +63,36 @@ bool ApplyLog(const std::string& log, std::ostream& err) {
     return true;
 }
 
-// The picture is written after the last frame; a path that cannot take it is found before
-// the save is opened, so a run is never played and then reported as failed.
-bool CheckScreenshotPath(const std::string& path, std::ostream& err) {
+// The picture and the screen description are written after the last frame; a path that
+// cannot take them is found before the save is opened, so a run is never played and then
+// reported as failed. `what` names the file in the message ("the screenshot").
+bool CheckOutputPath(const std::string& path, const std::string& what, std::ostream& err) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path folder = fs::path(path).parent_path();
     const bool folderOk = folder.empty() || fs::is_directory(folder, error);
     if (!folderOk || fs::is_directory(path, error)) {
-        err << "casino: cannot write the screenshot " << path
+        err << "casino: cannot write " << what << " " << path
             << (folderOk ? " (it is a folder)" : " (its folder does not exist)") << '\n';
         return false;
     }
     const bool exists = fs::exists(path, error);
     const std::string writable = exists ? path : (folder.empty() ? "." : folder.string());
     if (::access(writable.c_str(), W_OK) != 0) {
-        err << "casino: cannot write the screenshot " << path << " ("
+        err << "casino: cannot write " << what << " " << path << " ("
             << (exists ? "the file" : "its folder") << ": " << platform::SystemReason(errno)
             << ")\n";
         return false;
     }
     return true;
+}
+
+// False when any of it could not be written (a full disk, say).
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
 }
 
 struct Run {
@@ -100,7 +115,8 @@ std::string LogHint(const std::string& log) {
 std::string DefaultLog(bool headless) {
     if (headless) return "stderr";
     const std::string folder = platform::DefaultStateDir("casino");
-    return platform::EnsureDir(folder) ? folder + "/casino.log" : std::string();
+    const std::string log = folder + "/casino.log";
+    return PathTooLong(log).empty() && platform::EnsureDir(folder) ? log : std::string();
 }
 
 // The frames of one run. Step is the whole of one frame, so a browser can call it from its
@@ -130,9 +146,10 @@ public:
         return save_.AfterFrame();
     }
 
-    // After the last frame: the run's figures, the screenshot, and whether the scripted
-    // spins all happened.
-    int Finish(platform::HeadlessDriver* headless) {
+    // After the last frame: the run's figures, the screenshot, the screen description (by
+    // `printScene`, false when it could not be written) and whether the scripted spins all
+    // happened.
+    int Finish(platform::HeadlessDriver* headless, const std::function<bool()>& printScene) {
         const Options& options = run_.options;
         platform::Log("casino: ", frame_, " frames; frame time ", stats_.AllSummary(),
                       "; while spinning ", stats_.SpinningSummary());
@@ -151,19 +168,14 @@ public:
             run_.err << "casino: cannot write the screenshot " << *options.screenshot << '\n';
             return kFailed;
         }
+        if (options.printScene && !printScene()) return kFailed;
         if (const std::string problem = save_.Problem(); !problem.empty()) {
             run_.err << problem << '\n';
             return kFailed;
         }
-        if (options.spins && !AllPlayed("spins", *options.spins, app_.presser().pressesLeft(),
-                                        app_.presser().outOfCredits())) {
-            return kFailed;
-        }
-        if (options.plays &&
-            !AllPlayed("lotto draws", *options.plays, app_.drawPresser().playsLeft(),
-                       app_.drawPresser().outOfCredits())) {
-            return kFailed;
-        }
+        const ScriptedPlayer& player = app_.player();
+        if (options.spins && !AllPlayed("spins", *options.spins, player)) return kFailed;
+        if (options.plays && !AllPlayed("lotto draws", *options.plays, player)) return kFailed;
         if (options.autoplay) {
             const Autoplay* autoplay = app_.autoplay();
             if (!app_.autoplayBegun() || autoplay == nullptr) {
@@ -177,21 +189,19 @@ public:
                 return kFailed;
             }
         }
-        if (options.deals && !AllPlayed("deals", *options.deals, app_.dealer().dealsLeft(),
-                                        app_.dealer().outOfCredits())) {
-            return kFailed;
-        }
+        if (options.deals && !AllPlayed("deals", *options.deals, player)) return kFailed;
         return 0;
     }
 
 private:
     // Whether every scripted round was played; says in one line why not.
-    bool AllPlayed(const char* rounds, int asked, int left, bool outOfCredits) const {
+    bool AllPlayed(const char* rounds, int asked, const ScriptedPlayer& player) const {
+        const int left = player.roundsLeft();
         if (left <= 0) return true;
         run_.err << "casino: only " << asked - left << " of " << asked << " " << rounds
                  << " were played"
-                 << (outOfCredits ? " (the budget is below the bet)"
-                                  : " in " + std::to_string(frame_) + " frames")
+                 << (player.outOfCredits() ? " (the budget is below the bet)"
+                                           : " in " + std::to_string(frame_) + " frames")
                  << '\n';
         return false;
     }
@@ -212,7 +222,45 @@ struct Save {
     std::unique_ptr<platform::SqlitePreferences> store;
     std::unique_ptr<AppServices> services;  // after the store: the services keep data in it
     std::string problem;                    // why the save could not be opened
+    std::string notice;                     // what the player is told of it on screen
 };
+
+constexpr const char* kBudgetNoticeTitle = "YOUR CREDITS";
+constexpr const char* kBudgetNotice =
+    "Your saved credits could not\nbe read: you start again\nwith 2000. The old save is kept.";
+
+// A budget in a form play never stores. A real number keeps its whole part; anything else is
+// replaced by the first-run budget once the save is copied aside as it is, and the player is
+// told. False, with nothing changed, when the copy cannot be made.
+bool RepairBudget(const Run& run, Save& save) {
+    User& user = User::GetInstance();
+    const StoredBudget stored = ReadStoredBudget(*save.store);
+    if (stored.kind == StoredBudget::Kind::Credits) return true;
+    if (stored.kind == StoredBudget::Kind::RealNumber) {
+        platform::Log("profile: Budget holds the real number ", stored.found,
+                      "; read as its whole part, ", stored.credits);
+        user.SetBudget(stored.credits);
+        return true;
+    }
+    std::string why;
+    const std::string copy = save.store->KeepCopy(why);
+    if (copy.empty()) {
+        save.problem = "casino: the save's Budget holds " + stored.found +
+                       ", which is no budget, and the save cannot be copied aside before the "
+                       "budget starts again (" +
+                       why + "); nothing was changed";
+        return false;
+    }
+    user.SetBudget(User::kFirstRunBudget);
+    const std::string line = "casino: the save's Budget held " + stored.found +
+                             ", which is no budget; the save as it was is kept as " + copy +
+                             " and the budget starts again at " +
+                             std::to_string(User::kFirstRunBudget);
+    platform::Log(line);
+    if (run.config.log != "stderr") run.err << line << '\n';
+    save.notice = kBudgetNotice;
+    return true;
+}
 
 bool OpenSave(const Run& run, Save& save) {
     const Config& config = run.config;
@@ -240,6 +288,7 @@ bool OpenSave(const Run& run, Save& save) {
     }
     save.services = std::make_unique<AppServices>(*save.store, platform::MakeHttpClient());
     User::Install(*save.store, &save.services->leaderboard);
+    if (!RepairBudget(run, save)) return false;
     User::GetInstance().RecoverPendingWin();
     return true;
 }
@@ -287,6 +336,7 @@ struct Game {
           config(config),
           run{this->options, this->config, started, err, liveOverrides} {}
     ~Game() {
+        if (loop) loop->SetBeforeClose(nullptr);
         session.reset();
         loop.reset();  // closes the driver
         if (save.store) User::Uninstall();
@@ -299,8 +349,28 @@ struct Game {
     const Run run;
     Save save;
     std::unique_ptr<CasinoApp> app;
+    // What the last frame showed, for --print-scene: taken while its renderer is still open,
+    // when a window closes or, headless, once the frames are over.
+    void DescribeScreen(const platform::Scene& scene) {
+        platform::SceneRenderer* renderer = headless ? headless->sceneRenderer()
+                                            : window ? window->sceneRenderer()
+                                                     : nullptr;
+        if (renderer) lastScreen = platform::DescribeScreen(scene, *renderer);
+    }
+    bool PrintScene() {
+        if (loop->open()) DescribeScreen(loop->scene());
+        const std::string& path = *options.printScene;
+        if (!lastScreen || !WriteTextFile(path, platform::ToJson(*lastScreen))) {
+            run.err << "casino: cannot write the screen description " << path << '\n';
+            return false;
+        }
+        return true;
+    }
+
     std::unique_ptr<platform::Driver> driver;
     platform::HeadlessDriver* headless = nullptr;
+    platform::SdlDriver* window = nullptr;
+    std::optional<platform::ScreenDescription> lastScreen;
     std::unique_ptr<TimedDriver> timed;
     std::unique_ptr<platform::GameLoop> loop;
     std::unique_ptr<Session> session;
@@ -326,6 +396,7 @@ std::unique_ptr<platform::Driver> MakeDriver(Game& game) {
     window.height = config.window.height;
     std::unique_ptr<platform::SdlDriver> sdl = platform::MakeWindowDriver(window);
     platform::SdlDriver* shown = sdl.get();
+    game.window = shown;
     CasinoApp* app = game.app.get();
     sdl->SetKeyHandler([app, shown](const platform::KeyEvent& key) {
         if (!key.down || key.repeat) return;
@@ -358,6 +429,7 @@ int Play(const Run& request) {
             save.store->SetAfterWrite(platform::KeepDataFiles);
             playing->app->SetServices(*save.services);
             playing->app->Build(scene);
+            if (!save.notice.empty()) playing->app->ShowNotice(kBudgetNoticeTitle, save.notice);
         });
     std::ostream& err = request.err;
     if (!game->loop->open()) {
@@ -374,8 +446,16 @@ int Play(const Run& request) {
     }
     game->session = std::make_unique<Session>(game->run, *game->loop, *game->timed, *game->app,
                                               *game->save.store);
+    if (options.printScene) {
+        game->loop->SetBeforeClose(
+            [playing](const platform::Scene& scene) { playing->DescribeScreen(scene); });
+    }
     return platform::RunFrames([game] { return game->session->Step(); },
-                               [game] { return game->session->Finish(game->headless); });
+                               [game] {
+                                   Game* ending = game.get();
+                                   return game->session->Finish(
+                                       game->headless, [ending] { return ending->PrintScene(); });
+                               });
 }
 
 }  // namespace
@@ -423,16 +503,23 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         }
         config.assetDir = assets.dir;
         liveOverrides = assets.built;
-    } else if (!std::filesystem::is_directory(config.assetDir)) {
-        err << "casino: the asset folder " << config.assetDir << " does not exist\n";
-        return kBadUsage;
+    } else if (const GivenAssetFolder given = CheckAssetFolder(config.assetDir);
+               !given.error.empty()) {
+        err << given.error << '\n';
+        return given.badUsage ? kBadUsage : kFailed;
     }
-    if (options.screenshot && !CheckScreenshotPath(*options.screenshot, err)) return kBadUsage;
+    if (options.screenshot && !CheckOutputPath(*options.screenshot, "the screenshot", err))
+        return kBadUsage;
+    if (options.printScene && !CheckOutputPath(*options.printScene, "the screen description", err))
+        return kBadUsage;
     if (config.log.empty()) {
         config.log = DefaultLog(options.headless);
         if (config.log.empty()) {
-            err << "casino: cannot create the log folder " << platform::DefaultStateDir("casino")
-                << " (give --log FILE|stderr|off)\n";
+            const std::string folder = platform::DefaultStateDir("casino");
+            const std::string tooLong = PathTooLong(folder + "/casino.log");
+            err << "casino: cannot create the log folder " << ShownPath(folder)
+                << (tooLong.empty() ? " (" : ": " + tooLong + " (")
+                << "give --log FILE|stderr|off)\n";
             return kFailed;
         }
     }

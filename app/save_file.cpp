@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/sqlite_check.h"
 #include "profile/date_text.h"
 
 namespace app {
@@ -85,28 +86,21 @@ std::string ReadCheckedSave(const std::string& path,
     const bool logPresent = fs::exists(path + "-wal", error) || fs::exists(path + "-shm", error);
     const std::string uri = FileUri(path, logPresent ? "?mode=ro" : "?immutable=1");
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    sqlite3_stmt* check = nullptr;
     if (rc != SQLITE_OK) {
         problem = Unreadable(path, db, "cannot open it");
     } else {
         sqlite3_busy_timeout(db, 2000);
         // A cut or scribbled file can still yield rows; only a checked one is printed.
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(check);
-        const auto* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-        if (rc != SQLITE_ROW) {
-            problem = Damaged(path, db, rc);
-        } else if (verdict == nullptr ||
-                   std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
+        const platform::SqliteCheck check = platform::CheckSqliteFile(db);
+        if (!check.ran()) {
+            problem = Damaged(path, db, check.code);
+        } else if (!check.healthy()) {
             problem = "casino: cannot read the save " + path +
-                      ": it is damaged (the integrity check failed)";
+                      ": it is damaged (the integrity check failed: " + check.problem + ")";
         } else {
-            sqlite3_finalize(check);
-            check = nullptr;
             problem = read(db);
         }
     }
-    sqlite3_finalize(check);
     sqlite3_close(db);
     return problem;
 }
@@ -124,7 +118,7 @@ std::string UtcTime(std::int64_t seconds) {
 
 std::string PrintSave(const std::string& path, std::ostream& out) {
     std::map<std::string, std::string> lines;
-    const std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
+    std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
         sqlite3_stmt* all = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) !=
             SQLITE_OK) {
@@ -150,7 +144,7 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
 
 std::string PrintHistory(const std::string& path, std::ostream& out) {
     std::string lines;
-    const std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
+    std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
         sqlite3_stmt* prefs = nullptr;
         const bool casino =
             sqlite3_prepare_v2(db, "SELECT 1 FROM prefs", -1, &prefs, nullptr) == SQLITE_OK;

@@ -4,10 +4,15 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace app {
 
 std::string SaveFilePath(const std::string& dataDir);
+// The longest name the game gives a file in the data folder: a damaged save kept aside with
+// its journal (the counter is there when two are kept in one second).
+inline constexpr std::string_view kLongestSaveName =
+    "preferences.sqlite.damaged-20260101-000000-99-wal";
 
 // Writes every stored key as one "key=value" line, sorted by key. Opens the file read-only,
 // so neither a healthy nor a damaged save is changed (the game's own open would set a damaged

@@ -1,5 +1,8 @@
 #include "app/time_service.h"
 
+#include <algorithm>
+#include <string>
+
 namespace app {
 namespace {
 
@@ -56,6 +59,41 @@ std::optional<TimeServiceAddress> ParseTimeServiceUrl(std::string_view url) {
         return TimeServiceAddress{scheme, std::string(host)};
     }
     return std::nullopt;
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    if (!host.empty() && host.front() == '[') return host.substr(0, 5) == "[::1]";
+    const std::string_view name = host.substr(0, host.find(':'));
+    if (name.size() == 9) {
+        std::string lower(name);
+        for (char& c : lower)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (lower == "localhost") return true;
+    }
+    // 127.0.0.0/8, as four numbers from 0 to 255.
+    int parts = 0;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t dot = std::min(name.find('.', start), name.size());
+        const std::string_view part = name.substr(start, dot - start);
+        if (part.empty() || part.size() > 3) return false;
+        int number = 0;
+        for (char c : part) {
+            if (c < '0' || c > '9') return false;
+            number = number * 10 + (c - '0');
+        }
+        if (number > 255 || (parts == 0 && number != 127)) return false;
+        ++parts;
+        start = dot + 1;
+    }
+    return parts == 4;
+}
+
+std::string TimeServiceProblem(const TimeServiceAddress& address) {
+    if (address.scheme != "http" || IsLoopbackHost(address.host)) return {};
+    return "plain http:// is only for a test server on this machine (localhost, 127.0.0.1 or "
+           "[::1]); " +
+           address.host + " needs https://";
 }
 
 }  // namespace app

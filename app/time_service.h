@@ -8,6 +8,9 @@
 
 namespace app {
 
+// The public service asked when the settings name none.
+inline constexpr const char* kDefaultTimeServiceHost = "worldtimeapi.org";
+
 struct TimeServiceAddress {
     std::string scheme;  // "https" or "http"
     std::string host;    // host[:port]
@@ -17,5 +20,13 @@ struct TimeServiceAddress {
 bool IsTimeServiceHost(std::string_view host);
 // "https://host[:port]" or "http://host[:port]", with at most a trailing '/'.
 std::optional<TimeServiceAddress> ParseTimeServiceUrl(std::string_view url);
+
+// This machine: localhost, 127.x.x.x or [::1], with an optional :port. Plain http is taken only
+// for such a host (a test server): across a network an answer in clear could be forged, and the
+// daily bonus is decided on it.
+bool IsLoopbackHost(std::string_view host);
+
+// What is wrong with the address for the game's use, or "" (http only for this machine).
+std::string TimeServiceProblem(const TimeServiceAddress& address);
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "platform/log.h"
-#include "platform/preferences.h"
 #include "profile/user.h"
 #include "table/flip.h"
 
@@ -38,18 +37,21 @@ void CardGame::Start() {
     if (!gameManager) platform::Log("card game: GameManager not found");
 }
 
-void CardGame::StartGame(std::int32_t stake) {
+bool CardGame::StartGame(std::int32_t stake) {
+    // The stake leaves the budget and becomes the collectable bank in one step.
+    if (!round_.Open(stake, [stake] { return Round::Drawn{stake, Outcome(0, false, false)}; }))
+        return false;
     CancelPendingCollect();
     if (gameManager) gameManager->UpdateInterfaceData();
     if (game) game->SetActive(true);
     open_ = true;
     bank = stake;
-    stake_ = stake;
     doubles_ = 0;
     lost_ = false;
     Double();
     UpdateUI();
     hideButtons(true, true);
+    return true;
 }
 
 void CardGame::Double() {
@@ -96,11 +98,12 @@ void CardGame::SelectCard(int id) {
                           " cannot be doubled within 32-bit credits");
         }
         ++doubles_;
-        SetPendingWin(bank);
+        // A crash now collects the bank: the history says so.
+        round_.Raise(bank, Outcome(doubles_, lost_, false));
     } else {
         bank = 0;
         lost_ = true;
-        SetPendingWin(0);
+        round_.Raise(0, Outcome(doubles_, lost_, false));
         pendingCollect_ = Invoke(
             [this] {
                 collectPending_ = false;
@@ -160,18 +163,15 @@ void CardGame::Collect() {
         gameManager->SetGambleButton(false);
     }
     if (wasOpen) {
-        // The bank reaches the budget as the pending record of the gamble goes.
-        User& user = User::GetInstance();
-        platform::PreferencesTransaction transaction(user.Store());
-        if (gameManager) {
-            gameManager->AddCreditsWonFromLine(paid);
-        } else {
-            user.AddBudget(paid);
-        }
-        user.SetPendingWin(0);
         // Nothing paid without a lost pick: the table zeroed the bank as it was left.
         const bool left = paid == 0 && !lost_;
-        user.RecordRound(kHistoryGame, stake_, paid, Outcome(doubles_, lost_, left));
+        const std::string outcome = Outcome(doubles_, lost_, left);
+        if (left) {
+            round_.Forfeit(outcome);
+        } else {
+            // The bank reaches the budget as the pending record of the gamble goes.
+            round_.Settle(paid, outcome);
+        }
     }
     if (gameManager) gameManager->UpdateInterfaceData();
     if (paid > 0) PlaySound(collectSound);
@@ -232,12 +232,4 @@ void CardGame::CancelPendingCollect() {
     if (!collectPending_) return;
     CancelInvoke(pendingCollect_);
     collectPending_ = false;
-}
-
-void CardGame::SetPendingWin(std::int32_t credits) {
-    User& user = User::GetInstance();
-    platform::PreferencesTransaction transaction(user.Store());
-    user.SetPendingWin(credits);
-    // A crash now collects the bank: the history says so.
-    user.SetPendingRound(kHistoryGame, stake_, credits, Outcome(doubles_, lost_, false));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_vocabulary.h"
 #include "doubleup/gamble_table.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -16,7 +17,7 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
-#include "poker/card_vocabulary.h"
+#include "profile/round.h"
 
 class CardGame : public platform::Component {
 public:
@@ -39,14 +40,15 @@ public:
 
     static constexpr float WAIT_TIME = 2.5f;
 
-    // How the history names a gamble, and what it says of one: doubles won, and whether it
-    // ended by a lost pick or by leaving the table (else the bank was collected).
-    static constexpr std::string_view kHistoryGame = "gamble";
+    // What the history says of a gamble: doubles won, and whether it ended by a lost pick or
+    // by leaving the table (else the bank was collected).
     static std::string Outcome(int doubles, bool lost, bool left);
 
     void Start() override;
 
-    void StartGame(std::int32_t stake);
+    // Takes `stake` (a win already in the budget) back out and opens the panel on it; false,
+    // with nothing changed, when the save does not take it.
+    bool StartGame(std::int32_t stake);
     void Double();
     void SelectCard(int id);
     void Collect();
@@ -97,12 +99,10 @@ private:
     void ClearOutcome();
     void PlayTurnSound();
     void CancelPendingCollect();
-    // The bank a crash now would pay, with what the history would say of it.
-    void SetPendingWin(std::int32_t credits);
 
     bool open_ = false;
-    std::int32_t stake_ = 0;  // what the table handed over
-    int doubles_ = 0;         // won picks of this gamble
+    Round round_{Round::Game::Gamble};  // the stake the table handed over, in the save
+    int doubles_ = 0;                   // won picks of this gamble
     bool lost_ = false;
     bool doubleRefused_ = false;  // the bank no longer doubles within 32-bit credits
     platform::InvokeId pendingCollect_{};

@@ -11,7 +11,6 @@ public:
     // Roll the table's budget and bet labels to the profile's values.
     virtual void UpdateInterfaceData() = 0;
     virtual void SetGambleButton(bool mode) = 0;
-    virtual void AddCreditsWonFromLine(std::int32_t ammount) = 0;
     // The collected bank becomes the table's last win, shown on its won label.
     virtual void SetLastWonCredits(std::int32_t credits) = 0;
     virtual void ShowWonCredits(std::int32_t credits) = 0;

@@ -1,9 +1,9 @@
 #include "doubleup/red_black_manager.h"
 
+#include "cards/card_vocabulary.h"
 #include "doubleup/card_game.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "poker/card_vocabulary.h"
 #include "profile/user.h"
 
 namespace {
@@ -73,9 +73,6 @@ void RedBlackManager::Choose(bool red) {
         return;
     }
     canClick = false;
-    User& user = User::GetInstance();
-    // The revealed card, the history and where the stake went land together.
-    platform::PreferencesTransaction transaction(user.Store());
     const bool black = ChooseCard();
     const bool won = red ? !black : black;
     if (!choices_.empty()) choices_ += ", ";
@@ -88,7 +85,6 @@ bool RedBlackManager::ChooseCard() {
     auto [sprite, name] = getRandomCard(scene());
     lastCards.insert(lastCards.begin(), name);
     lastCards.resize(kHistory);
-    updatePlayerPref();
     if (cardImage) cardImage->sprite = sprite;
     if (name.find("clubs") != std::string::npos || name.find("spades") != std::string::npos) {
         platform::Log("Black card");
@@ -99,17 +95,21 @@ bool RedBlackManager::ChooseCard() {
 }
 
 void RedBlackManager::checkWin(bool won) {
+    // The revealed card joins the stored strip with where the stake went, in one step.
+    const Round::Alongside keepStrip = [this] { updatePlayerPref(); };
+    RedBlackTable* poker = Table();
+    if (poker == nullptr) updatePlayerPref();
     if (won) {
         canClick = true;
         doubleBet();
         if (resultUI) resultUI->text = "RIGHT! THE STAKE IS DOUBLED";
-        if (RedBlackTable* poker = Table()) poker->StakeChanged(Bet);
+        if (poker != nullptr) poker->StakeChanged(Bet, keepStrip);
         return;
     }
     Bet = 0;
     if (resultUI) resultUI->text = "WRONG - THE STAKE IS LOST";
-    if (RedBlackTable* poker = Table()) {
-        poker->Finish(0);
+    if (poker != nullptr) {
+        poker->Finish(0, keepStrip);
         poker->UpdateInterfaceData();
     }
     StartSequence(exitDouble());
@@ -142,17 +142,11 @@ void RedBlackManager::Collect() {
     if (!canClick) return;
     canClick = false;
     RefreshControls();
-    User& user = User::GetInstance();
-    {
+    if (RedBlackTable* poker = Table()) {
         // The stake, its experience and the end of the pending record land together.
-        platform::PreferencesTransaction transaction(user.Store());
-        user.AddBudget(Bet);
-        if (RedBlackTable* poker = Table()) {
-            poker->UpdateInterfaceData();
-            poker->Finish(Bet);
-        }
+        poker->Finish(Bet, {});
+        poker->CollectSound();
     }
-    if (RedBlackTable* poker = Table()) poker->CollectSound();
     scene().Destroy(gameObject());
 }
 
@@ -206,7 +200,12 @@ void RedBlackManager::updatePlayerPref() {
 }
 
 void RedBlackManager::updateLastCardsGO() {
-    platform::Log("lastCards = ", lastCards.size(), "   GO: ", lastCardsGO.size());
+    if (lastCards != drawnCards_ || lastCardsGO.size() != drawnCopies_) {
+        platform::Log("red/black: the strip shows ", lastCardsGO.size(), " of the last ",
+                      lastCards.size(), " cards");
+        drawnCards_ = lastCards;
+        drawnCopies_ = lastCardsGO.size();
+    }
     for (std::size_t i = 0; i < lastCardsGO.size() && i < lastCards.size(); ++i) {
         platform::GameObject* copy = lastCardsGO[i].get();
         platform::GameObject* holder = copy != nullptr ? copy->GetChild(1) : nullptr;

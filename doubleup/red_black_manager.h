@@ -83,4 +83,8 @@ private:
     void RefreshControls();
 
     std::string choices_;
+    // What the strip last drew, and into how many copies: it is logged when that changes, not
+    // at every flicker.
+    std::vector<std::string> drawnCards_;
+    std::size_t drawnCopies_ = 0;
 };

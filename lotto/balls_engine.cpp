@@ -4,14 +4,9 @@
 
 #include "lotto/selecter.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
-#include "profile/constants.h"
-#include "profile/credits.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
-#include "table/level_display.h"
 #include "table/shrink.h"
-#include "table/table_parts.h"
 
 namespace {
 
@@ -76,8 +71,6 @@ Vec3 LocalIn(const GameObject& from, Vec3 local, const GameObject& to) {
     return world;
 }
 
-constexpr std::string_view kHistoryGame = "lotto";
-
 // The draw position (1-based) that brought the last of the picks, or 0.
 std::size_t SixthHit(const LottoGame& game) {
     std::size_t hits = 0;
@@ -102,7 +95,7 @@ void BallsEngine::OnEnable() {
 
 void BallsEngine::OnDisable() {
     // Leaving does not undo a decided draw: it is paid as its last flight would have paid it.
-    if (draw_) SettleDraw(false);
+    if (drawing_) SettleDraw(false);
     DestroyAllBalls();
     UpdatePickedBallsInfo();
     StopAllSequences();
@@ -115,7 +108,7 @@ void BallsEngine::Update() {
 
 void BallsEngine::ResetGame() {
     StopAllSequences();
-    if (draw_) SettleDraw(false);
+    if (drawing_) SettleDraw(false);
     if (pickingPanel) pickingPanel->SetActive(true);
     if (resultPanel) resultPanel->SetActive(false);
     if (errorLabel) errorLabel->text.clear();
@@ -160,17 +153,17 @@ void BallsEngine::InitGame() {
         }
         grid_.emplace_back(&ball);
     }
-    RollFromShown(totalWon.get(), 0);
+    RollFromShown(WonLabel(), 0);
     UpdateInterfaceData();
     SetBetButtons(true);
 }
 
 bool BallsEngine::ShowingResult() const {
-    return !draw_ && resultPanel && resultPanel->activeSelf();
+    return !drawing_ && resultPanel && resultPanel->activeSelf();
 }
 
 bool BallsEngine::AcceptsPlay() const {
-    if (draw_ || !lottoGame || !lottoGame->RandomBalls.empty()) return false;
+    if (drawing_ || !lottoGame || !lottoGame->RandomBalls.empty()) return false;
     if (!gameObject().activeInHierarchy() || (pickingPanel && !pickingPanel->activeSelf()))
         return false;
     User& user = User::GetInstance();
@@ -181,7 +174,7 @@ bool BallsEngine::AcceptsPlay() const {
 
 void BallsEngine::PlayLotto() {
     // One draw per game: a new one needs NEW GAME or REPLAY first.
-    if (draw_ || !lottoGame || !lottoGame->RandomBalls.empty()) return;
+    if (drawing_ || !lottoGame || !lottoGame->RandomBalls.empty()) return;
     User& user = User::GetInstance();
     // A draw that cannot be saved must not be played.
     if (user.SaveFailed()) return;
@@ -198,33 +191,19 @@ void BallsEngine::PlayLotto() {
         }
         return;
     }
-    Draw draw;
-    draw.stake = stake;
-    const std::int32_t rewardBefore = user.AmountLevel();
-    {
-        // Stake and outcome land together: a crash during the flights pays the prize at the
-        // next start (User::RecoverPendingWin), once.
-        platform::PreferencesTransaction transaction(user.Store());
-        user.AddBudget(-static_cast<std::int64_t>(stake));
+    // Stake and outcome land together: a crash during the flights pays the prize, with its
+    // experience and a level reward it raised, at the next start, once.
+    const bool saved = round_.Open(stake, [&] {
         // Before the experience, so the level bar does not tell the outcome early.
         UpdateInterfaceData();
         lottoGame->GenerateRandomBalls();
         // Priced now, on the bet just staked: a bet changed during the flights changes nothing.
-        draw.win = lottoGame->Win();
-        // The flag tells of this draw's level only; an older one was paid when it was raised.
-        user.SetLevelUp(false);
-        if (draw.win > 0) user.AddTotalExperience(draw.win / Constants::EXPFACTOR);
-        draw.levelUp = user.LevelUp();
-        draw.levelReward = draw.levelUp ? user.AmountLevel() : 0;
-        user.SetPendingWin(SaturatingAdd(draw.win, draw.levelReward, "pending win"));
         const std::size_t sixth = SixthHit(*lottoGame);
-        draw.outcome = sixth == 0 ? "no hit" : "all six by ball " + std::to_string(sixth);
-        // What the history says of this draw if a crash leaves its prize to the next start.
-        user.SetPendingRound(kHistoryGame, draw.stake, draw.win, draw.outcome);
-    }
-    if (user.SaveFailed()) {
+        return Round::Drawn{lottoGame->Win(),
+                            sixth == 0 ? "no hit" : "all six by ball " + std::to_string(sixth)};
+    });
+    if (!saved) {
         // The save undid the stake and the draw: the picks stay for a play that can be kept.
-        user.SetAmountLevel(rewardBefore);
         auto fresh = std::make_unique<LottoGame>(kBalls, kPicks, kDraws);
         fresh->PickedBalls = lottoGame->PickedBalls;
         lottoGame = std::move(fresh);
@@ -236,10 +215,10 @@ void BallsEngine::PlayLotto() {
     if (playground) playground->SetActive(true);
     if (errorLabel) errorLabel->text.clear();
     lastPicks_ = lottoGame->PickedBalls;
-    draw_ = draw;
+    drawing_ = true;
     UpdatePlayButton();
-    platform::Log("draw: stake ", draw.stake, " won ", draw.win);
-    if (draw.levelUp) platform::Log("level-up: reward ", draw.levelReward);
+    platform::Log("draw: stake ", round_.Stake(), " won ", round_.Win());
+    if (round_.LevelUp()) platform::Log("level-up: reward ", round_.LevelReward());
     SetBetButtons(false);
 
     index = 0;
@@ -324,55 +303,45 @@ void BallsEngine::PlayGoodBallSound(std::string_view number) {
 
 platform::Sequence BallsEngine::ShowFinalResult() {
     co_await platform::Wait(kResultDelay);
-    if (draw_) SettleDraw(true);
+    if (drawing_) SettleDraw(true);
 }
 
 void BallsEngine::SettleDraw(bool shown) {
-    const Draw draw = *draw_;
-    draw_.reset();
-    User& user = User::GetInstance();
-    {
-        // The credit and the cleared pending win land together: paid exactly once.
-        platform::PreferencesTransaction transaction(user.Store());
-        user.AddBudget(static_cast<std::int64_t>(draw.win) + draw.levelReward);
-        user.SetPendingWin(0);
-        if (draw.levelUp) {
-            // The reward is paid as the popup shows it; the flag is spent with it.
-            user.SetAmountLevel(0);
-            user.SetLevelUp(false);
-        }
-        user.RecordRound(kHistoryGame, draw.stake, draw.win, draw.outcome);
-    }
+    drawing_ = false;
+    // The credit (with the reward the popup shows) and the cleared pending win land together:
+    // paid exactly once.
+    round_.Settle();
+    const std::int32_t win = round_.Win();
+    const std::int32_t levelReward = round_.LevelUp() ? round_.LevelReward() : 0;
     SetBetButtons(true);
     if (!shown) {
-        platform::Log("lotto table: hidden mid-draw; credited its win of ", draw.win,
-                      " and a level reward of ", draw.levelReward);
+        platform::Log("lotto table: hidden mid-draw; credited its win of ", win,
+                      " and a level reward of ", levelReward);
         return;
     }
-    if (draw.win <= 0) {
+    if (win <= 0) {
         if (tryAgain) tryAgain->SetActive(true);
         PlaySound(loseSound);
     } else {
         if (youWin) youWin->SetActive(true);
         PlaySound(winSound);
-        if (draw.levelUp) {
-            platform::Log(draw.levelReward);
-            if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
-            if (reward) reward->text = std::to_string(draw.levelReward);
+        if (round_.LevelUp()) {
+            platform::Log(levelReward);
+            if (topBar) topBar->ShowLevelUp(levelReward);
         }
     }
-    RollFromShown(totalWon.get(), draw.win);
+    RollFromShown(WonLabel(), win);
     UpdateInterfaceData();
     if (resultPanel) resultPanel->SetActive(true);
 }
 
 void BallsEngine::NewGame() {
-    if (draw_) return;
+    if (drawing_) return;
     ResetGame();
 }
 
 void BallsEngine::Replay() {
-    if (draw_) return;
+    if (drawing_) return;
     const std::vector<std::int32_t> picks = lastPicks_;
     ResetGame();
     for (const std::int32_t number : picks) {
@@ -402,15 +371,11 @@ void BallsEngine::ShowUnpicked(std::int32_t number) {
 }
 
 void BallsEngine::IncreaseBet() {
-    if (draw_) return;  // the stake of a running draw is taken; the bet waits for the next
-    User::GetInstance().IncreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->IncreaseBet();
 }
 
 void BallsEngine::DecreaseBet() {
-    if (draw_) return;
-    User::GetInstance().DecreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->DecreaseBet();
 }
 
 void BallsEngine::ClickAction() {
@@ -437,32 +402,23 @@ void BallsEngine::UpdatePickedBallsInfo() {
 }
 
 void BallsEngine::UpdateInterfaceData() {
-    User& user = User::GetInstance();
-    RollFromShown(budget.get(), user.Budget());
-    RollFromShown(currentBet.get(), user.CurrentBet());
-    UpdateLevelInfo();
-    UpdatePlayButton();
+    if (topBar) topBar->UpdateInterfaceData();
 }
 
 void BallsEngine::UpdateTopBar() {
-    RollFromShown(budget.get(), User::GetInstance().Budget());
-    UpdateLevelInfo();
-    UpdatePlayButton();
+    if (topBar) topBar->UpdateTopBar();
 }
 
 void BallsEngine::UpdatePlayButton() {
-    User& user = User::GetInstance();
-    const bool refused = !draw_ && user.Budget() < user.CurrentBet();
-    if (playButton) playButton->normalColor = refused ? playButton->disabledColor : kPicked;
-    if (playHint) playHint->SetActive(refused);
+    if (topBar) topBar->UpdateButtons();
 }
 
 void BallsEngine::UpdateLevelInfo() {
-    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+    if (topBar) topBar->UpdateLevelInfo();
 }
 
 void BallsEngine::ClosePopUp() {
-    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
+    if (topBar) topBar->ClosePopUp();
 }
 
 void BallsEngine::DestroyAllBalls() {
@@ -491,7 +447,5 @@ const platform::Sprite& BallsEngine::BallSprite(std::int32_t number) const {
 }
 
 void BallsEngine::SetBetButtons(bool interactable) {
-    for (const auto& button : {betUpButton, betDownButton}) {
-        if (button) button->interactable = interactable;
-    }
+    if (topBar) topBar->SetBetButtons(interactable);
 }

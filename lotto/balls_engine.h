@@ -2,16 +2,15 @@
 // the stake, draws the 35 numbers, brings the drawn balls onto the playground one every
 // `waitTime` seconds with their prize labels, and pays the draw.
 //
-// The draw is decided at the play: one transaction takes the stake and stores the prize (with
-// its experience and any level reward) as the pending win; the flights only show it. The
-// payout's transaction credits it and clears the pending win, however the draw ends: its last
-// flight, the table being hidden, or (through User::RecoverPendingWin) a crash.
+// The draw is decided at the play: its round (profile/round.h) takes the stake and stores the
+// prize (with its experience and any level reward) as the pending win; the flights only show
+// it. The payout credits it and clears the pending win, however the draw ends: its last
+// flight, the table being hidden, or (through the recovery at start) a crash.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +22,10 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
-#include "table/top_bar_owner.h"
+#include "profile/round.h"
+#include "table/top_bar.h"
 
-class BallsEngine : public platform::Component, public TopBarOwner {
+class BallsEngine : public platform::Component, public TableRound {
 public:
     static constexpr std::string_view kName = "BallEngine";
     static constexpr std::string_view kTag = "Player";
@@ -39,15 +39,6 @@ public:
     static constexpr float kResultDelay = 2;  // after the last ball starts, not waitTime
     static constexpr float kGridScale = 1.5f;
 
-    // The draw decided at the play, until it is paid.
-    struct Draw {
-        std::int32_t stake = 0;
-        std::int32_t win = 0;
-        std::int32_t levelReward = 0;
-        bool levelUp = false;
-        std::string outcome;  // the draw that brought the sixth pick, or "no hit"
-    };
-
     void OnEnable() override;   // the table is shown: a fresh game
     void OnDisable() override;  // the table is hidden: a running draw is paid, the balls go
     void Update() override;     // redraws the pick slots
@@ -58,16 +49,19 @@ public:
     // After a draw: a fresh game, or one with the same six picks already chosen.
     void NewGame();
     void Replay();
-    void IncreaseBet();
-    void DecreaseBet();
     void ClickAction();
     void PlayGoodBallSound(std::string_view number);
     void UpdatePickedBallsInfo();
+    // The top bar's operations, carried out by the table's TopBar; the bet waits while a draw
+    // runs.
+    void IncreaseBet();
+    void DecreaseBet();
     void UpdateInterfaceData();
-    // Credits that arrived from outside a draw (a purchase, a bonus): budget and level again.
-    void UpdateTopBar() override;
+    void UpdateTopBar();
     void UpdateLevelInfo();
     void ClosePopUp();
+    bool RoundRunning() const override { return Drawing(); }
+    bool BetLocked() const override { return Drawing(); }
     void DestroyAllBalls();
     void DestroyAllText();
 
@@ -77,12 +71,11 @@ public:
     void ShowUnpicked(std::int32_t number);
 
     // A draw is decided and not yet paid.
-    bool Drawing() const { return draw_.has_value(); }
+    bool Drawing() const { return drawing_; }
     // The draw has been shown and paid; NEW GAME and REPLAY wait.
     bool ShowingResult() const;
     // A press on the play button would start a draw now.
     bool AcceptsPlay() const;
-    const std::optional<Draw>& draw() const { return draw_; }
     const std::vector<std::int32_t>& lastPicks() const { return lastPicks_; }
     // The grid ball showing `number` (none once the grid is gone).
     platform::GameObject* GridBall(std::int32_t number) const;
@@ -102,13 +95,7 @@ public:
     platform::Ref<platform::GameObject> resultPanel;  // NEW GAME and REPLAY
     platform::Ref<platform::Text> chooseLabel;
     platform::Ref<platform::Text> errorLabel;
-    platform::Ref<platform::Text> budget;
-    platform::Ref<platform::Text> currentBet;
-    platform::Ref<platform::Text> totalWon;
-    platform::Ref<platform::Text> currentLevel;
-    platform::Ref<platform::Image> levelBar;
-    platform::Ref<platform::GameObject> level_up_popup;
-    platform::Ref<platform::Text> reward;
+    platform::Ref<TopBar> topBar;  // counters, level display, level-up popup, bet buttons
     platform::Ref<platform::GameObject> tryAgain;
     platform::Ref<platform::GameObject> youWin;
     std::array<platform::Ref<platform::Image>, kSlots> pickSlotImages;
@@ -121,9 +108,6 @@ public:
     platform::AudioClip clickSound;
     platform::Ref<platform::AudioPlayer> audioSource;
     platform::Ref<platform::Button> playButton;
-    platform::Ref<platform::GameObject> playHint;  // shown while the budget cannot cover the bet
-    platform::Ref<platform::Button> betUpButton;
-    platform::Ref<platform::Button> betDownButton;
     platform::Ref<platform::Button> newGameButton;
     platform::Ref<platform::Button> replayButton;
 
@@ -138,11 +122,14 @@ private:
     void PlaySound(const platform::AudioClip& clip);
     const platform::Sprite& BallSprite(std::int32_t number) const;
     void SetBetButtons(bool interactable);
-    // PLAY dims, and the hint shows, while the budget cannot cover the bet (a look only: a
-    // press is weighed against the budget as it is then).
+    // PLAY's look, with the hint and GET CREDITS.
     void UpdatePlayButton();
+    platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
 
-    std::optional<Draw> draw_;
+    // The last draw in the save; its outcome tells the draw that brought the sixth pick, or
+    // "no hit".
+    Round round_{Round::Game::Lotto};
+    bool drawing_ = false;  // its flights run and it is not yet paid
     std::vector<std::int32_t> lastPicks_;
     std::vector<platform::Ref<platform::GameObject>> grid_;  // by number - 1
 };

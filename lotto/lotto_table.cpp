@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "table/history_page.h"
 #include "table/table_parts.h"
+#include "table/top_bar.h"
 #include "table/ui_parts.h"
 
 namespace {
@@ -37,7 +38,6 @@ constexpr float kBallSize = 92;
 constexpr float kBottomRowY = -465;
 constexpr Color kNumberInk{0.10f, 0.10f, 0.13f, 1};
 constexpr Color kErrorRed{1.0f, 0.36f, 0.32f, 1};
-constexpr Color kWarning{1.0f, 0.62f, 0.45f, 1.0f};
 
 GameObject& BuildBall(Scene& scene, GameObject* parent) {
     GameObject& ball = scene.CreateObject(std::string(kLottoBallPrefab), parent);
@@ -125,21 +125,8 @@ void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
 void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
     Ref<BallsEngine> table(&engine);
     GameObject& row = Node(scene, screen, "BottomRow", {0, kBottomRowY});
-    engine.betDownButton = &PictureButton(scene, row, "BetDownButton", "Images/UI/button_bet_down",
-                                          {-620, 0}, {120, 120}, [table] {
-                                              if (table) table->DecreaseBet();
-                                          });
-    Label(scene, row, "BetButtonsCaption", "BET", {-500, 0}, {140, 60}, 36, table_ui::kCaption);
-    engine.betUpButton = &PictureButton(scene, row, "BetUpButton", "Images/UI/button_bet_up",
-                                        {-380, 0}, {120, 120}, [table] {
-                                            if (table) table->IncreaseBet();
-                                        });
-    // Over the bet buttons it points at; shown while PLAY is refused.
-    platform::Text& hint = Label(scene, row, "PlayHint", "Not enough credits \u2014 lower the bet",
-                                 {-500, 82}, {600, 40}, 28, kWarning);
-    hint.shrinkToFit = true;
-    hint.gameObject().SetActive(false);
-    engine.playHint = &hint.gameObject();
+    // The hint stands over the bet buttons it points at; shown while PLAY is refused.
+    table_ui::BuildBetButtons(scene, row, *engine.topBar, "PlayHint", {-500, 82, 120});
 
     GameObject& result = Node(scene, screen, "ResultPanel", {0, kBottomRowY});
     engine.newGameButton =
@@ -175,7 +162,7 @@ void AddClicks(Scene& scene, GameObject& screen, GameObject& engineObject) {
     table_ui::AddClicks(screen, click,
                         {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName,
                          kReplayButtonName, "PopupCloseButton", "HistoryButton", "HistoryNext",
-                         "HistoryPrevious", "HistoryCloseButton"});
+                         "HistoryPrevious", "HistoryCloseButton", "GetCreditsButton"});
 }
 
 void LoadArt(Scene& scene, BallsEngine& engine) {
@@ -212,14 +199,15 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     engine.audioSource = &engineObject.AddComponent<platform::AudioPlayer>();
     LoadArt(scene, engine);
 
-    table_ui::BuildTopBarFor(scene, screen, engine);
-
     BuildPlayground(scene, screen, engine);
     BuildPickingPanel(scene, screen, engine);
     BuildPickSlots(scene, screen, engine);
+    // Over the balls, so that the save's warning banner under it covers the table too.
+    engine.topBar = &table_ui::BuildTopBar(scene, screen, engine);
     BuildBottomRow(scene, screen, engine);
     BuildResults(scene, screen, engine);
-    table_ui::BuildLevelUpPopupFor(scene, screen, engine);
+    table_ui::BuildLevelUpPopup(scene, screen, *engine.topBar);
+    engine.topBar->mainButtons = {engine.playButton};
     // Where the slot table has its own, right of the play buttons; the page opens over all.
     table_ui::BuildHistory(scene, screen, screen, {680, -410});
     AddClicks(scene, screen, engineObject);

@@ -54,6 +54,17 @@ public:
     virtual RewardedVideo& Rewarded() = 0;
 };
 
+// The banner as the main menu sees it: shown while the menu is open, hidden while a game is.
+// The ads manager implements it over the ads service.
+class BannerAds {
+public:
+    BannerAds() = default;
+    BannerAds(const BannerAds&) = delete;
+    BannerAds& operator=(const BannerAds&) = delete;
+    virtual ~BannerAds() = default;
+    virtual void SetBanner(bool mode) = 0;  // show (true) or hide (false)
+};
+
 // Opens a web page in the system's browser; false when that could not be started.
 using UrlOpener = std::function<bool(const std::string& url)>;
 

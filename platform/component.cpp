@@ -1,9 +1,9 @@
 #include "platform/component.h"
 
 #include "platform/game_object.h"
+#include "platform/internal/timers.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "platform/timers.h"
 
 namespace platform {
 

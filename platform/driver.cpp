@@ -1,5 +1,7 @@
 #include "platform/driver.h"
 
+#include <utility>
+
 #include "platform/audio.h"
 #include "platform/scene.h"
 
@@ -29,6 +31,7 @@ bool GameLoop::RunFrame() {
 
 void GameLoop::Close() {
     if (!open_) return;
+    if (beforeClose_) std::exchange(beforeClose_, nullptr)(*scene_);
     open_ = false;
     scene_->audio().SetBackend(nullptr);
     driver_.Close();

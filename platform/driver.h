@@ -49,6 +49,9 @@ public:
     // Input, Advance, Present, EndFrame. False (and the driver closed) once the game is over.
     bool RunFrame();
     Scene& scene() { return *scene_; }
+    // Called once, just before the loop closes the driver (the player quit, or the loop
+    // ends): the last frame is still the one drawn and the driver can still draw.
+    void SetBeforeClose(std::function<void(Scene&)> hook) { beforeClose_ = std::move(hook); }
 
 private:
     void Close();
@@ -56,6 +59,7 @@ private:
     Driver& driver_;
     std::unique_ptr<Scene> scene_;
     bool open_ = false;
+    std::function<void(Scene&)> beforeClose_;
 };
 
 }  // namespace platform

@@ -6,12 +6,12 @@ add_library(platform_engine
   ${CMAKE_CURRENT_LIST_DIR}/component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/driver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_object.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pointer_router.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/internal/pointer_router.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_rect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/service_queue.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/timers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/internal/timers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui.cpp)
 target_link_libraries(platform_engine PUBLIC platform_core)
 # Where Resources looks by default: the generated assets of this build, and the repository's

@@ -25,8 +25,9 @@ public:
 
 // One entry of a loaded board.
 struct LeaderboardScore {
+    static constexpr std::int32_t kNoRank = 0;
     std::string userId;
-    std::int32_t rank = 0;  // 1 for the best
+    std::int32_t rank = kNoRank;  // 1 for the best; kNoRank where the board ranks no one
     std::int64_t value = 0;
 };
 

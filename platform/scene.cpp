@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/audio.h"
+#include "platform/internal/pointer_router.h"
+#include "platform/internal/timers.h"
 #include "platform/log.h"
-#include "platform/pointer_router.h"
 #include "platform/resources.h"
-#include "platform/timers.h"
 #include "platform/ui.h"
 
 namespace platform {

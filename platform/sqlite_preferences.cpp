@@ -12,7 +12,9 @@
 #include <set>
 #include <system_error>
 
+#include "platform/internal/save_lock.h"
 #include "platform/log.h"
+#include "platform/sqlite_check.h"
 #include "platform/system_reason.h"
 
 namespace platform {
@@ -46,17 +48,24 @@ std::string Timestamp() {
     return text;
 }
 
+// A name beside the store that no file has yet: where a damaged save is kept.
+std::string AsideName(const std::string& path) {
+    std::error_code error;
+    std::string target = path + ".damaged-" + Timestamp();
+    for (int n = 2; std::filesystem::exists(target, error); ++n)
+        target = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
+    return target;
+}
+
 // Moves the store and its journal files aside; returns the new name of the store file.
 std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
-    std::string target = path + ".damaged-" + Timestamp();
-    for (int n = 2; fs::exists(target); ++n)
-        target = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
     std::error_code error;
+    std::string target = AsideName(path);
     fs::rename(path, target, error);
     if (error) return {};
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path + suffix)) fs::rename(path + suffix, target + suffix, error);
+        if (fs::exists(path + suffix, error)) fs::rename(path + suffix, target + suffix, error);
     }
     return target;
 }
@@ -153,6 +162,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     if (store->Load(reason) == LoadResult::Ok) return store;
     return giveUp(reason);
 }
+
+SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {}
 
 SqlitePreferences::~SqlitePreferences() {
     Close();
@@ -253,17 +264,10 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
         }
     }
 
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check);
-    const bool checked = rc == SQLITE_ROW;
-    const auto* verdict = checked ? sqlite3_column_text(check, 0) : nullptr;
-    const bool healthy =
-        verdict != nullptr && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
-    sqlite3_finalize(check);
-    if (!checked) return Failure(rc, reason);
-    if (!healthy) {
-        reason = "integrity check failed";
+    const SqliteCheck check = CheckSqliteFile(db_);
+    if (!check.ran()) return Failure(check.code, reason);
+    if (!check.healthy()) {
+        reason = "integrity check failed: " + check.problem;
         return LoadResult::Damaged;
     }
 
@@ -356,6 +360,31 @@ SqlitePreferences::LoadResult SqlitePreferences::ReadRounds(std::string& reason)
     sqlite3_finalize(newest);
     if (rc != SQLITE_DONE) return Failure(rc, reason);
     return LoadResult::Ok;
+}
+
+std::string SqlitePreferences::KeepCopy(std::string& problem) {
+    std::string target = AsideName(path_);
+    // Made owner-only first, as the save is: VACUUM INTO fills an empty file.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        problem = SystemReason(errno);
+        return {};
+    }
+    ::close(fd);
+    sqlite3_stmt* copy = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &copy, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(copy, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(copy);
+    }
+    sqlite3_finalize(copy);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+        problem = WriteReason(db_, rc);
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+        return {};
+    }
+    return target;
 }
 
 void SqlitePreferences::AppendRound(const RoundRecord& round) {

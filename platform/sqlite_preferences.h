@@ -16,12 +16,13 @@
 #include <string>
 
 #include "platform/memory_preferences.h"
-#include "platform/save_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
+
+class SaveLock;
 
 class SqlitePreferences final : public MemoryPreferences {
 public:
@@ -55,11 +56,15 @@ public:
     const std::string& SetAsidePath() const { return setAside_; }
     // Why it was moved: "damaged" or "another program's database".
     const std::string& SetAsideReason() const { return setAsideReason_; }
+    // Copies the save as it is now, whole, beside it under the name a damaged save is kept by,
+    // before a damaged value in it is replaced. Returns the copy's path, or "" with the reason
+    // in `problem`. Outside a transaction only.
+    std::string KeepCopy(std::string& problem);
 
 private:
     enum class LoadResult { Ok, Damaged, Foreign, Failed };
 
-    explicit SqlitePreferences(std::string path) : path_(std::move(path)) {}
+    explicit SqlitePreferences(std::string path);
     LoadResult Load(std::string& reason);
     LoadResult ReadRows(std::string& reason);
     LoadResult ReadRounds(std::string& reason);

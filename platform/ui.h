@@ -37,6 +37,8 @@ public:
     bool raycastTarget = false;  // labels let presses through to what is under them
     // A text wider than the label's rectangle is drawn smaller, so that it fits the width.
     bool shrinkToFit = false;
+    // Lines wider than the label's rectangle are broken at spaces (before any shrinking).
+    bool wrap = false;
 };
 
 // Shown while enabled.

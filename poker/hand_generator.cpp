@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "cards/card_vocabulary.h"
 #include "platform/log.h"
-#include "poker/card_vocabulary.h"
 
 namespace {
 

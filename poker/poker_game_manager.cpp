@@ -3,24 +3,24 @@
 #include <tuple>
 #include <utility>
 
+#include "cards/card_vocabulary.h"
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
-#include "poker/card_vocabulary.h"
 #include "poker/hand_kind.h"
 #include "profile/credits.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
 #include "table/flip.h"
-#include "table/level_display.h"
-#include "table/table_parts.h"
 
 namespace {
 
 constexpr platform::Vec3 kOverlayScale{0.75f, 0.75f, 1};
-constexpr std::string_view kHistoryGame = "poker";
+
+void LogDeal(const Round& hand) {
+    platform::Log("deal: stake ", hand.Stake(), " won ", hand.Win());
+}
 
 }  // namespace
 
@@ -38,24 +38,15 @@ void PokerGameManager::Update() {
     timePassed += time().deltaTime;
     if (bigWinDue_ && timePassed >= kCardsShownAfter) {
         bigWinDue_ = false;
-        if (bigWin && bigWin->Show(handValue, dealStake_)) return;
+        if (bigWin && bigWin->Show(handValue, hand_.Stake())) return;
     }
     if (timePassed > targetTime) {
         timerActive = false;
         timePassed = 0;
         if (handValue > 0) StartDoubleGame(handValue);
         canFlip = true;
-        UpdateDealButton();
+        if (topBar) topBar->UpdateButtons();
     }
-}
-
-void PokerGameManager::UpdateDealButton() {
-    constexpr platform::Color kBright{1, 1, 1, 1};
-    User& user = User::GetInstance();
-    const bool refused = canFlip && user.Budget() < user.CurrentBet();
-    // Only its look: a press is still weighed against the budget as it is then.
-    if (dealButton) dealButton->normalColor = refused ? dealButton->disabledColor : kBright;
-    if (dealHint) dealHint->SetActive(refused);
 }
 
 bool PokerGameManager::AcceptsDeal() const {
@@ -77,27 +68,29 @@ void PokerGameManager::Flip() {
     refusedForSave_ = false;
     if (!AcceptsDeal()) return;
     if (!handGenerator) handGenerator = std::make_unique<HandGenerator>();
-    RollFromShown(totalWon.get(), 0);
+    RollFromShown(WonLabel(), 0);
     UpdateInterfaceData();
-    canFlip = false;
-    {
-        // The stake, the drawn hand and its win land together: a crash before the collect
-        // pays the win, with its experience, at the next start.
-        platform::PreferencesTransaction transaction(user.Store());
-        dealStake_ = user.CurrentBet();
-        user.AddBudget(-static_cast<std::int64_t>(dealStake_));
-        std::tie(cards, patternID) = handGenerator->GenerateHandAndEvaluate();
-        handValue = PriceOfHand();
-        user.SetPokerPendingWin(handValue);
-        handOpen_ = handValue > 0;
-        bigWinDue_ = handOpen_;
-        if (handOpen_) {
-            // What the history says of this hand if a crash leaves its win to the next start.
-            user.SetPendingRound(kHistoryGame, dealStake_, handValue, HandOutcome({}));
-        } else {
-            SettleHand(0, "");
-        }
+    // The stake, the drawn hand and its win land together: a crash before the collect pays
+    // the win, with its experience, at the next start. A hand without a win ends here.
+    const std::int32_t stake = user.CurrentBet();
+    std::vector<std::pair<std::string, std::int32_t>> hand;
+    std::int32_t pattern = -1;
+    const bool saved = hand_.Open(stake, [&] {
+        std::tie(hand, pattern) = handGenerator->GenerateHandAndEvaluate();
+        const std::int32_t win = PriceOfHand(stake, pattern);
+        return Round::Drawn{win, HandOutcome(pattern, {}), win == 0};
+    });
+    if (!saved) {
+        // The save undid the stake and the draw: no hand is dealt.
+        UpdateInterfaceData();
+        return;
     }
+    canFlip = false;
+    cards = std::move(hand);
+    patternID = pattern;
+    handValue = hand_.Win();
+    bigWinDue_ = hand_.IsOpen();
+    if (!hand_.IsOpen()) LogDeal(hand_);
     platform::Log("cards = ", cards.size());
     for (const auto& [name, flag] : cards)
         platform::Log("card = (", name, ", ", flag, ")");
@@ -112,7 +105,7 @@ void PokerGameManager::Flip() {
 
 void PokerGameManager::Evaluate() {
     handValue = HandValue();
-    RollFromShown(totalWon.get(), handValue);
+    RollFromShown(WonLabel(), handValue);
     if (cardGame) {
         cardGame->PlaySound(handValue != 0 ? cardGame->winSound : cardGame->loseSound);
     }
@@ -127,14 +120,13 @@ std::int32_t PokerGameManager::HandValue() {
         if (cards[static_cast<std::size_t>(i)].second == 0) continue;
         if (platform::GameObject* glow = Highlight(i)) glow->SetActive(true);
     }
-    return PriceOfHand();
+    return PriceOfHand(hand_.Stake(), patternID);
 }
 
-std::int32_t PokerGameManager::PriceOfHand() const {
+std::int32_t PokerGameManager::PriceOfHand(std::int32_t stake, std::int32_t pattern) {
     // Priced on the stake taken at the deal: a bet changed during the pause changes nothing.
-    return SaturatingAdd(
-        0, static_cast<std::int64_t>(dealStake_) * HandGenerator::GetMoneyWon(patternID),
-        "hand value");
+    return SaturatingAdd(0, static_cast<std::int64_t>(stake) * HandGenerator::GetMoneyWon(pattern),
+                         "hand value");
 }
 
 void PokerGameManager::ShowHandLabel() {
@@ -145,7 +137,7 @@ void PokerGameManager::ShowHandLabel() {
         return;
     }
     handLabel->text = HandKindTitle(patternID) + "   " + std::to_string(multiplier) + " x " +
-                      std::to_string(dealStake_) + " = " + std::to_string(handValue);
+                      std::to_string(hand_.Stake()) + " = " + std::to_string(handValue);
 }
 
 void PokerGameManager::AssignImageToCard(int ID, bool spin) {
@@ -177,67 +169,53 @@ void PokerGameManager::StartDoubleGame(std::int32_t startBet) {
     redBlackManager = game;
 }
 
-void PokerGameManager::Finish(std::int32_t won) {
-    RollFromShown(totalWon.get(), won);
-    User& user = User::GetInstance();
-    std::int32_t levelReward = 0;
-    {
-        // Alone, or inside the red/black game's settling transaction.
-        platform::PreferencesTransaction transaction(user.Store());
-        // A level reached here pays its reward now, with the popup below, once.
-        levelReward = user.AddExperienceForWin(won);
-        const RedBlackManager* game = redBlack();
-        SettleHand(won, game != nullptr ? game->Choices() : std::string());
-    }
+void PokerGameManager::Finish(std::int32_t won, const Round::Alongside& alongside) {
+    RollFromShown(WonLabel(), won);
+    // The win, its experience and a level reward it reaches land together; the reward
+    // shows its popup below, once.
+    const RedBlackManager* game = redBlack();
+    const bool settled = hand_.Settle(
+        won, HandOutcome(patternID, game != nullptr ? game->Choices() : std::string()), alongside);
+    if (settled) LogDeal(hand_);
+    const std::int32_t levelReward = settled ? hand_.LevelReward() : 0;
     if (levelReward > 0) {
         platform::Log("level-up: reward ", levelReward);
-        if (reward) reward->text = std::to_string(levelReward);
-        if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
+        if (topBar) topBar->ShowLevelUp(levelReward);
     }
     UpdateInterfaceData();
-}
-
-void PokerGameManager::SettleHand(std::int32_t won, const std::string& choices) {
-    User& user = User::GetInstance();
-    user.SetPokerPendingWin(0);
-    user.RecordRound(kHistoryGame, dealStake_, won, HandOutcome(choices));
-    handOpen_ = false;
-    platform::Log("deal: stake ", dealStake_, " won ", won);
 }
 
 void PokerGameManager::CollectSound() {
     if (cardGame) cardGame->PlaySound(cardGame->collectSound);
 }
 
-std::string PokerGameManager::HandOutcome(const std::string& choices) const {
-    std::string outcome = HandKindName(patternID);
+std::string PokerGameManager::HandOutcome(std::int32_t pattern, const std::string& choices) {
+    std::string outcome = HandKindName(pattern);
     if (!choices.empty()) outcome += ", " + choices;
     return outcome;
 }
 
-void PokerGameManager::StakeChanged(std::int32_t stake) {
-    User& user = User::GetInstance();
-    user.SetPokerPendingWin(stake);
+void PokerGameManager::StakeChanged(std::int32_t stake, const Round::Alongside& alongside) {
     const RedBlackManager* game = redBlack();
-    user.SetPendingRound(kHistoryGame, dealStake_, stake,
-                         HandOutcome(game != nullptr ? game->Choices() : std::string()));
+    hand_.Raise(stake, HandOutcome(patternID, game != nullptr ? game->Choices() : std::string()),
+                alongside);
 }
 
 void PokerGameManager::OnDisable() {
     if (RedBlackManager* game = redBlack()) {
-        if (handOpen_) {
+        if (hand_.IsOpen()) {
             // The player confirmed leaving (or the game closed): the stake in play is lost.
             platform::Log("poker table: left with ", game->StakeInPlay(), " in play; it is lost");
-            User& user = User::GetInstance();
-            platform::PreferencesTransaction transaction(user.Store());
             const std::string& choices = game->Choices();
-            SettleHand(0, choices.empty() ? "left" : choices + ", left");
+            if (hand_.Forfeit(
+                    HandOutcome(patternID, choices.empty() ? "left" : choices + ", left")))
+                LogDeal(hand_);
         }
         scene().Destroy(game->gameObject());
         redBlackManager = nullptr;
     }
-    if (totalWon) totalWon->text = std::to_string(0);
-    RollCounter(totalWon.get(), 0, 0);
+    if (platform::Text* won = WonLabel()) won->text = std::to_string(0);
+    RollCounter(WonLabel(), 0, 0);
     // A hand whose pause still runs keeps the table: it opens its double-up when shown again.
     canFlip = !timerActive;
     for (int i = 0; i < kCards; ++i) {
@@ -251,12 +229,12 @@ void PokerGameManager::OnDisable() {
     if (confirmPanel) confirmPanel->Stay();
     StopAllSequences();
     UICleanUP(false);
-    platform::Log("ff");
+    platform::Log("poker table: hidden");
 }
 
 void PokerGameManager::UICleanUP(bool /*shrink: no effect on this table*/) {
     StopAllSequences();
-    if (totalWon) totalWon->text = std::to_string(0);
+    if (platform::Text* won = WonLabel()) won->text = std::to_string(0);
     if (RedBlackManager* game = redBlack()) scene().Destroy(*game);
 }
 
@@ -273,21 +251,15 @@ RedBlackManager* PokerGameManager::redBlack() const {
 }
 
 void PokerGameManager::UpdateInterfaceData() {
-    User& user = User::GetInstance();
-    RollFromShown(budget.get(), user.Budget());
-    RollFromShown(currentBet.get(), user.CurrentBet());
-    UpdateLevelInfo();
-    UpdateDealButton();
+    if (topBar) topBar->UpdateInterfaceData();
 }
 
 void PokerGameManager::UpdateTopBar() {
-    RollFromShown(budget.get(), User::GetInstance().Budget());
-    UpdateLevelInfo();
-    UpdateDealButton();
+    if (topBar) topBar->UpdateTopBar();
 }
 
 void PokerGameManager::UpdateLevelInfo() {
-    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+    if (topBar) topBar->UpdateLevelInfo();
 }
 
 void PokerGameManager::InitialiseCanvas() {
@@ -295,21 +267,15 @@ void PokerGameManager::InitialiseCanvas() {
 }
 
 void PokerGameManager::ClosePopUp() {
-    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
+    if (topBar) topBar->ClosePopUp();
 }
 
 void PokerGameManager::IncreaseBet() {
-    User::GetInstance().IncreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->IncreaseBet();
 }
 
 void PokerGameManager::DecreaseBet() {
-    User::GetInstance().DecreaseBet();
-    UpdateInterfaceData();
-}
-
-void PokerGameManager::AddCreditsWonFromLine(std::int32_t amount) {
-    User::GetInstance().AddBudget(amount);
+    if (topBar) topBar->DecreaseBet();
 }
 
 platform::Image* PokerGameManager::CardImage(int slot) const {

@@ -18,15 +18,16 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "poker/hand_generator.h"
+#include "profile/round.h"
 #include "table/confirm_panel.h"
-#include "table/top_bar_owner.h"
+#include "table/top_bar.h"
 
 class CardGame;
 class RedBlackManager;
 
 class BigWin;
 
-class PokerGameManager : public RedBlackTable, public TopBarOwner, public LeaveGuard {
+class PokerGameManager : public RedBlackTable, public TableRound, public LeaveGuard {
 public:
     static constexpr int kCards = 5;
     static constexpr float kPauseAfterWin = 2.5f;
@@ -41,21 +42,23 @@ public:
     void Flip();
     // True when a press of the deal button would deal now.
     bool AcceptsDeal() const;
+    // The top bar's operations, carried out by the table's TopBar.
     void IncreaseBet();
     void DecreaseBet();
     void UpdateInterfaceData() override;
-    void UpdateTopBar() override;
+    void UpdateTopBar();
     void UpdateLevelInfo();
     void InitialiseCanvas();
     void ClosePopUp();
-    void AddCreditsWonFromLine(std::int32_t amount);
+    // A deal is dealt and its pause runs: DEAL waits.
+    bool RoundRunning() const override { return !canFlip; }
     void Evaluate();
     std::int32_t HandValue();
     void AssignImageToCard(int ID, bool spin);
     void StartDoubleGame(std::int32_t startBet);
-    void Finish(std::int32_t won) override;
+    void Finish(std::int32_t won, const Round::Alongside& alongside) override;
     void CollectSound() override;
-    void StakeChanged(std::int32_t stake) override;
+    void StakeChanged(std::int32_t stake, const Round::Alongside& alongside) override;
     void UICleanUP(bool shrink);
     bool AllowLeave(std::function<void()> leave) override;
 
@@ -63,19 +66,12 @@ public:
     RedBlackManager* redBlack() const;
 
     // scene data
-    platform::Ref<platform::Text> currentBet;
-    platform::Ref<platform::Text> budget;
-    platform::Ref<platform::Text> totalWon;
-    platform::Ref<platform::Text> currentLevel;
-    platform::Ref<platform::Image> levelBar;
-    platform::Ref<platform::GameObject> level_up_popup;
-    platform::Ref<platform::Text> reward;
+    platform::Ref<TopBar> topBar;  // counters, level display, level-up popup, bet buttons
     std::array<platform::Ref<platform::Button>, kCards> cardButtons;
     std::string redBlackTemplate = "RedBlack";
     platform::Ref<CardGame> cardGame;  // its three sounds and its player
     platform::Ref<platform::Button> dealButton;
-    platform::Ref<platform::GameObject> dealHint;  // "Not enough credits - lower the bet"
-    platform::Ref<platform::Text> handLabel;       // the hand's name and what it pays
+    platform::Ref<platform::Text> handLabel;  // the hand's name and what it pays
     platform::Ref<ConfirmPanel> confirmPanel;
     platform::Ref<BigWin> bigWin;
 
@@ -92,17 +88,15 @@ public:
 private:
     platform::Image* CardImage(int slot) const;
     platform::GameObject* Highlight(int slot) const;
-    // Ends the current hand in the save: its history line and the "deal:" log line.
-    void SettleHand(std::int32_t won, const std::string& choices);
-    // What the history says of the hand: its name, then the red/black calls.
-    std::string HandOutcome(const std::string& choices) const;
+    // What the history says of a hand: its name, then the red/black calls.
+    static std::string HandOutcome(std::int32_t pattern, const std::string& choices);
     void ShowHandLabel();
-    // DEAL dims, with its hint, while the budget cannot cover the bet.
-    void UpdateDealButton();
-    std::int32_t PriceOfHand() const;
+    platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
+    static std::int32_t PriceOfHand(std::int32_t stake, std::int32_t pattern);
 
-    std::int32_t dealStake_ = 0;  // the bet taken at the deal; the hand is priced on it
-    bool handOpen_ = false;       // a winning hand not yet settled
-    bool bigWinDue_ = false;      // the hand's win is celebrated once its cards show
+    // The hand in the save: taken at the deal (the hand is priced on its stake), open while a
+    // win waits for its collect.
+    Round hand_{Round::Game::Poker};
+    bool bigWinDue_ = false;  // the hand's win is celebrated once its cards show
     bool refusedForSave_ = false;
 };

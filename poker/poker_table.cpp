@@ -14,6 +14,7 @@
 #include "table/flip.h"
 #include "table/history_page.h"
 #include "table/table_parts.h"
+#include "table/top_bar.h"
 #include "table/ui_parts.h"
 
 namespace {
@@ -144,11 +145,12 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
 void BuildBottomRow(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     Ref<PokerGameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
-    manager.dealHint = &table_ui::BuildBetButtons(scene, row, table, "DealHint");
+    table_ui::BuildBetButtons(scene, row, *manager.topBar, "DealHint");
     manager.dealButton = &PictureButton(scene, row, std::string(kDealButtonName),
                                         "Images/UI/button_deal", {0, 0}, {360, 166}, [table] {
                                             if (table) table->Flip();
                                         });
+    manager.topBar->mainButtons = {manager.dealButton};
 }
 
 void BuildSounds(Scene& scene, GameObject& managerObject, PokerGameManager& manager) {
@@ -179,12 +181,12 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     auto& manager = managerObject.AddComponent<PokerGameManager>();
     BuildSounds(scene, managerObject, manager);
 
-    table_ui::BuildTopBarFor(scene, screen, manager);
+    manager.topBar = &table_ui::BuildTopBar(scene, screen, manager);
 
     BuildCards(scene, screen, manager);
     BuildPays(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
-    table_ui::BuildLevelUpPopupFor(scene, screen, manager);
+    table_ui::BuildLevelUpPopup(scene, screen, *manager.topBar);
     // Where the other tables have theirs; the page opens over the whole table, and a big win
     // over both.
     table_ui::BuildHistory(scene, screen, screen, {680, -410});
@@ -196,6 +198,6 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     table_ui::AddClicks(screen, click,
                         {"BetDownButton", "BetUpButton", kDealButtonName, "PopupCloseButton",
                          "ConfirmLeaveButton", "ConfirmStayButton", "HistoryButton", "HistoryNext",
-                         "HistoryPrevious", "HistoryCloseButton"});
+                         "HistoryPrevious", "HistoryCloseButton", "GetCreditsButton"});
     return screen;
 }

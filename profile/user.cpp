@@ -11,6 +11,7 @@
 #include "profile/constants.h"
 #include "profile/credits.h"
 #include "profile/date_text.h"
+#include "profile/round.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ User::User(platform::Preferences& store, platform::Leaderboard* leaderboard)
     platform::PreferencesTransaction first(store_);
     SetUserId("1");
     SetName("Zorbalin");
-    SetBudget(2000);
+    SetBudget(kFirstRunBudget);
     SetTotalMoneyIn(0);
     SetRealMoneyIn(0);
     SetFreeSpins(0);
@@ -284,7 +285,8 @@ bool User::HasPendingRound() const {
     return store_.HasKey(kPendingRoundKey) || store_.HasKey(kPokerPendingRoundKey);
 }
 
-void User::RecoverPendingRound(std::string_view key) {
+void User::RecoverPendingRound(std::string_view game) {
+    const std::string_view key = PendingRoundKey(game);
     if (!store_.HasKey(key)) return;
     const std::string record = store_.GetString(key);
     if (const std::optional<PendingRound> round = ParsePendingRound(record)) {
@@ -304,38 +306,8 @@ void User::SetPokerPendingWin(std::int32_t value) {
     store_.SetInt("PokerPendingWin", value);
 }
 
-std::int32_t User::AddExperienceForWin(std::int32_t credits) {
-    const std::int32_t levelBefore = Level();
-    AddTotalExperience(credits / Constants::EXPFACTOR);
-    if (Level() <= levelBefore) return 0;
-    const std::int32_t reward = _amountLevel;
-    _amountLevel = 0;
-    AddBudget(reward);
-    SetLevelUp(false);
-    return reward;
-}
-
 std::int32_t User::RecoverPendingWin() {
-    const std::int32_t pending = std::max(PendingWin(), 0);
-    const std::int32_t poker = std::max(PokerPendingWin(), 0);
-    if (pending == 0 && poker == 0 && !HasPendingRound()) return 0;
-    platform::PreferencesTransaction once(store_);
-    if (pending > 0) {
-        AddBudget(pending);
-        SetPendingWin(0);
-        platform::Log("profile: credited ", pending, " won before the last exit but not yet paid");
-    }
-    RecoverPendingRound(kPendingRoundKey);
-    if (poker > 0) {
-        AddBudget(poker);
-        SetPokerPendingWin(0);
-        const std::int32_t reward = AddExperienceForWin(poker);
-        platform::Log("profile: credited the poker win of ", poker,
-                      " not yet paid before the last exit, with its experience");
-        if (reward > 0) platform::Log("level-up: reward ", reward);
-    }
-    RecoverPendingRound(kPokerPendingRoundKey);
-    return SaturatingAdd(pending, poker, "recovered credits");
+    return Round::RecoverAtStart(*this);
 }
 
 bool User::LevelUp() {
@@ -364,18 +336,23 @@ std::int32_t User::StoredBetIndex() {
 }
 
 std::int32_t User::CurrentBet() {
-    if (platform::LogSink::Enabled()) platform::Log("currentBet= ", _currentBet);
     return BetLevels[static_cast<std::size_t>(StoredBetIndex())];
 }
 
 void User::IncreaseBet() {
     _currentBet = StoredBetIndex();
-    if (_currentBet < kTopBetIndex) store_.SetInt(kBetKey, ++_currentBet);
+    if (_currentBet < kTopBetIndex) {
+        store_.SetInt(kBetKey, ++_currentBet);
+        platform::Log("bet: raised to ", BetLevels[static_cast<std::size_t>(_currentBet)]);
+    }
 }
 
 void User::DecreaseBet() {
     _currentBet = StoredBetIndex();
-    if (_currentBet > 0) store_.SetInt(kBetKey, --_currentBet);
+    if (_currentBet > 0) {
+        store_.SetInt(kBetKey, --_currentBet);
+        platform::Log("bet: lowered to ", BetLevels[static_cast<std::size_t>(_currentBet)]);
+    }
 }
 
 std::int32_t User::getOldExpTreshHold(std::int32_t level) {

@@ -33,6 +33,8 @@ public:
     User& operator=(const User&) = delete;
 
     static constexpr std::array<std::int32_t, 7> BetLevels{50, 100, 200, 300, 400, 500, 1000};
+    // The budget of a new profile, and of one whose stored budget could not be read.
+    static constexpr std::int32_t kFirstRunBudget = 2000;
 
     std::string UserId() const;
     void SetUserId(std::string_view value);
@@ -86,20 +88,15 @@ public:
     // must not overwrite it.
     std::int32_t PokerPendingWin() const;
     void SetPokerPendingWin(std::int32_t value);
-    // At start: pays what a crash left pending into the budget, once: the slot's pending win,
-    // and the poker hand's with its experience (and the reward of a level it raises). Returns
-    // the credits paid. Each unfinished round is written to the history with the credit it
-    // brought.
+    // At start: pays what a crash left pending into the budget, once (the round ledger's
+    // Round::RecoverAtStart). Returns the credits paid.
     std::int32_t RecoverPendingWin();
-    // Adds `credits` / EXPFACTOR experience; when that raises the level, pays the reward into
-    // the budget and clears the level-up flag (the caller shows the popup). Returns the reward
-    // paid, 0 when the level stayed.
-    std::int32_t AddExperienceForWin(std::int32_t credits);
 
     // What the history will say of the round now in play (its outcome is drawn, the stake
-    // taken): write it in the same transaction as the stake and the pending win, and again
-    // when the win on offer changes (a gamble's bank). RecordRound settles it; after a crash,
-    // RecoverPendingWin writes it. A poker hand's round is kept apart, as its pending win is.
+    // taken): the round ledger (profile/round.h) writes it with the stake and the pending win,
+    // and again when the win on offer changes (a gamble's bank). RecordRound settles it; after
+    // a crash, RecoverPendingWin writes it. A poker hand's round is kept apart, as its pending
+    // win is.
     void SetPendingRound(std::string_view game, std::int64_t stake, std::int64_t win,
                          std::string_view outcome);
     bool HasPendingRound() const;
@@ -118,18 +115,23 @@ public:
     bool SaveFailed() const { return !store_.WriteError().empty(); }
 
 private:
+    // The round ledger keeps this profile's memory (the reward not yet shown, the session's
+    // tally) in step with the save, and writes the rows of unfinished rounds at start.
+    friend class Round;
+
     User(platform::Preferences& store, platform::Leaderboard* leaderboard);
     void SetLevel(std::int32_t value);
     std::int32_t StoredBetIndex();
     void AppendRound(std::string_view game, std::int64_t stake, std::int64_t win,
                      std::string_view outcome);
-    // Writes the history row of the unfinished round kept under `key`, if any, and drops it.
-    void RecoverPendingRound(std::string_view key);
+    // Writes the history row of the unfinished round kept beside `game`'s pending win, if
+    // any, and drops it.
+    void RecoverPendingRound(std::string_view game);
 
     platform::Preferences& store_;
     platform::Leaderboard* leaderboard_;
     std::int32_t _amountLevel = 0;
     SessionTally session_;
-    // Cached bet index; it only feeds the "currentBet= " log line.
+    // The bet index last read or set.
     static thread_local std::int32_t _currentBet;
 };

@@ -12,11 +12,10 @@
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "services/ads.h"
 
 class MainMenuManager;
 
-class AdManager : public platform::Component, public services::BannerAds {
+class AdManager : public platform::Component, public platform::BannerAds {
 public:
     static constexpr std::int32_t kVideoReward = 1000;
 
@@ -40,6 +39,8 @@ public:
     void RequestRewarded();
     void SetBanner(bool mode) override;
     void ShowRewarded();
+    // A video is loaded: ShowRewarded would play it now.
+    bool VideoReady() const { return rewardBasedVideo != nullptr && rewardBasedVideo->IsLoaded(); }
     void HandleRewardBasedVideoRewarded(std::string_view type, double amount);
 
 private:

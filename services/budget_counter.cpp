@@ -6,3 +6,7 @@
 void BudgetCounter::UpdateTopBar() {
     RollFromShown(budget.get(), User::GetInstance().Budget());
 }
+
+void BudgetCounter::Show() {
+    ShowCounter(budget.get(), User::GetInstance().Budget());
+}

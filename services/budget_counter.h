@@ -1,5 +1,5 @@
-// The menu's credits box: rolls to the budget each time the menu shows and whenever credits
-// arrive from outside a round (a purchase, a video, a bonus).
+// The menu's credits box: shows the budget at once each time the menu shows, and rolls to it
+// whenever credits arrive from outside a round (a purchase, a video, a bonus).
 #pragma once
 
 #include "platform/ref.h"
@@ -12,6 +12,8 @@ public:
     platform::Ref<platform::Text> budget;  // scene data
 
     // When the menu is shown again.
-    void OnEnable() override { UpdateTopBar(); }
+    void OnEnable() override { Show(); }
     void UpdateTopBar() override;
+    // The budget, at once.
+    void Show();
 };

@@ -7,9 +7,11 @@
 #include "services/ad_manager.h"
 #include "services/budget_counter.h"
 #include "services/shop_manager.h"
+#include "services/video_offer.h"
 #include "shell/audio_manager.h"
 #include "shell/main_menu_manager.h"
 #include "table/table_parts.h"
+#include "table/top_bar.h"
 #include "table/ui_parts.h"
 
 namespace services {
@@ -19,21 +21,35 @@ using platform::GameObject;
 using platform::Scene;
 using namespace table_ui;
 
-// A menu button with a caption under it, clicking through the audio manager.
-void MenuButton(Scene& scene, GameObject& parent, const std::string& name,
-                const std::string& sprite, const std::string& caption, platform::Vec2 at,
-                AudioManager& audio, std::function<void()> action) {
+// A menu button with a caption under it, clicking through the audio manager; returns the
+// caption.
+platform::Text& MenuButton(Scene& scene, GameObject& parent, const std::string& name,
+                           const std::string& sprite, const std::string& caption, platform::Vec2 at,
+                           AudioManager& audio, std::function<void()> action) {
     platform::Button& button = PictureButton(scene, parent, name, sprite, at, {100, 100});
     platform::Ref<AudioManager> clicker(&audio);
     button.AddListener([clicker] {
         if (clicker) clicker->PlayClickSound();
     });
     button.AddListener(std::move(action));
-    Label(scene, button.gameObject(), "Caption", caption, {0, -72}, {200, 36}, 26, kCaption);
+    return Label(scene, button.gameObject(), "Caption", caption, {0, -72}, {200, 36}, 26, kCaption);
 }
 
-// The store panel: a pack card per option, each with its BUY button, and a close button.
-GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop,
+// Keeps `button` dimmed, its `caption` saying so, until a video can play.
+void OfferVideo(platform::Button& button, platform::Text& caption, AdManager& ads) {
+    auto& offer = button.gameObject().AddComponent<VideoOffer>();
+    offer.ads = &ads;
+    offer.button = &button;
+    offer.caption = &caption;
+    offer.readyText = caption.text;
+}
+
+constexpr float kCardWidth = 260;
+constexpr float kCardPitch = 290;
+
+// The store panel: a pack card per option, each with its BUY button, the free video with its
+// WATCH button, and a close button.
+GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, AdManager& ads,
                             MainMenuManager& menu, AudioManager& audio) {
     GameObject& panel = Node(scene, root, "StorePanel", {0, 0}, {1920, 1080});
     panel.AddComponent<platform::Image>().color = kShade;
@@ -47,18 +63,26 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop,
         Picture(scene, panel, "StoreWindow", "Images/UI/panel", {0, 0}, {1560, 760}).gameObject();
     card.AddComponent<platform::Button>();  // a press on the panel keeps it open
     Label(scene, card, "StoreTitle", "STORE", {0, 300}, {1200, 90}, 64, kGold);
-    Label(scene, card, "StoreNote", "Credit packs (virtual credits, for fun only)", {0, 225},
-          {1200, 50}, 32, kCaption, false);
-    float x = -540;
+    Label(scene, card, "StoreNote", "Credit packs and a free video (virtual credits, for fun only)",
+          {0, 225}, {1200, 50}, 32, kCaption, false);
+    // The packs, then the free video, side by side.
+    float x = -2 * kCardPitch;
+    const auto box = [&](const std::string& name, std::string_view picture,
+                         const std::string& credits, const char* caption) {
+        GameObject& back =
+            Picture(scene, card, name, "Images/UI/label_box", {x, 0}, {kCardWidth, 300})
+                .gameObject();
+        Picture(scene, back, name + "Coins", picture, {0, 70}, {110, 110});
+        // Inside the frame of the box: shrinkToFit then keeps the number off its rim.
+        Label(scene, back, name + "Credits", credits, {0, -30}, {kCardWidth * 0.88f, 70}, 52, kGold)
+            .shrinkToFit = true;
+        Label(scene, back, name + "Caption", caption, {0, -90}, {kCardWidth - 20, 40}, 28,
+              kCaption);
+    };
     for (const ShopManager::Pack& pack : ShopManager::kPacks) {
         if (pack.option == 0) continue;
         const std::string name = "Pack" + std::to_string(pack.option);
-        GameObject& box =
-            Picture(scene, card, name, "Images/UI/label_box", {x, 0}, {320, 300}).gameObject();
-        Picture(scene, box, name + "Coins", "Images/UI/button_store", {0, 70}, {110, 110});
-        Label(scene, box, name + "Credits", ShopManager::CreditsText(pack.credits), {0, -30},
-              {300, 70}, 52, kGold);
-        Label(scene, box, name + "Caption", "CREDITS", {0, -90}, {300, 40}, 28, kCaption);
+        box(name, "Images/UI/button_store", ShopManager::CreditsText(pack.credits), "CREDITS");
         const std::int32_t option = pack.option;
         auto& buy =
             PictureButton(scene, card, name + "Buy", "Images/UI/button_buy", {x, -230}, {240, 110});
@@ -66,8 +90,20 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop,
         buy.AddListener([shopRef, option] {
             if (shopRef) shopRef->BuyGold(option);
         });
-        x += 360;
+        x += kCardPitch;
     }
+    // Inserted, not concatenated to a literal: that trips a false g++ 12 -Wrestrict.
+    std::string videoCredits = ShopManager::CreditsText(AdManager::kVideoReward);
+    videoCredits.insert(0, 1, '+');
+    box("StoreVideo", "Images/UI/button_video", videoCredits, "FREE VIDEO");
+    auto& watch = PictureButton(scene, card, std::string(kStoreVideoButtonName),
+                                "Images/UI/button_wide_green", {x, -230}, {240, 110});
+    watch.AddListener(click);
+    watch.AddListener([shopRef] {
+        if (shopRef) shopRef->RequestAd();
+    });
+    OfferVideo(watch, Label(scene, watch.gameObject(), "Label", "WATCH", {0, 2}, {220, 60}, 38),
+               ads);
     auto& close = PictureButton(scene, card, "StoreCloseButton", "Images/UI/button_close",
                                 {720, 320}, {90, 90});
     close.AddListener(click);
@@ -111,7 +147,7 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
         ads.budget = &budget;
         auto& counter = screen.AddComponent<BudgetCounter>();
         counter.budget = &budget;
-        counter.UpdateTopBar();
+        counter.Show();
         platform::Ref<MainMenuManager> menuRef(&menu);
         platform::Ref<ShopManager> shopRef(&shop);
         platform::Ref<ACVManager> boardRef(&board);
@@ -119,16 +155,24 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
                    audio, [menuRef] {
                        if (menuRef) menuRef->SetShop(true);
                    });
-        MenuButton(scene, bar, "VideoButton", "Images/UI/button_video", "+1000", {-720, -410},
-                   audio, [shopRef] {
-                       if (shopRef) shopRef->RequestAd();
-                   });
+        platform::Text& video = MenuButton(scene, bar, "VideoButton", "Images/UI/button_video",
+                                           "+1000", {-720, -410}, audio, [shopRef] {
+                                               if (shopRef) shopRef->RequestAd();
+                                           });
+        OfferVideo(*video.gameObject().parent()->GetComponent<platform::Button>(), video, ads);
         MenuButton(scene, bar, "LeaderboardButton", "Images/UI/button_leaderboard", "RANKS",
                    {-580, -410}, audio, [boardRef] {
                        if (boardRef) boardRef->ShowLeaderboard();
                    });
     }
-    menu.shop = &BuildStorePanel(scene, root, shop, menu, audio);
+    menu.shop = &BuildStorePanel(scene, root, shop, ads, menu, audio);
+    // Every table's GET CREDITS opens the store over the table.
+    platform::Ref<MainMenuManager> menuRef(&menu);
+    for (TopBar* bar : scene.FindObjectsOfType<TopBar>(true)) {
+        bar->openStore = [menuRef] {
+            if (menuRef) menuRef->SetShop(true);
+        };
+    }
 
     GameObject& overlay = Node(scene, root, "ServiceOverlay", {0, 0}, {1920, 1080});
     return {shop, ads, board, overlay};

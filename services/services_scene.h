@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ads.h"
 #include "platform/leaderboard.h"
@@ -18,6 +19,8 @@ class MainMenuManager;
 class ShopManager;
 
 namespace services {
+
+inline constexpr std::string_view kStoreVideoButtonName = "StoreVideoButton";
 
 struct ServiceSetup {
     platform::StoreService& store;

@@ -100,7 +100,7 @@ void ShopManager::openURL(const std::string& URL) {
 }
 
 void ShopManager::OnInitialized(platform::StoreController& controller) {
-    platform::Log("OnInitialized: PASS");
+    platform::Log("store: ready; its products are registered");
     storeController_ = &controller;
     starting_ = false;
 }

@@ -6,8 +6,8 @@
 #include "shell/audio_manager.h"
 #include "shell/pre_loader.h"
 #include "shell/table_loading.h"
-#include "slot/game_manager.h"
 #include "table/confirm_panel.h"
+#include "table/top_bar_owner.h"
 
 void MainMenuManager::Start() {
     // The log writes plain lines and never stack traces, so there is nothing to set for it.
@@ -16,7 +16,8 @@ void MainMenuManager::Start() {
     if (!preLoader && scene().FindObjectsOfType<PreLoader>(true).empty()) {
         preLoader = &scene().Instantiate(preLoaderPrefab, nullptr);
     }
-    if (slotGameManager) slotGameManager->UpdateTopBar();
+    // The counters shown at start (the menu's, and an open table's) roll to the profile.
+    RefreshTopBars(scene());
 }
 
 void MainMenuManager::Update() {

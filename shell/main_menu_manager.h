@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
-#include "services/ads.h"
 
 class AudioManager;
-class GameManager;
 class InfoPanel;
 class TableLoading;
 
@@ -30,10 +29,9 @@ public:
     std::vector<platform::Ref<platform::GameObject>> games;  // games[0] is the slot table
     platform::Ref<platform::GameObject> menuScreen;          // hidden while a game is open
     platform::Ref<platform::GameObject> shop;
-    platform::Ref<GameManager> slotGameManager;
     std::vector<platform::Ref<platform::GameObject>> buttons;  // the carousel
     platform::Ref<AudioManager> audioManager;
-    services::BannerAds* adManager = nullptr;
+    platform::BannerAds* adManager = nullptr;
     platform::Ref<platform::GameObject> infoPanel;
     platform::Ref<TableLoading> tableLoading;  // shown while a table's files are on their way
 

@@ -98,6 +98,12 @@ DateTime NotificationManager::ParseServiceTime(std::string_view value) {
     if (!IsValid(when)) {
         throw std::runtime_error("the time '" + Printable(value) + "' is not a date and time");
     }
+    // A bonus time stored from a year no real answer gives would hold back every later bonus.
+    if (when.year < kFirstServiceYear || when.year > kLastServiceYear) {
+        throw std::runtime_error("the time '" + Printable(value) + "' is outside the years " +
+                                 std::to_string(kFirstServiceYear) + " to " +
+                                 std::to_string(kLastServiceYear));
+    }
     return when;
 }
 
@@ -118,12 +124,21 @@ void NotificationManager::HandleAnswer() {
         throw std::runtime_error("the last bonus time '" + Printable(lastText) +
                                  "' is not a date and time");
     }
-    platform::Log("BEFORE IF", FormatDateTime(CurrentDateTime), " si ", FormatDateTime(*last));
+    platform::Log("daily bonus: the service says ", FormatDateTime(CurrentDateTime),
+                  "; the last bonus was at ", FormatDateTime(*last));
+    if (CalendarSeconds(*last) > CalendarSeconds(CurrentDateTime)) {
+        // Stored from a device clock that ran ahead (or an earlier bad answer): no real date
+        // would pass it. Counted from now instead; nothing is paid for it.
+        user.SetLastTimeBonus(FormatDateTime(CurrentDateTime));
+        platform::Log("daily bonus: the last bonus time ", FormatDateTime(*last),
+                      " is later than the service's time ", FormatDateTime(CurrentDateTime),
+                      "; counting from the service's time, the next bonus in 24 hours");
+        return;
+    }
     const double hours =
         static_cast<double>(CalendarSeconds(CurrentDateTime) - CalendarSeconds(*last)) / 3600.0;
     if (hours > targetHours) {
         targetHours = 24;
-        platform::Log(FormatDateTime(CurrentDateTime), " si ", FormatDateTime(*last));
         {
             // The new time and the credits land together, so a crash cannot pay twice.
             platform::PreferencesTransaction settle(user.Store());
@@ -132,7 +147,7 @@ void NotificationManager::HandleAnswer() {
         }
         RefreshTopBars(scene());
         ShowNotification(kDailyBonusText);
-        platform::Log("BONUS ++");
+        platform::Log("daily bonus: paid ", kDailyBonus, " credits");
     }
 }
 
@@ -166,11 +181,15 @@ void NotificationManager::GetUserRank(const std::string& user,
             }
             platform::Log("Retrieved ", scores.size(), " scores");
             for (const auto& score : scores) {
-                if (score.userId == user) {
-                    platform::Log("rank of ", user, ": ", score.rank);
-                    rank(score.rank);
+                if (score.userId != user) continue;
+                if (score.rank == platform::LeaderboardScore::kNoRank) {
+                    platform::Log("leaderboard: the board gives player ", user,
+                                  " no rank (it is kept on this device); no monthly reward");
                     return;
                 }
+                platform::Log("rank of ", user, ": ", score.rank);
+                rank(score.rank);
+                return;
             }
         });
 }
@@ -189,14 +208,18 @@ void NotificationManager::PayMonthlyReward(std::int32_t rank) {
     ShowNotification(kMonthlyRewardText);
 }
 
-void NotificationManager::ShowNotification(const std::string& message) {
+void NotificationManager::ShowNotification(const std::string& message, const std::string& title) {
     platform::GameObject& popup = scene().Instantiate(notificationTemplate, uiRoot.get());
     popup.localPosition = {0, 0, 0};
     popup.localScale = {1, 1, 1};
+    const auto setText = [&popup](const char* name, const std::string& text) {
+        platform::GameObject* shown = popup.GetChild(0)->FindChild(name);
+        if (auto* label = shown != nullptr ? shown->GetComponent<platform::Text>() : nullptr)
+            label->text = text;
+    };
     if (popup.childCount() > 0) {
-        if (platform::GameObject* shown = popup.GetChild(0)->FindChild("TextShow")) {
-            if (auto* label = shown->GetComponent<platform::Text>()) label->text = message;
-        }
+        setText("TextShow", message);
+        if (!title.empty()) setText("Title", title);
     }
     notificationObject = &popup;
 }

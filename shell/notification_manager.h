@@ -29,6 +29,9 @@ public:
     static constexpr std::int32_t kTopRanks = 20;
     static constexpr int kFirstRewardDay = 20;
     static constexpr int kLastRewardDay = 25;
+    // An answer outside these years is a bad one.
+    static constexpr int kFirstServiceYear = 2000;
+    static constexpr int kLastServiceYear = 2100;
     static inline const std::string kTimePath = "/api/timezone/Europe/Bucharest.txt";
     static inline const std::string kDailyBonusText =
         "Congrats! You just took \nyour daily bonus + 1000!";
@@ -61,7 +64,8 @@ public:
     void checkLeaderBoard(const DateTime& currentDateTime);
     // Loads the experience board and hands `rank` the rank of `user`, if it is on the board.
     void GetUserRank(const std::string& user, std::function<void(std::int32_t)> rank);
-    void ShowNotification(const std::string& message);
+    // With a title, it replaces the template's own ("GOOD NEWS!").
+    void ShowNotification(const std::string& message, const std::string& title = {});
     void DestroyNoficationObject();
     void safeLog(std::string_view msg) const;
 

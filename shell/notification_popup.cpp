@@ -26,6 +26,7 @@ void RegisterNotificationTemplate(platform::Scene& scene) {
             Label(s, window, "Title", "GOOD NEWS!", {0, 188}, {700, 80}, 56, kGold);
             auto& text = Label(s, window, "TextShow", "", {0, 10}, {700, 220}, 40);
             text.bold = false;
+            text.wrap = true;  // a message longer than the window goes on in a second line
             platform::Ref<platform::GameObject> self(&popup);
             PictureButton(s, window, "NotificationClose", "Images/UI/button_close", {355, 205},
                           {90, 90}, [self, &s] {

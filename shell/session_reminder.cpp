@@ -53,8 +53,8 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
     Label(scene, window, "Title", "TIME CHECK", {0, 220}, {800, 80}, 56, table_ui::kGold);
     reminder.message = &Label(scene, window, "Message", "", {0, 40}, {900, 160}, 40);
     platform::Button& keepOn =
-        PictureButton(scene, window, "ContinueButton", "Images/UI/button_wide_green", {-180, -180},
-                      {300, 110}, [ref] {
+        PictureButton(scene, window, std::string(kContinueButtonName),
+                      "Images/UI/button_wide_green", {-180, -180}, {300, 110}, [ref] {
                           if (ref) ref->Continue();
                       });
     Label(scene, keepOn.gameObject(), "Label", "CONTINUE", {0, 2}, {280, 60}, 42);

@@ -11,6 +11,7 @@ class MainMenuManager;
 class SessionClock;
 
 inline constexpr std::string_view kSessionReminderName = "SessionReminder";
+inline constexpr std::string_view kContinueButtonName = "ContinueButton";
 
 class SessionReminder : public platform::Component {
 public:

@@ -11,7 +11,6 @@
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
 #include "shell/table_loading.h"
-#include "slot/game_manager.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
 
@@ -105,6 +104,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
                 AddLabel(Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
                          std::string(body.substr(0, end)), 34);
             text.alignment = platform::Text::Align::Left;
+            text.shrinkToFit = true;  // a long line keeps clear of the panel's frame
             body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
         }
         AddLabel(Place(scene, page, "Hint", {0, -360}, {1400, 40}),
@@ -154,7 +154,7 @@ TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager&
 }  // namespace
 
 Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& games,
-                 services::BannerAds* ads) {
+                 platform::BannerAds* ads) {
     scene.RegisterPrefab("PreLoader", [](Scene& s, GameObject* parent) -> GameObject& {
         GameObject& object = s.CreateObject("PreLoader", parent);
         object.AddComponent<PreLoader>();
@@ -228,10 +228,6 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
                       });
         }
     }
-    if (GameObject* manager = scene.Find("GameManager")) {
-        menu.slotGameManager = manager->GetComponent<GameManager>();
-    }
-
     // Over every screen: back to the menu (only while a game is open), help and sound.
     GameObject& bar = scene.CreateObject("ShellBar", &root);
     // Left of the slot table's top bar, and right of its bottom row.

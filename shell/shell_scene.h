@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/http.h"
 #include "platform/leaderboard.h"
 #include "platform/scene.h"
-#include "services/ads.h"
 
 class AudioManager;
 class InfoPanel;
@@ -45,7 +45,7 @@ struct Shell {
 // `root` is the UI root (the canvas object). The games are built in the order given. `ads`
 // (may be none) shows the banner while the menu is open.
 Shell BuildShell(platform::Scene& scene, platform::GameObject& root,
-                 const std::vector<GameScreen>& games, services::BannerAds* ads);
+                 const std::vector<GameScreen>& games, platform::BannerAds* ads);
 
 struct NotificationSetup {
     platform::HttpClient* http = nullptr;

@@ -45,7 +45,8 @@ void Autoplay::ShowLabel() {
 
 bool Autoplay::Covered() {
     GameManager& table = *gameManager;
-    if (table.level_up_popup && table.level_up_popup->activeSelf()) {
+    const platform::GameObject* popup = table.topBar ? table.topBar->level_up_popup.get() : nullptr;
+    if (popup != nullptr && popup->activeSelf()) {
         popupShown_ += time().deltaTime;
         if (popupShown_ < kPopupSeconds) return true;
         table.ClosePopUp();

@@ -5,7 +5,7 @@
 void autospin::OnPointerDown(const platform::PointerEvent&) {
     heldDown = true;
     repeated_ = false;
-    GameManager::Log("dd");
+    GameManager::Log("slot table: SPIN held down (autospin while held)");
 }
 
 void autospin::OnPointerUp(const platform::PointerEvent&) {

@@ -5,22 +5,17 @@
 
 #include "doubleup/card_game.h"
 #include "model/line_scorer.h"
-#include "platform/preferences.h"
 #include "profile/credits.h"
 #include "profile/user.h"
 #include "slot/column.h"
 #include "slot/spin_outcome.h"
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
-#include "table/level_display.h"
 #include "table/shrink.h"
-#include "table/table_parts.h"
 
 namespace {
 
 constexpr std::int32_t kSlotMachine = 1;
-constexpr std::string_view kHistoryGame = "slot";
-constexpr platform::Color kBright{1, 1, 1, 1};
 
 bool HasSymbols(std::int32_t slotId) {
     for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
@@ -65,7 +60,7 @@ GameManager::GameManager() : animationClipHash(DefaultAnimationClips()) {}
 
 void GameManager::OnEnable() {
     generatedRandomSteady = false;
-    Log("Enabled");
+    Log("slot table: shown");
 }
 
 void GameManager::Start() {
@@ -90,26 +85,18 @@ void GameManager::OnDisable() {
         cardGame->bank = 0;
         cardGame->Collect();
     }
-    Log("Disabled");
+    Log("slot table: hidden");
 }
 
 // The stake is already paid and the outcome drawn: leaving the table mid-spin must not
 // lose the win, so it is credited as if the reels had landed.
 void GameManager::CreditUnfinishedSpin() {
-    const std::int32_t win = WinOf(lastSlotResult);
-    User& user = User::GetInstance();
-    std::int32_t levelReward = 0;
-    {
-        platform::PreferencesTransaction transaction(user.Store());
-        AddCreditsWonFromLine(win);
-        user.SetPendingWin(0);
-        // The pending record held the level reward too: it is paid with the win.
-        if (user.LevelUp()) levelReward = PayLevelReward();
-        user.RecordRound(kHistoryGame, lastStake_, win, lastOutcome_);
-    }
+    const std::int32_t win = round_.Win();
+    // The pending record held the level reward too: it is paid with the win.
+    round_.Settle();
     lastWonCredits = win;
     platform::Log("slot table: hidden mid-spin; credited its win of ", win,
-                  " and a level reward of ", levelReward);
+                  " and a level reward of ", round_.LevelUp() ? round_.LevelReward() : 0);
 }
 
 bool GameManager::AcceptsSpin() const {
@@ -125,32 +112,24 @@ void GameManager::Spin() {
     if (AcceptsSpin()) {
         InitialiseSlotGameState();
         UICleanUP(false);
-        RollFromShown(totalWon.get(), 0);
+        RollFromShown(WonLabel(), 0);
         isSpinning = true;
-        User& user = User::GetInstance();
-        const std::int32_t rewardBefore = user.AmountLevel();
-        {
-            // Stake and outcome land together: a crash before the reels stop pays the win
-            // at the next start (User::RecoverPendingWin), once.
-            platform::PreferencesTransaction transaction(user.Store());
-            lastStake_ = user.CurrentBet();
-            user.AddBudget(-static_cast<std::int64_t>(lastStake_));
+        // Stake and outcome land together: a crash before the reels stop pays the win (and
+        // a level reward it raised) at the next start, once.
+        DataModel::SlotResult result;
+        const bool saved = round_.Open(User::GetInstance().CurrentBet(), [&] {
             UpdateInterfaceData();
-            lastSlotResult = slotGameState->SpinResult();
-            // A level raised by this spin pays its reward when the reels land, with the win.
-            const std::int64_t reward = user.LevelUp() ? user.AmountLevel() : 0;
-            user.SetPendingWin(SaturatingAdd(WinOf(lastSlotResult), reward, "pending win"));
-            lastOutcome_ = SpinOutcome(lastSlotResult, slotGameState->Matrix);
-            ++spinsStarted_;
-            user.SetPendingRound(kHistoryGame, lastStake_, WinOf(lastSlotResult), lastOutcome_);
-        }
-        if (user.SaveFailed()) {
+            result = slotGameState->SpinResult();
+            return Round::Drawn{WinOf(result), SpinOutcome(result, slotGameState->Matrix)};
+        });
+        if (!saved) {
             // The save undid the stake and the draw: the reels stay where they are.
             isSpinning = false;
-            user.SetAmountLevel(rewardBefore);
             UpdateInterfaceData();
             return;
         }
+        lastSlotResult = std::move(result);
+        ++spinsStarted_;
         const DataModel::ReelMatrix& matrix = slotGameState->Matrix;
         for (int c = 0; c < kReels && c < static_cast<int>(matrix.size()); ++c) {
             const auto& rows = matrix[static_cast<std::size_t>(c)];
@@ -206,8 +185,8 @@ void GameManager::UICleanUP(bool shrink) {
         if (reel) reel->StopAnimateBottom();
     }
     StopAllSequences();
-    if (totalWon)
-        totalWon->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
+    if (platform::Text* won = WonLabel())
+        won->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
     SetGambleButton(false);
     for (auto& slot : lineImage) {
         if (slot) slot->SetEnabled(false);
@@ -253,54 +232,37 @@ const DataModel::Cell& GameManager::RandomCell(platform::Random& random) {
     for (const DataModel::Cell& cell : DataModel::CellDatabase::cellList) {
         if (cell.SlotId == machine) symbols.push_back(&cell);
     }
-    platform::Log(symbols.size());
     if (symbols.empty()) return DataModel::CellDatabase::cellList.front();
     return *symbols[static_cast<std::size_t>(
         random.Range(0, static_cast<std::int32_t>(symbols.size())))];
 }
 
 void GameManager::UpdateInterfaceData() {
-    User& user = User::GetInstance();
-    RollFromShown(budget.get(), user.Budget());
-    RollFromShown(currentBet.get(), user.CurrentBet());
-    UpdateLevelInfo();
-    UpdateSpinButton();
+    if (topBar) topBar->UpdateInterfaceData();
 }
 
 void GameManager::UpdateTopBar() {
-    RollFromShown(budget.get(), User::GetInstance().Budget());
-    UpdateLevelInfo();
-    UpdateSpinButton();
-}
-
-void GameManager::UpdateSpinButton() {
-    User& user = User::GetInstance();
-    spinRefused_ = !isSpinning && waitLinesToShow == 0 && user.Budget() < user.CurrentBet();
-    // Only its look: a press is still weighed against the budget as it is then.
-    if (spinButton) spinButton->normalColor = spinRefused_ ? spinButton->disabledColor : kBright;
-    if (spinHint) spinHint->SetActive(spinRefused_);
+    if (topBar) topBar->UpdateTopBar();
 }
 
 void GameManager::UpdateLevelInfo() {
-    ::UpdateLevelInfo(currentLevel.get(), levelBar.get(), scene().resources());
+    if (topBar) topBar->UpdateLevelInfo();
 }
 
 void GameManager::IncreaseBet() {
-    User::GetInstance().IncreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->IncreaseBet();
 }
 
 void GameManager::DecreaseBet() {
-    User::GetInstance().DecreaseBet();
-    UpdateInterfaceData();
+    if (topBar) topBar->DecreaseBet();
 }
 
-void GameManager::AddCreditsWonFromLine(std::int32_t ammount) {
-    User::GetInstance().AddBudget(ammount);
+void GameManager::ClosePopUp() {
+    if (topBar) topBar->ClosePopUp();
 }
 
 void GameManager::ShowWonCredits(std::int32_t credits) {
-    RollCounter(totalWon.get(), credits, credits);
+    RollCounter(WonLabel(), credits, credits);
 }
 
 void GameManager::SetGambleButton(bool mode) {
@@ -322,24 +284,8 @@ void GameManager::StartCardGame() {
     if (User::GetInstance().SaveFailed()) return;
     if (lastWonCredits <= 0 || !CardGame::CanDouble(lastWonCredits)) return;
     gambleOffered_ = false;
-    User& user = User::GetInstance();
-    {
-        // The stake leaves the budget and becomes the collectable amount in one step.
-        platform::PreferencesTransaction transaction(user.Store());
-        user.AddBudget(-static_cast<std::int64_t>(lastWonCredits));
-        user.SetPendingWin(lastWonCredits);
-        user.SetPendingRound(CardGame::kHistoryGame, lastWonCredits, lastWonCredits,
-                             CardGame::Outcome(0, false, false));
-    }
-    if (user.SaveFailed()) {
+    if (!cardGame->StartGame(lastWonCredits))
         SetGambleButton(false);  // the stake stays in the budget, as saved
-        return;
-    }
-    cardGame->StartGame(lastWonCredits);
-}
-
-void GameManager::ClosePopUp() {
-    if (level_up_popup) table_ui::HidePopup(*level_up_popup);
 }
 
 bool GameManager::AllowLeave(std::function<void()> leave) {
@@ -366,39 +312,24 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         anyPaid = anyPaid || lines[k].second > 0;
     }
     const std::int32_t won = SaturatingAdd(0, sum, "spin win");
-    RollCounter(totalWon.get(), 0, won);
+    RollCounter(WonLabel(), 0, won);
 
-    User& user = User::GetInstance();
-    const bool levelUp = user.LevelUp();
-    std::int32_t levelReward = 0;
-    {
-        platform::PreferencesTransaction transaction(user.Store());
-        AddCreditsWonFromLine(won);
-        user.SetPendingWin(0);
-        // The popup announces the reward: it is paid as it is shown.
-        if (levelUp) levelReward = PayLevelReward();
-        user.RecordRound(kHistoryGame, lastStake_, won, lastOutcome_);
-    }
+    // The popup announces the reward: it is paid as it is shown.
+    const bool levelUp = round_.LevelUp();
+    const std::int32_t levelReward = round_.LevelReward();
+    round_.Settle(won, round_.Outcome());
     lastWonCredits = won;
     // Celebrated after the credit is saved: the overlay only shows it.
-    if (bigWin) bigWin->Show(won, lastStake_);
+    if (bigWin) bigWin->Show(won, round_.Stake());
     // A landing the save could not take offers no gamble: its win waits for the next start.
-    if (won >= 1 && CardGame::CanDouble(won) && !user.SaveFailed()) SetGambleButton(true);
+    if (won >= 1 && CardGame::CanDouble(won) && !User::GetInstance().SaveFailed())
+        SetGambleButton(true);
     if (anyPaid && winSoundSource) winSoundSource->Play();
     if (levelUp) {
-        platform::Log(levelReward);
-        if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
-        if (reward) reward->text = std::to_string(levelReward);
+        platform::Log("slot table: the level-up popup shows its reward of ", levelReward);
+        if (topBar) topBar->ShowLevelUp(levelReward);
     }
     UpdateInterfaceData();
-}
-
-std::int32_t GameManager::PayLevelReward() {
-    User& user = User::GetInstance();
-    const std::int32_t levelReward = user.AmountLevel();
-    user.SetAmountLevel(0);
-    user.AddBudget(levelReward);
-    return levelReward;
 }
 
 platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite, int count) {
@@ -425,5 +356,5 @@ platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite
         lineBadge[static_cast<std::size_t>(i)]->SetActive(true);
     // A clean-up may have zeroed the count already; it never goes below 0.
     if (waitLinesToShow > 0) --waitLinesToShow;
-    if (waitLinesToShow == 0) UpdateSpinButton();
+    if (waitLinesToShow == 0 && topBar) topBar->UpdateButtons();
 }

@@ -24,14 +24,15 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "profile/round.h"
 #include "table/confirm_panel.h"
-#include "table/top_bar_owner.h"
+#include "table/top_bar.h"
 
 class BigWin;
 class CardGame;
 class Column;
 
-class GameManager : public GambleTable, public TopBarOwner, public LeaveGuard {
+class GameManager : public GambleTable, public TableRound, public LeaveGuard {
 public:
     static void Log(std::string_view message) { platform::Log(message); }
 
@@ -68,21 +69,21 @@ public:
     void GenerateRandomSteady();
     // A symbol of the machine in play, each equally likely; the table row itself.
     static const DataModel::Cell& RandomCell(platform::Random& random);
+    // The top bar's operations, carried out by the table's TopBar.
     void UpdateInterfaceData() override;
-    void UpdateTopBar() override;
-    // SPIN is dimmed, with a hint beside it, while the budget is below the bet and no spin or
-    // line highlight runs (a press then stops the reels, or is only early).
-    void UpdateSpinButton();
-    bool SpinRefused() const { return spinRefused_; }
+    void UpdateTopBar();
     void UpdateLevelInfo();
     void IncreaseBet();
     void DecreaseBet();
-    void AddCreditsWonFromLine(std::int32_t ammount) override;
+    void ClosePopUp();
+    // SPIN (and AUTO) dimmed: no spin or line highlight runs (a press would stop the reels, or
+    // be only early) and the budget cannot cover the bet, or the save takes no writes.
+    bool SpinRefused() const { return topBar && topBar->Refused(); }
+    bool RoundRunning() const override { return isSpinning || waitLinesToShow != 0; }
     void SetGambleButton(bool mode) override;
     void SetLastWonCredits(std::int32_t credits) override { lastWonCredits = credits; }
     void ShowWonCredits(std::int32_t credits) override;
     void StartCardGame();
-    void ClosePopUp();
     // Leaving with a gamble's stake in play asks first.
     bool AllowLeave(std::function<void()> leave) override;
     platform::Sequence AnimateLine(float time, int i, int indexOfSprite, int count);
@@ -104,36 +105,27 @@ public:
     std::vector<platform::Ref<Column>> column;
     platform::Ref<platform::AudioPlayer> spinSoundSource;
     platform::Ref<platform::AudioPlayer> winSoundSource;
-    platform::Ref<platform::Text> currentBet;
-    platform::Ref<platform::Text> budget;
-    platform::Ref<platform::Text> totalWon;
-    platform::Ref<platform::Text> currentLevel;
-    platform::Ref<platform::Image> levelBar;
-    platform::Ref<platform::GameObject> level_up_popup;
-    platform::Ref<platform::Text> reward;
+    platform::Ref<TopBar> topBar;  // counters, level display, level-up popup, bet buttons
     platform::Sprite gambleON;
     platform::Sprite gambleOff;
     platform::Ref<platform::Button> gamble;
     platform::Ref<CardGame> cardGame;
-    platform::Ref<platform::Button> spinButton;    // where the app injects its presses
-    platform::Ref<platform::GameObject> spinHint;  // "Not enough credits — lower the bet"
+    platform::Ref<platform::Button> spinButton;  // where the app injects its presses
     platform::Ref<ConfirmPanel> confirmPanel;
     platform::Ref<BigWin> bigWin;
 
     // The stake of the last spin (the bet may change while its reels turn).
-    std::int32_t LastStake() const { return lastStake_; }
+    std::int32_t LastStake() const { return round_.Stake(); }
     // Spins started since the table was built; a spin can start in the frame the last lands.
     std::int64_t SpinsStarted() const { return spinsStarted_; }
 
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
     void CreditUnfinishedSpin();
-    // Pays the pending level reward into the budget; returns it.
-    std::int32_t PayLevelReward();
+
+    platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
 
     bool gambleOffered_ = false;
-    bool spinRefused_ = false;
-    std::int32_t lastStake_ = 0;
     std::int64_t spinsStarted_ = 0;
-    std::string lastOutcome_;  // what the history says of the last spin
+    Round round_{Round::Game::Slot};  // the last spin in the save, from its stake to its credit
 };

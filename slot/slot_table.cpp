@@ -20,6 +20,7 @@
 #include "table/history_page.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
+#include "table/top_bar.h"
 #include "table/ui_parts.h"
 
 namespace {
@@ -76,15 +77,15 @@ platform::AudioPlayer* ClickPlayer(const GameObject* screen) {
 void AddClicks(GameObject& screen) {
     platform::AudioPlayer* click = ClickPlayer(&screen);
     if (click == nullptr) return;
-    table_ui::AddClicks(screen, *click, {"BetDownButton", "BetUpButton",     "SpinButton",
-                                         "GambleButton",  "PaytableButton",  "PopupCloseButton",
-                                         "DoubleButton",  "CollectButton",   "AutoButton",
-                                         "StartButton",   "CancelButton",    "HistoryButton",
-                                         "HistoryNext",   "HistoryPrevious", "HistoryCloseButton",
-                                         "Choice00",      "Choice01",        "Choice02",
-                                         "Choice03",      "Choice10",        "Choice11",
-                                         "Choice12",      "Choice13",        "Choice20",
-                                         "Choice21",      "Choice22",        "Choice23"});
+    table_ui::AddClicks(
+        screen, *click,
+        {"BetDownButton",  "BetUpButton",      "SpinButton",         "GambleButton",
+         "PaytableButton", "PopupCloseButton", "DoubleButton",       "CollectButton",
+         "AutoButton",     "StartButton",      "CancelButton",       "HistoryButton",
+         "HistoryNext",    "HistoryPrevious",  "HistoryCloseButton", "Choice00",
+         "Choice01",       "Choice02",         "Choice03",           "Choice10",
+         "Choice11",       "Choice12",         "Choice13",           "Choice20",
+         "Choice21",       "Choice22",         "Choice23",           "GetCreditsButton"});
 }
 
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
@@ -200,7 +201,7 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     Ref<GameManager> table(&manager);
     GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
     // The hint sits under the bet buttons it points at; shown while SPIN is refused.
-    manager.spinHint = &table_ui::BuildBetButtons(scene, row, table, "SpinHint");
+    table_ui::BuildBetButtons(scene, row, *manager.topBar, "SpinHint");
 
     platform::Button& spin = PictureButton(scene, row, std::string(kSpinButtonName),
                                            "Images/UI/button_spin", {0, 0}, {260, 260});
@@ -218,6 +219,10 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
         if (holdRef) holdRef->Click();
     });
     manager.spinButton = &spin;
+    // AUTO dims with SPIN: it could not start a spin either.
+    manager.topBar->mainButtons = {&spin};
+    if (GameObject* autoButton = row.FindChild(kAutoButtonName))
+        manager.topBar->mainButtons.emplace_back(autoButton->GetComponent<platform::Button>());
 
     platform::Button& gamble = PictureButton(scene, row, "GambleButton", "Images/UI/gamble_off",
                                              {430, 0}, {240, 110}, [table] {
@@ -345,10 +350,10 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     Sound(scene, managerObject, std::string(kClickSoundName), "Sounds/click");
 
     BuildReels(scene, screen, manager);
-    table_ui::BuildTopBarFor(scene, screen, manager);
+    manager.topBar = &table_ui::BuildTopBar(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
     BuildPaytableButton(scene, screen);
-    table_ui::BuildLevelUpPopupFor(scene, screen, manager);
+    table_ui::BuildLevelUpPopup(scene, screen, *manager.topBar);
     BuildCardGame(scene, screen, manager);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     if (GameObject* row = screen.FindChild("BottomRow")) {

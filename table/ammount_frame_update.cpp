@@ -54,3 +54,13 @@ void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to) {
         label->text = std::to_string(to);
     }
 }
+
+void ShowCounter(platform::Text* label, std::int32_t value) {
+    if (label == nullptr) return;
+    if (auto* counter = label->gameObject().GetComponent<AmmountFrameUpdate>()) {
+        counter->oldValue = value;
+        counter->newValue = value;
+        counter->frameCount = counter->animationTotalFrames;
+    }
+    label->text = std::to_string(value);
+}

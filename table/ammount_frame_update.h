@@ -34,3 +34,5 @@ std::int32_t ShownNumber(const platform::Text& label);
 void RollFromShown(platform::Text* label, std::int32_t to);
 // Starts the label's roll-up from `from` to `to` (a label without one shows `to` at once).
 void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to);
+// Shows `value` on the label now and rests its counter there, with no roll.
+void ShowCounter(platform::Text* label, std::int32_t value);

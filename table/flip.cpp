@@ -8,7 +8,7 @@ void Flip::FlipVertical(std::string_view name) {
     imageName = std::string(name);
     timePassed = 0;
     pictureSwapped_ = false;
-    platform::Log(imageName);
+    platform::Log("card turn: showing ", imageName);
 }
 
 void Flip::Cancel() {

@@ -19,9 +19,9 @@ void UpdateLevelInfo(platform::Text* currentLevel, platform::Image* levelBar,
     User& user = User::GetInstance();
     const std::int32_t level = user.Level();
     const double progress = user.GetProcentExp();
-    platform::Log("Level: ", level, " ,Total EXP: ", user.TotalExperience());
     const std::string name = ExperienceBarFrameName(progress);
-    platform::Log("tname ", name);
+    platform::Log("level ", level, ", experience ", user.TotalExperience(), " (bar frame ", name,
+                  ")");
     if (levelBar != nullptr) {
         levelBar->sprite =
             resources.LoadSprite("Images\\interface\\experience_bar\\experience_bar_anim\\" + name);

@@ -4,7 +4,9 @@
 #include "table/ui_parts.h"
 
 namespace {
-constexpr platform::Color kBacking{0.10f, 0.0f, 0.0f, 0.80f};
+constexpr platform::Color kBanner{0.70f, 0.07f, 0.06f, 0.96f};
+constexpr platform::Color kRim{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr platform::Color kNote{1.0f, 0.90f, 0.80f, 1.0f};
 }  // namespace
 
 void SaveWarning::Update() {
@@ -18,16 +20,23 @@ void SaveWarning::Update() {
 namespace table_ui {
 
 SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& screen) {
-    // The holder stays active so that its component keeps watching; the line comes and goes.
-    platform::GameObject& holder = Node(scene, screen, "SaveWarning", {0, 398});
+    // The holder stays active so that its component keeps watching; the banner comes and goes.
+    // It spans the screen just under the top bar, over the table, and lets presses through.
+    platform::GameObject& holder = Node(scene, screen, "SaveWarning", {0, 352});
     auto& warning = holder.AddComponent<SaveWarning>();
-    platform::GameObject& line =
-        Picture(scene, holder, "SaveWarningLine", "", {0, 0}, {1180, 56}, kBacking).gameObject();
-    line.GetComponent<platform::Image>()->raycastTarget = false;
-    warning.label = &Label(scene, line, "SaveWarningText", kSaveWarningPrefix, {0, 0}, {1160, 50},
-                           32, kWarning);
-    line.SetActive(false);
-    warning.line = &line;
+    platform::GameObject& banner =
+        Picture(scene, holder, "SaveWarningLine", "", {0, 0}, {1920, 136}, kRim).gameObject();
+    banner.GetComponent<platform::Image>()->raycastTarget = false;
+    Picture(scene, banner, "SaveWarningBack", "", {0, 0}, {1920, 124}, kBanner).raycastTarget =
+        false;
+    platform::Text& reason =
+        Label(scene, banner, "SaveWarningText", kSaveWarningPrefix, {0, 22}, {1700, 56}, 44);
+    reason.shrinkToFit = true;
+    warning.label = &reason;
+    Label(scene, banner, "SaveWarningNote", "No round starts until the game can save again",
+          {0, -30}, {1700, 40}, 30, kNote, false);
+    banner.SetActive(false);
+    warning.line = &banner;
     return warning;
 }
 

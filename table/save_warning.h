@@ -1,5 +1,5 @@
-// The line every table shows while the save takes no writes ("Your progress cannot be saved:
-// disk full"); the tables start no round meanwhile.
+// The banner every table shows while the save takes no writes ("Your progress cannot be saved:
+// disk full"); the tables start no round meanwhile and dim their main buttons.
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
-// Shows `line` (with `label` in it) while the profile's save fails, hides it otherwise.
+// Shows the banner `line` (with `label` in it) while the profile's save fails, hides it
+// otherwise.
 class SaveWarning : public platform::Component {
 public:
     platform::Ref<platform::GameObject> line;
@@ -25,7 +26,7 @@ namespace table_ui {
 
 inline constexpr const char* kSaveWarningPrefix = "Your progress cannot be saved: ";
 
-// The hidden warning line just under the top bar of `screen`.
+// The hidden warning banner just under the top bar of `screen`.
 SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& screen);
 
 }  // namespace table_ui

@@ -63,8 +63,8 @@ platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
     return value;
 }
 
-TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen) {
-    TopBar top;
+TopBarParts BuildTopBarParts(platform::Scene& scene, platform::GameObject& screen) {
+    TopBarParts top;
     platform::GameObject& bar =
         Picture(scene, screen, "TopBar", "Images/UI/top_bar", {0, 485}, {1920, 110}).gameObject();
     top.bar = &bar;
@@ -83,22 +83,6 @@ TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen) {
     top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {710, -14}, {400, 40});
     BuildSaveWarning(scene, screen);
     return top;
-}
-
-platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
-                                      std::function<void()> decrease,
-                                      std::function<void()> increase, std::string hintName) {
-    PictureButton(scene, row, "BetDownButton", "Images/UI/button_bet_down", {-600, 0}, {120, 120},
-                  std::move(decrease));
-    Label(scene, row, "BetButtonsCaption", "BET", {-470, 0}, {140, 60}, 36, kCaption);
-    PictureButton(scene, row, "BetUpButton", "Images/UI/button_bet_up", {-340, 0}, {120, 120},
-                  std::move(increase));
-    platform::Text& hint =
-        Label(scene, row, std::move(hintName), "Not enough credits \u2014 lower the bet",
-              {-470, -97}, {600, 40}, 28, kWarning);
-    hint.shrinkToFit = true;
-    hint.gameObject().SetActive(false);
-    return hint.gameObject();
 }
 
 LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen,

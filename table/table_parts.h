@@ -6,11 +6,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/audio.h"
 #include "platform/math.h"
-#include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -34,8 +32,9 @@ platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
                            const std::string& name, std::string caption, platform::Vec2 position,
                            platform::Vec2 size);
 
-// What a table's controller keeps of its top bar.
-struct TopBar {
+// The bar across the top of a table: BUDGET, BET and WON counters, the level and its bar;
+// under it, the banner shown while the save takes no writes (SaveWarning).
+struct TopBarParts {
     platform::GameObject* bar = nullptr;
     platform::Text* budget = nullptr;
     platform::Text* bet = nullptr;
@@ -43,41 +42,7 @@ struct TopBar {
     platform::Text* level = nullptr;
     platform::Image* levelBar = nullptr;
 };
-// The bar across the top of a table: BUDGET, BET and WON counters, the level and its bar;
-// under it, the line shown while the save takes no writes (SaveWarning).
-TopBar BuildTopBar(platform::Scene& scene, platform::GameObject& screen);
-
-// The BET - and + buttons at the left of a table's bottom row `row`, and under them the hint
-// `hintName`, "Not enough credits - lower the bet", inactive: the table shows it while its main
-// button is refused for want of credits. Returns the hint.
-platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
-                                      std::function<void()> decrease,
-                                      std::function<void()> increase, std::string hintName);
-// The same, wired to `table`'s DecreaseBet and IncreaseBet.
-template <class Table>
-platform::GameObject& BuildBetButtons(platform::Scene& scene, platform::GameObject& row,
-                                      platform::Ref<Table> table, std::string hintName) {
-    return BuildBetButtons(
-        scene, row,
-        [table] {
-            if (table) table->DecreaseBet();
-        },
-        [table] {
-            if (table) table->IncreaseBet();
-        },
-        std::move(hintName));
-}
-
-// The top bar on `screen`, its counters and level display handed to `table`'s fields.
-template <class Table>
-void BuildTopBarFor(platform::Scene& scene, platform::GameObject& screen, Table& table) {
-    const TopBar top = BuildTopBar(scene, screen);
-    table.budget = top.budget;
-    table.currentBet = top.bet;
-    table.totalWon = top.won;
-    table.currentLevel = top.level;
-    table.levelBar = top.levelBar;
-}
+TopBarParts BuildTopBarParts(platform::Scene& scene, platform::GameObject& screen);
 
 struct LevelUpPopup {
     platform::GameObject* popup = nullptr;
@@ -88,16 +53,6 @@ struct LevelUpPopup {
 // carries the level-up sound, played as it shows.
 LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen,
                                std::function<void()> onClose);
-// The same popup, closed by `table`'s ClosePopUp and handed to its fields.
-template <class Table>
-void BuildLevelUpPopupFor(platform::Scene& scene, platform::GameObject& screen, Table& table) {
-    platform::Ref<Table> owner(&table);
-    const LevelUpPopup popup = BuildLevelUpPopup(scene, screen, [owner] {
-        if (owner) owner->ClosePopUp();
-    });
-    table.level_up_popup = popup.popup;
-    table.reward = popup.reward;
-}
 // Shows a popup built as above, with its sound; its window grows from small again.
 void ShowPopup(platform::GameObject& popup);
 void HidePopup(platform::GameObject& popup);

@@ -139,11 +139,27 @@ bool SceneRenderer::OffScreen(Vec2 center, Vec2 size, float rotation) const {
            center.y + half.y <= 0;
 }
 
-void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose) {
-    Color color = image.color;
+namespace {
+
+// The image's colour times the tint of a button on the same object.
+Color Tinted(const Image& image) {
     if (auto* button = image.gameObject().GetComponent<Button>()) {
-        color = Multiply(color, button->tint());
+        return Multiply(image.color, button->tint());
     }
+    return image.color;
+}
+
+}  // namespace
+
+bool SceneRenderer::ImageShows(const Image& image, const ScreenRect& rect) const {
+    if (Channel(Tinted(image).a) == 0 || rect.size.x < 0.5f || rect.size.y < 0.5f) return false;
+    if (image.sprite.valid()) return true;
+    return image.sprite.path().empty() ? options_.fillImagesWithoutSprite
+                                       : options_.fillMissingSprites;
+}
+
+void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose) {
+    const Color color = Tinted(image);
     if (color.a <= 0 || rect.size.x < 0.5f || rect.size.y < 0.5f) return;
 
     const Sprite& sprite = image.sprite;
@@ -200,51 +216,72 @@ void SceneRenderer::Fill(const ScreenRect& rect, Color color) {
     ++stats_.fills;
 }
 
-void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pose& pose,
-                             float scaleFactor) {
-    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) return;
+SceneRenderer::PlacedText SceneRenderer::PlaceText(const Text& text, const ScreenRect& rect,
+                                                   float scaleFactor) {
+    return PlaceText(text, rect, Pose::Of(text.gameObject()), scaleFactor);
+}
+
+SceneRenderer::PlacedText SceneRenderer::PlaceText(const Text& text, const ScreenRect& rect,
+                                                   const Pose& pose, float scaleFactor) {
+    PlacedText placed;
+    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) return placed;
     const float scaleX = pose.scale.x, scaleY = pose.scale.y;
-    if (scaleX < 1e-3f || scaleY < 1e-3f) return;
+    if (scaleX < 1e-3f || scaleY < 1e-3f) return placed;
     // Rendered at the size it shows (sharp at any canvas scale); only a y turn or an uneven
     // scale stretches the rendered text.
     float wanted = static_cast<float>(text.fontSize) * scaleFactor * scaleY;
     const Color& color = text.color;
     const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     const auto render = [&] {
-        const int pixelSize =
+        placed.pixelSize =
             std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
-        return std::pair{pixelSize, texts_.Get(text.text, pixelSize, text.bold,
-                                               ToLineAlign(text.alignment), ink)};
+        // The rectangle's width in the pixels the lines are rendered in.
+        const int wrapWidth =
+            text.wrap
+                ? std::max(1, static_cast<int>(rect.size.x * static_cast<float>(placed.pixelSize) /
+                                               wanted * scaleY / scaleX))
+                : 0;
+        placed.rendered = texts_.Get(text.text, placed.pixelSize, text.bold,
+                                     ToLineAlign(text.alignment), ink, wrapWidth);
+        return placed.rendered.texture != nullptr;
     };
-    int pixelSize = 0;
-    TextCache::Rendered rendered;
-    std::tie(pixelSize, rendered) = render();
-    if (!rendered.texture) return;
+    if (!render()) return placed;
     // Scaled down to the width; the glyphs do not scale exactly with the size, so a step or
     // two more may be needed.
     for (int attempt = 0; text.shrinkToFit && rect.size.x > 0 && attempt < 3; ++attempt) {
-        const float drawn = static_cast<float>(rendered.width) *
-                            (wanted / static_cast<float>(pixelSize)) * scaleX / scaleY;
+        const float drawn = static_cast<float>(placed.rendered.width) *
+                            (wanted / static_cast<float>(placed.pixelSize)) * scaleX / scaleY;
         if (drawn <= rect.size.x) break;
         wanted *= rect.size.x / drawn;
-        std::tie(pixelSize, rendered) = render();
-        if (!rendered.texture) return;
+        if (!render()) return placed;
     }
 
-    const float fit = wanted / static_cast<float>(pixelSize);
-    const Vec2 size{static_cast<float>(rendered.width) * fit * scaleX / scaleY,
-                    static_cast<float>(rendered.height) * fit};
+    const float fit = wanted / static_cast<float>(placed.pixelSize);
+    const Vec2 size{static_cast<float>(placed.rendered.width) * fit * scaleX / scaleY,
+                    static_cast<float>(placed.rendered.height) * fit};
     // Aligned along the rectangle's own x axis, which a mirroring reverses.
     float along = 0;
     if (text.alignment == Text::Align::Left) along = (size.x - rect.size.x) / 2;
     if (text.alignment == Text::Align::Right) along = (rect.size.x - size.x) / 2;
     if (pose.mirrored) along = -along;
     const Vec2 offset = TurnOffset({along, 0}, rect.rotation);
-    const Vec2 center{rect.center.x + offset.x, rect.center.y + offset.y};
+    placed.fontPx = wanted;
+    placed.box = rect;
+    placed.box.center = {rect.center.x + offset.x, rect.center.y + offset.y};
+    placed.box.size = size;
+    return placed;
+}
+
+void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pose& pose,
+                             float scaleFactor) {
+    const PlacedText placed = PlaceText(text, rect, pose, scaleFactor);
+    const TextCache::Rendered& rendered = placed.rendered;
+    if (!rendered.texture) return;
+    const Vec2 center = placed.box.center, size = placed.box.size;
     if (OffScreen(center, size, rect.rotation)) return;
 
     // The colour is in the rendered pixels; only translucency is applied per draw.
-    SDL_SetTextureAlphaMod(rendered.texture, Channel(color.a));
+    SDL_SetTextureAlphaMod(rendered.texture, Channel(text.color.a));
     const SDL_RendererFlip flip = pose.flip();
     const bool turned = Turned(rect.rotation);
     const bool exact = flip == SDL_FLIP_NONE && !turned &&

@@ -10,7 +10,8 @@
 // without a sprite fills its rectangle with its colour (a plain panel); an Image whose sprite names
 // a missing file draws nothing (Resources has logged it), unless RenderOptions::fillMissingSprites
 // asks for a placeholder. Texts: DejaVu at fontSize x canvas scale x object scale pixels, lines
-// split at "\n", aligned inside the rectangle's width and centred on its height. The components of
+// split at "\n" (and at spaces to fit the width, for a wrapping Text), aligned inside the
+// rectangle's width and centred on its height. The components of
 // one object draw in the order they were added.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include "platform/math.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
+#include "platform/screen_rect.h"
 
 namespace platform {
 
@@ -26,7 +28,6 @@ class GameObject;
 class Image;
 class Scene;
 class Text;
-struct ScreenRect;
 
 struct RenderOptions {
     Color background{0, 0, 0, 1};
@@ -48,8 +49,21 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Where and how large a text is drawn: the lines as rendered (shrunk to the width of
+    // `rect` if the text asks for it), placed as Draw places them. `rect` is the screen
+    // rectangle of the text's object (DrawList, ScreenRectOf).
+    struct PlacedText {
+        TextCache::Rendered rendered;  // no texture: the text draws nothing
+        int pixelSize = 0;             // the font size the lines were rendered at
+        float fontPx = 0;              // the font size they are shown at, in pixels
+        ScreenRect box;                // the rendered lines' extent on the screen
+    };
+
     // Clears and draws the whole frame; the caller presents (or reads) it.
     void Draw(const Scene& scene);
+    PlacedText PlaceText(const Text& text, const ScreenRect& rect, float scaleFactor);
+    // Whether Draw shows anything of `image` over `rect`: a sprite, or a fill of its colour.
+    bool ImageShows(const Image& image, const ScreenRect& rect) const;
 
     const Stats& lastFrame() const { return stats_; }
     TextureCache& textures() { return textures_; }
@@ -60,6 +74,8 @@ private:
     struct Pose;  // what the screen rectangle leaves out: scale per axis, mirroring
 
     void DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose);
+    PlacedText PlaceText(const Text& text, const ScreenRect& rect, const Pose& pose,
+                         float scaleFactor);
     void DrawText(const Text& text, const ScreenRect& rect, const Pose& pose, float scaleFactor);
     void Fill(const ScreenRect& rect, Color color);
     // Whether a box of `size` centred on `center`, turned by `rotation` degrees, misses the

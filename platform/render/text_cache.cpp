@@ -47,7 +47,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 }
 
 TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
-                                   SDL_Color ink) {
+                                   SDL_Color ink, int wrapWidth) {
     if (text.empty() || pixelSize <= 0) return {};
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     std::string key;
@@ -56,6 +56,11 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
     key += bold ? 'b' : 'r';
     key += static_cast<char>('0' + static_cast<int>(align));
     key += std::to_string(ink.r << 16 | ink.g << 8 | ink.b);
+    wrapWidth = std::max(wrapWidth, 0);
+    if (wrapWidth > 0) {
+        key += 'w';
+        key += std::to_string(wrapWidth);
+    }
     key += '|';
     key += text;
     auto found = index_.find(key);
@@ -63,7 +68,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->rendered;
     }
-    Rendered rendered = Render(text, pixelSize, bold, align, ink);
+    Rendered rendered = Render(text, pixelSize, bold, align, ink, wrapWidth);
     if (entries_.size() >= capacity_) {
         Entry& oldest = entries_.back();
         if (oldest.rendered.texture) SDL_DestroyTexture(oldest.rendered.texture);
@@ -76,7 +81,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
 }
 
 TextCache::Rendered TextCache::Render(std::string_view text, int pixelSize, bool bold,
-                                      LineAlign align, SDL_Color ink) {
+                                      LineAlign align, SDL_Color ink, int wrapWidth) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {};
     std::string line(text);
@@ -85,8 +90,8 @@ TextCache::Rendered TextCache::Render(std::string_view text, int pixelSize, bool
                                                : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(font, ttfAlign);
     // A wrap length of 0 breaks lines only at "\n".
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255}, 0);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255}, static_cast<Uint32>(wrapWidth));
     if (!surface) return {};  // e.g. text of only line breaks
     Rendered rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

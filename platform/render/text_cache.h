@@ -43,9 +43,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // Opaque text of `ink` colour and `pixelSize` pixels; lines split at "\n" and aligned to
-    // each other.
+    // each other. With a `wrapWidth` (pixels), lines longer than it are also broken at spaces.
     Rendered Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
-                 SDL_Color ink = {255, 255, 255, 255});
+                 SDL_Color ink = {255, 255, 255, 255}, int wrapWidth = 0);
 
     std::size_t size() const { return entries_.size(); }
     std::size_t openFonts() const { return fonts_.size(); }
@@ -59,8 +59,8 @@ private:
     };
     TTF_Font* Font(int pixelSize, bool bold);
     void CloseFonts();
-    Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align,
-                    SDL_Color ink);
+    Rendered Render(std::string_view text, int pixelSize, bool bold, LineAlign align, SDL_Color ink,
+                    int wrapWidth);
 
     SDL_Renderer* renderer_;
     FontFiles files_;

@@ -11,8 +11,8 @@
 #include "platform/log.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene.h"
+#include "platform/sdl/internal/mixer_audio_backend.h"
 #include "platform/sdl/mixer.h"
-#include "platform/sdl/mixer_audio_backend.h"
 
 namespace platform {
 

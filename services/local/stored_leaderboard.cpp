@@ -62,7 +62,13 @@ std::vector<platform::LeaderboardScore> StoredLeaderboard::Scores(std::string_vi
 void StoredLeaderboard::LoadScores(std::string_view board, const ScoresLoaded& done) {
     queue_.Post(
         [this, board = std::string(board), done] {
-            if (done) done(Scores(board));
+            if (!done) return;
+            // Kept on this device, the board ranks the player among no one else: it gives no
+            // rank, so no reward for a rank pays on it.
+            std::vector<platform::LeaderboardScore> scores = Scores(board);
+            for (auto& score : scores)
+                score.rank = platform::LeaderboardScore::kNoRank;
+            done(scores);
         },
         latencySeconds);
 }
@@ -102,7 +108,7 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
         const bool mine = score.userId == userId_;
         const platform::Color color = mine ? kGold : kWhite;
         const std::string row = "Row" + std::to_string(i);
-        Label(*scene_, *panel.window, row + "Rank", std::to_string(score.rank) + ".", {-330, y},
+        Label(*scene_, *panel.window, row + "Rank", std::to_string(i + 1) + ".", {-330, y},
               {120, 50}, 34, color, mine, platform::Text::Align::Right);
         Label(*scene_, *panel.window, row + "Name", mine ? "You" : score.userId, {-40, y},
               {420, 50}, 34, color, mine, platform::Text::Align::Left);

@@ -1,6 +1,7 @@
 // The leaderboard of a game with no leaderboard account: the reported scores are kept in the
-// preference store, one per board and player, and shown on a panel of its own. Sign-in, loads
-// and reports answer on later frames; sign-in can be told to fail.
+// preference store, one per board and player, and shown on a panel of its own, in order. A
+// load delivers them without ranks: on a board only this device fills, the player would always
+// be first. Sign-in, loads and reports answer on later frames; sign-in can be told to fail.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,8 @@ public:
 
     bool active() const { return active_; }
     bool PanelShown() const { return static_cast<bool>(panel_); }
-    // Best first, ranks from 1; players with equal scores share no rank (the earlier key wins).
+    // Best first, numbered from 1 in that order; equal scores keep their keys' order. The panel
+    // shows this order; LoadScores gives no ranks.
     std::vector<platform::LeaderboardScore> Scores(std::string_view board) const;
     // A score of another player, as a networked board would hold it.
     void StoreScore(std::string_view board, std::string_view userId, std::int64_t score);

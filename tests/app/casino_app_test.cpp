@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "doubleup/red_black_manager.h"
@@ -11,42 +12,13 @@
 #include "platform/screen_rect.h"
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
 #include "slot/game_manager.h"
-#include "support/profile_fixture.h"
+#include "support/casino_app_fixture.h"
 #include "table/big_win.h"
 
 namespace app {
 namespace {
-
-class CasinoAppTest : public ProfileTest {
-protected:
-    void SetUp() override {
-        ProfileTest::SetUp();
-        GameManager::isSpinning = false;  // class-wide: a scene of an earlier test may have left it
-    }
-    // A plan that opens the slot table, as --open slot does.
-    static PlayPlan OpenSlot(int spins = 0, std::vector<ScriptedTap> taps = {}) {
-        PlayPlan plan;
-        plan.openSlot = true;
-        plan.spins = spins;
-        plan.taps = std::move(taps);
-        return plan;
-    }
-    void Build(PlayPlan plan) {
-        game = std::make_unique<CasinoApp>(std::move(plan));
-        game->Build(scene);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            game->BeforeFrame();
-            scene.Step(1.0f / 60.0f);
-            game->AfterFrame();
-        }
-    }
-
-    platform::Scene scene;
-    std::unique_ptr<CasinoApp> game;
-};
 
 TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstThenPokerAndLotto) {
     Build({});
@@ -60,6 +32,26 @@ TEST_F(CasinoAppTest, TheMenuHoldsTheSlotTableFirstThenPokerAndLotto) {
     ASSERT_NE(game->pokerTable(), nullptr);
     Frames(2);
     EXPECT_EQ(menu.currentGameID, -1);
+}
+
+// What the start found wrong with the save is told in the shell's popup, with its own title.
+TEST_F(CasinoAppTest, ANoticeShowsInTheNotificationPopupUnderItsOwnTitle) {
+    Build({});
+    Frames(1);
+    game->ShowNotice("YOUR CREDITS", "Your saved credits could not\nbe read.");
+    game->notifications()->ShowNotification("A reward");
+    Frames(1);
+    std::vector<std::pair<std::string, std::string>> shown;  // title, text
+    for (auto* text : scene.FindObjectsOfType<platform::Text>()) {
+        if (text->gameObject().name() != "TextShow") continue;
+        const auto* title =
+            text->gameObject().parent()->FindChild("Title")->GetComponent<platform::Text>();
+        shown.emplace_back(title->text, text->text);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
+                         {"GOOD NEWS!", "A reward"},
+                         {"YOUR CREDITS", "Your saved credits could not\nbe read."}}));
 }
 
 TEST_F(CasinoAppTest, SpaceSpinsAndStopsOnlyOnTheOpenTable) {
@@ -169,13 +161,13 @@ TEST_F(CasinoAppTest, ScriptedSpinsEachStartOnTheFirstFrameTheTableTakesOne) {
     int frames = 0;
     int starts = 0;
     bool wasSpinning = false;
-    while (game->presser().pressesLeft() > 0 || GameManager::isSpinning) {
+    while (game->player().roundsLeft() > 0 || GameManager::isSpinning) {
         const bool accepted = !GameManager::isSpinning && game->table()->generatedRandomSteady &&
                               game->table()->AcceptsSpin();
         Frames(1);
         ++frames;
         if (GameManager::isSpinning && !wasSpinning) ++starts;
-        if (accepted && game->presser().pressesLeft() > 0) {
+        if (accepted && game->player().roundsLeft() > 0) {
             EXPECT_TRUE(GameManager::isSpinning) << "frame " << frames << " took no spin";
         }
         wasSpinning = GameManager::isSpinning;
@@ -221,7 +213,7 @@ TEST_F(CasinoAppTest, ScriptedLottoPlaysReplayTheirNumbersUntilAllArePlayed) {
         wasDrawing = game->drawing();
     }
     EXPECT_EQ(draws, 2);
-    EXPECT_EQ(game->drawPresser().playsLeft(), 0);
+    EXPECT_EQ(game->player().roundsLeft(), 0);
     EXPECT_TRUE(game->lotto()->ShowingResult()) << "no third draw";
 }
 

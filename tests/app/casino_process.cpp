@@ -182,16 +182,4 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
     return files;
 }
 
-TempDir::TempDir(const std::string& name) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / ("casino-" + name + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 }  // namespace casino_test

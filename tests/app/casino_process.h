@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace casino_test {
 
 struct Outcome {
@@ -75,19 +77,5 @@ struct HistoryLine {
 
 // `casino --print-history --data-dir dir`, parsed; fails the test on a malformed line.
 std::vector<HistoryLine> ReadHistory(const std::filesystem::path& dir);
-
-// A fresh folder under the temp dir, removed by the destructor.
-class TempDir {
-public:
-    explicit TempDir(const std::string& name);
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace casino_test

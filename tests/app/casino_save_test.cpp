@@ -12,6 +12,7 @@
 
 #include "casino_process.h"
 #include "support/raw_save.h"
+#include "support/scene_json.h"
 #include "support/scratch_mount.h"
 
 namespace casino_test {
@@ -155,8 +156,9 @@ TEST(CasinoSave, OddStoredValuesAreReadWholeAndNeverCrashTheStart) {
     } cases[] = {
         {"64-bit budget", "UPDATE prefs SET value = 1099511632776 WHERE key = 'Budget';",
          2147483647},
+        // Play never stores a negative budget: it is damage, and starts again (see below).
         {"budget below 32 bits", "UPDATE prefs SET value = -2147483649 WHERE key = 'Budget';",
-         -2147483647},
+         2001},
         {"64-bit pending win",
          "UPDATE prefs SET value = 1000 WHERE key = 'Budget';"
          "UPDATE prefs SET value = 1099511627776 WHERE key = 'PendingWin';",
@@ -166,7 +168,7 @@ TEST(CasinoSave, OddStoredValuesAreReadWholeAndNeverCrashTheStart) {
          "UPDATE prefs SET value = 4294967996 WHERE key = 'PendingWin';",
          2147483647},
         {"budget as text", "UPDATE prefs SET value = '5000' WHERE key = 'Budget';", 5001, false},
-        {"budget as a real", "UPDATE prefs SET value = 5000.5 WHERE key = 'Budget';", 1},
+        {"budget as a real", "UPDATE prefs SET value = 5000.5 WHERE key = 'Budget';", 5001},
         {"a table that allows NULL",
          "CREATE TABLE old AS SELECT * FROM prefs; DROP TABLE prefs;"
          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
@@ -190,6 +192,124 @@ TEST(CasinoSave, OddStoredValuesAreReadWholeAndNeverCrashTheStart) {
         const std::string logged = ReadText(log);
         EXPECT_EQ(logged.find("preferences: ") != std::string::npos, c.logged) << c.name;
     }
+}
+
+// Every row of a save as SQL text, for comparing two files value by value and type by type.
+std::string Rows(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* all = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key || '=' || quote(value) FROM prefs ORDER BY key", -1,
+                           &all, nullptr);
+        while (sqlite3_step(all) == SQLITE_ROW)
+            rows += reinterpret_cast<const char*>(sqlite3_column_text(all, 0)) + std::string("\n");
+        sqlite3_finalize(all);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+std::vector<fs::path> SetAside(const fs::path& dir) {
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.push_back(entry.path());
+    }
+    return kept;
+}
+
+// A budget that play never stores is not read as 0 without a word: the save is first copied
+// aside as it is, the player is told, and the budget starts again from the first-run value.
+TEST(CasinoSave, AnUnreadableBudgetIsCopiedAsideToldAndStartsAgain) {
+    const struct {
+        const char* name;
+        const char* sql;
+        const char* found;
+    } cases[] = {
+        {"a text", "UPDATE prefs SET value = 'lots' WHERE key = 'Budget';", "\"lots\""},
+        {"a blob", "UPDATE prefs SET value = x'00ff' WHERE key = 'Budget';", "\"\\x00\\xff\""},
+        {"negative", "UPDATE prefs SET value = -50 WHERE key = 'Budget';", "-50"},
+        {"missing", "DELETE FROM prefs WHERE key = 'Budget';", "nothing"},
+    };
+    for (const auto& c : cases) {
+        TempDir data("budget");
+        ASSERT_EQ(Start(data.path()).status, 0);
+        const fs::path save = data.path() / "preferences.sqlite";
+        RunSql(save, c.sql);
+        const std::string before = Rows(save);
+
+        const fs::path scene = data.path() / "scene.json";
+        const Outcome run = Start(data.path(), {"--log", "off", "--print-scene", scene.string()});
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        const platform::ScreenDescription shown = scene_json::Read(scene);
+        EXPECT_NE(shown.FindTextShowing("YOUR CREDITS"), nullptr) << c.name;
+        EXPECT_NE(shown.FindTextShowing("Your saved credits could not\nbe read: you start again\n"
+                                        "with 2000. The old save is kept."),
+                  nullptr)
+            << c.name << ": the player is told on screen";
+        EXPECT_EQ(run.err.rfind("casino: the save's Budget held " + std::string(c.found) +
+                                    ", which is no budget; the save as it was is kept as ",
+                                0),
+                  0u)
+            << run.err;
+        EXPECT_NE(run.err.find(" and the budget starts again at 2000"), std::string::npos);
+        EXPECT_EQ(Lines(run.err), 1) << run.err;
+        const std::vector<fs::path> kept = SetAside(data.path());
+        ASSERT_EQ(kept.size(), 1u) << c.name;
+        EXPECT_NE(run.err.find(kept.front().string()), std::string::npos) << run.err;
+        EXPECT_EQ(Rows(kept.front()), before) << c.name << ": the copy holds the save as it was";
+        EXPECT_EQ(fs::status(kept.front()).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Budget(ReadProfile(data.path())), 2000) << c.name;
+        EXPECT_EQ(ReadProfile(data.path()).at("Level"), "1") << c.name;
+
+        // Mended once: the next start finds a budget, and tells nothing.
+        const Outcome again = Start(data.path(), {"--log", "off", "--print-scene", scene.string()});
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.err, "") << c.name;
+        EXPECT_EQ(scene_json::Read(scene).FindTextShowing("YOUR CREDITS"), nullptr) << c.name;
+        EXPECT_EQ(SetAside(data.path()).size(), 1u) << c.name;
+    }
+}
+
+// Damage that only a full check finds: two keys of the same length swapped in the file leave
+// every page readable, but the rows out of their key's order, so a look-up by key misses and
+// a write would add a second row. SQLite's quick check passes such a file.
+TEST(CasinoSave, RowsOutOfTheirKeysOrderAreDamageFoundWhenTheSaveOpens) {
+    TempDir data("out-of-order");
+    ASSERT_EQ(Start(data.path()).status, 0);
+    const fs::path save = data.path() / "preferences.sqlite";
+    std::string bytes = ReadText(save);
+    const std::size_t budget = bytes.find("Budget");
+    const std::size_t user = bytes.find("UserId");
+    ASSERT_NE(budget, std::string::npos);
+    ASSERT_NE(user, std::string::npos);
+    ASSERT_EQ(bytes.find("Budget", budget + 1), std::string::npos) << "one row each";
+    bytes.replace(budget, 6, "UserId");
+    bytes.replace(user, 6, "Budget");
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+
+    const Outcome printed = RunCasino({"--print-profile", "--data-dir", data.str()});
+    EXPECT_EQ(printed.status, 1);
+    EXPECT_NE(printed.err.find("it is damaged (the integrity check failed: row not in PRIMARY "
+                               "KEY order for prefs)"),
+              std::string::npos)
+        << printed.err;
+    EXPECT_EQ(printed.out, "");
+
+    const Outcome run = Start(data.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("casino: the save was damaged; it is kept as "), std::string::npos)
+        << run.err;
+    const std::vector<fs::path> kept = SetAside(data.path());
+    ASSERT_FALSE(kept.empty());
+    std::vector<std::string> keptBytes;
+    for (const auto& file : kept)
+        keptBytes.push_back(ReadText(file));
+    EXPECT_NE(std::find(keptBytes.begin(), keptBytes.end(), bytes), keptBytes.end())
+        << "the damaged file is kept as it was";
+    EXPECT_EQ(ReadProfile(data.path()).at("Budget"), "2000");
 }
 
 TEST(CasinoSave, AnotherProgramsDatabaseIsSetAsideAndThePlayerIsTold) {

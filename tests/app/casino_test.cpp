@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -74,6 +76,9 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
          "--screenshot", (other.path() / "no/such/dir/shot.png").string()},
         {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
          "--screenshot", other.str()},
+        {"--data-dir", d, "--headless", "--open", "slot", "--spins", "1", "--frames", "300",
+         "--print-scene", (other.path() / "no/such/dir/scene.json").string()},
+        {"--data-dir", d, "--open", "slot", "--print-scene", other.str()},
     };
     for (const auto& arguments : cases) {
         std::string line;
@@ -86,6 +91,68 @@ TEST(Casino, BadCommandLinesAndSettingsChangeNoSave) {
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1)
             << line << "-> " << outcome.err;
         EXPECT_EQ(Snapshot(data.path()), before) << line << "changed the save";
+    }
+}
+
+// Inputs found by trying: each is one line with its exit status, and no save is written or
+// changed (a fresh folder stays empty, a played one keeps its bytes).
+TEST(Casino, HostilePathsAndFilesAreOneLineWithTheirStatusAndTouchNoSave) {
+    TempDir played("hostile-played");
+    ASSERT_EQ(RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", played.str(), "--log", "off"}))
+                  .status,
+              0);
+    const auto before = Snapshot(played.path());
+    TempDir files("hostile-files");
+    const auto file = [&files](const std::string& name, const std::string& text) {
+        std::ofstream(files.path() / name, std::ios::binary) << text;
+        return (files.path() / name).string();
+    };
+    const std::string fifo = (files.path() / "fifo.toml").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop-b.toml", files.path() / "loop-a.toml");
+    std::filesystem::create_symlink("loop-a.toml", files.path() / "loop-b.toml");
+    std::filesystem::create_directories(files.path() / "empty-art");
+    std::filesystem::create_directories(files.path() / "wrong-art" / "Images");
+    const std::string tooLong = "/tmp/" + std::string(5000, 'a');
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--asset-dir", tooLong}, 2, "casino: --asset-dir /tmp/aaa"},
+        {{"--settings", file("long.toml", "asset_dir = '" + tooLong + "'")},
+         2,
+         "long.toml:1:1: asset_dir /tmp/aaa"},
+        {{"--screenshot", tooLong + ".png"}, 2, "longer than the system allows"},
+        {{"--settings", fifo}, 2, "(it is a FIFO, not a file)"},
+        {{"--settings", (files.path() / "loop-a.toml").string()}, 2, "(a loop of symbolic links)"},
+        {{"--settings", file("zero.toml", "asset_dir = \"/dev/zero\"")},
+         2,
+         "casino: the asset folder /dev/zero is not a folder"},
+        // The fuzzer's find: toml++ 3.3.0 would reach a point it marks unreachable.
+        {{"--settings", file("fuzzed.toml", "\xEF\xB2\xBF\xEF\xB2\xBF\x3D\n")},
+         2,
+         "fuzzed.toml:1:1: the character U+FCBF cannot stand here"},
+        {{"--asset-dir", (files.path() / "empty-art").string()},
+         1,
+         "casino: no pictures and sounds of the game in "},
+        {{"--asset-dir", (files.path() / "wrong-art").string()}, 1, "(it has no Images/"},
+        {{"--asset-dir", files.str()}, 1, "casino: no pictures and sounds of the game in "},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh("hostile-fresh");
+        for (const auto& [data, unchanged] :
+             {std::pair{fresh.path(), std::map<std::string, std::string>{}},
+              std::pair{played.path(), before}}) {
+            const Outcome run = RunCasino(
+                Plus(kSmall, Plus({"--frames", "2", "--data-dir", data.string()}, c.arguments)));
+            EXPECT_TRUE(run.exited) << c.message << ": crashed";
+            EXPECT_EQ(run.status, c.status) << run.err;
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_LT(run.err.size(), 400u) << run.err;
+            EXPECT_EQ(Snapshot(data), unchanged) << c.message;
+        }
     }
 }
 
@@ -235,6 +302,24 @@ void SetStoredInt(const std::filesystem::path& dir, const std::string& key, int 
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(db), 1) << key;
     sqlite3_close(db);
+}
+
+// A broke player's way on, tapped as a player would: on each table GET CREDITS opens the store,
+// whose free video pays 1000 credits once it has played to its end.
+TEST(Casino, ABrokePlayerTapsGetCreditsAndTheStoresVideoOnEveryTable) {
+    for (const char* table : {"slot", "poker", "lotto"}) {
+        TempDir data("broke");
+        ASSERT_EQ(
+            RunCasino(Plus(kSmall, {"--frames", "2", "--data-dir", data.str(), "--log", "off"}))
+                .status,
+            0);
+        SetStoredInt(data.path(), "Budget", 20);
+        const Outcome run = RunCasino(
+            Plus(kSmall, {"--open", table, "--tap", "GetCreditsButton@40,StoreVideoButton@60",
+                          "--frames", "500", "--data-dir", data.str(), "--log", "off"}));
+        ASSERT_EQ(run.status, 0) << table << ": " << run.err;
+        EXPECT_EQ(Budget(ReadProfile(data.path())), 1020) << table;
+    }
 }
 
 TEST(Casino, ALevelUpRewardIsPaidWithTheSpinThatRaisedTheLevel) {
@@ -575,7 +660,7 @@ TEST(Casino, ADayOldBonusIsPaidOnceAgainstTheLoopbackTimeService) {
         const Outcome outcome = RunCasino(Plus(run, {"--log", log.string()}));
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         const std::string text = ReadText(log);
-        EXPECT_EQ(Count(text, "BONUS ++"), round == 0 ? 1 : 0) << text.substr(0, 2000);
+        EXPECT_EQ(Count(text, "daily bonus: paid 1000 credits"), round == 0 ? 1 : 0) << text.substr(0, 2000);
         const auto profile = ReadProfile(data.path());
         EXPECT_EQ(Budget(profile), 3000);
         EXPECT_EQ(profile.at("LastTimeBonus"), "08/30/2019 22:41:27");

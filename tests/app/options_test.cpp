@@ -22,7 +22,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     const auto o = ParseOptions(
         Split("--headless --frames 3000 --open slot --spins 20 --seed 7 --data-dir /tmp/d "
               "--screenshot out.png --realtime --log off --window 800x600 --settings s.toml "
-              "--asset-dir=/a --tap GambleButton@200,Card2@0"));
+              "--asset-dir=/a --tap GambleButton@200,Card2@0 --print-scene scene.json"));
     ASSERT_TRUE(o.ok()) << o.error;
     EXPECT_TRUE(o.options.headless);
     EXPECT_TRUE(o.options.realtime);
@@ -32,6 +32,7 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(o.options.seed, 7u);
     EXPECT_EQ(o.options.dataDir, "/tmp/d");
     EXPECT_EQ(o.options.screenshot, "out.png");
+    EXPECT_EQ(o.options.printScene, "scene.json");
     EXPECT_EQ(o.options.log, "off");
     EXPECT_EQ(o.options.window, (WindowSize{800, 600}));
     EXPECT_EQ(o.options.settingsFile, "s.toml");
@@ -145,6 +146,11 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--time-service https://example.org/api", "--time-service expects http(s)://HOST"},
         {"--time-service https://example.org:99999", "--time-service expects http(s)://HOST"},
         {"--time-service https://user@example.org", "--time-service expects http(s)://HOST"},
+        {"--time-service http://example.org",
+         "--time-service http://example.org: plain http:// is only for a test server on this "
+         "machine (localhost, 127.0.0.1 or [::1]); example.org needs https://"},
+        {"--time-service http://127.0.0.1.example.org", "plain http:// is only for"},
+        {"--time-service http://10.0.0.1:8080", "plain http:// is only for"},
         {"--window 800", "--window expects WIDTHxHEIGHT"},
         {"--window 0x600", "--window expects WIDTHxHEIGHT"},
         {"--window 800x-6", "--window expects WIDTHxHEIGHT"},
@@ -158,6 +164,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless=yes --frames 3", "--headless takes no value"},
         {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
         {"--print-profile --seed 3", "--print-profile only reads the save"},
+        {"--print-history --print-scene s.json", "--print-history only reads the save"},
+        {"--print-scene=", "--print-scene needs a non-empty value"},
+        {"--headless --frames 3 --screenshot s --print-scene s",
+         "--screenshot and --print-scene name the same file"},
         {"-- --headless", "unexpected argument '--headless'"},
         {"--headless --frames 2 -- slot", "unexpected argument 'slot'"},
         {"-- --", "unexpected argument '--'"},
@@ -173,14 +183,44 @@ TEST(Options, BadCommandLinesNameTheProblem) {
     }
 }
 
+// Refused before anything is opened, in one line that shows the path cut short.
+TEST(Options, APathTheSystemCannotTakeIsRefusedForEveryPathOption) {
+    const std::string tooLong = "/tmp/" + std::string(5000, 'a');
+    const std::string longName = "/tmp/" + std::string(300, 'n') + "/x";
+    for (const char* option :
+         {"--data-dir", "--settings", "--asset-dir", "--log", "--screenshot"}) {
+        for (const auto& [path, reason] :
+             {std::pair{tooLong, "the path is longer than the system allows (5005 characters"},
+              std::pair{longName, "a name in the path is longer than the system allows (300"}}) {
+            const OptionsResult result =
+                ParseOptions({"--headless", "--frames", "1", option, path});
+            EXPECT_FALSE(result.ok()) << option;
+            EXPECT_EQ(result.error.rfind(std::string("casino: ") + option + " /tmp/", 0), 0u)
+                << result.error;
+            EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+            EXPECT_LT(result.error.size(), 250u) << result.error;
+        }
+    }
+}
+
+TEST(Options, OnlyThisMachineCountsAsLoopback) {
+    for (const char* host :
+         {"127.0.0.1", "127.1.2.3:8080", "localhost", "LocalHost:80", "[::1]", "[::1]:8443"})
+        EXPECT_TRUE(IsLoopbackHost(host)) << host;
+    for (const char* host :
+         {"127.0.0.1.example.org", "128.0.0.1", "127.0.0", "127.0.0.256", "127.0.0.1.",
+          "localhost.example.org", "[::2]", "[::10]", "example.org", "0177.0.0.1", "1270.0.0.1"})
+        EXPECT_FALSE(IsLoopbackHost(host)) << host;
+}
+
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name :
-         {"--data-dir",     "--settings", "--asset-dir", "--seed",          "--log",
-          "--window",       "--open",     "--help",      "--headless",      "--frames",
-          "--screenshot",   "--spins",    "--realtime",  "--print-profile", "--version",
-          "--time-service", "--deals",    "--double",    "--doubles",       "--picks",
-          "--plays"}) {
+         {"--data-dir",     "--settings",   "--asset-dir", "--seed",          "--log",
+          "--window",       "--open",       "--help",      "--headless",      "--frames",
+          "--screenshot",   "--spins",      "--realtime",  "--print-profile", "--version",
+          "--time-service", "--deals",      "--double",    "--doubles",       "--picks",
+          "--plays",        "--print-scene"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/config.h"
+#include "support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -16,7 +17,7 @@ TEST(Settings, ReadsEveryKnownKey) {
     const auto result = ParseSettings(
         "# casino settings\n"
         "time_service_host = \"time.example.org\"\n"
-        "time_service_scheme = \"http\"\n"
+        "time_service_scheme = \"https\"\n"
         "ads_app_id = 'app-1'\n"
         "ads_banner_id = \"banner \\\"top\\\"\\t\\u00e9\"  # escapes are decoded\n"
         "ads_rewarded_id='C:\\reward-2'\r\n"
@@ -24,20 +25,20 @@ TEST(Settings, ReadsEveryKnownKey) {
         "   leaderboard_id = \"board_xp\"   # a comment\n"
         "log = \"off\"\n"
         "window = \"1024x768\"\n"
-        "\"asset_dir\" = \"\"\"/opt/casino/assets\"\"\"\n"
+        "\"asset_dir\" = \"\"\"/opt/j\u00fcrgen/assets\"\"\"  # Gr\u00fc\u00dfe\n"
         "session_reminder = false",
         "s.toml");
     ASSERT_TRUE(result.ok()) << result.error;
     const Settings& s = result.settings;
     EXPECT_EQ(s.timeServiceHost, "time.example.org");
-    EXPECT_EQ(s.timeServiceScheme, "http");
+    EXPECT_EQ(s.timeServiceScheme, "https");
     EXPECT_EQ(s.adsAppId, "app-1");  // a literal string keeps no quotes
     EXPECT_EQ(s.adsBannerId, "banner \"top\"\t\u00e9");
     EXPECT_EQ(s.adsRewardedId, "C:\\reward-2");  // and no escapes
     EXPECT_EQ(s.leaderboardId, "board_xp");
     EXPECT_EQ(s.log, "off");
     EXPECT_EQ(s.window, (WindowSize{1024, 768}));
-    EXPECT_EQ(s.assetDir, "/opt/casino/assets");
+    EXPECT_EQ(s.assetDir, "/opt/j\u00fcrgen/assets");  // beyond ASCII in quotes and comments
     EXPECT_EQ(s.sessionReminder, false);
 }
 
@@ -74,8 +75,20 @@ TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
          "s.toml:1:1: time_service_scheme expects \"https\" or \"http\""},
         {"time_service_host = 'a b'", "s.toml:1:1: time_service_host expects a host name"},
         {"time_service_host = 'host/path'", "s.toml:1:1: time_service_host expects a host name"},
+        // In clear, an answer across a network could be forged; the bonus is decided on it.
+        {"time_service_scheme = 'http'",
+         "s.toml:1:1: time_service_scheme = \"http\": plain http:// is only for a test server on "
+         "this machine (localhost, 127.0.0.1 or [::1]); worldtimeapi.org needs https://"},
+        {"time_service_host = 'time.example.org'\ntime_service_scheme = 'http'",
+         "s.toml:2:1: time_service_scheme = \"http\": plain http://"},
         {"session_reminder = 'no'",
          "s.toml:1:1: session_reminder expects true or false, got a text"},
+        // Found by fuzzing: toml++ 3.3.0 would reach a point it marks unreachable.
+        {"\xEF\xB2\xBF\xEF\xB2\xBF = 1",
+         "s.toml:1:1: the character U+FCBF cannot stand here: beyond ASCII, only text in quotes "
+         "or a comment may hold it"},
+        {"log = 'off'\n\nwindow = \"1x1\"\xC2\xA0", "s.toml:3:15: the character U+00A0 cannot"},
+        {"log = 'off' \xFF", "s.toml:1:13: the byte 0xFF cannot stand here"},
     };
     for (const auto& c : cases) {
         const auto result = ParseSettings(c.text, "s.toml");
@@ -89,20 +102,13 @@ TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
 
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("casino-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& text) {
         const auto path = (dir / name).string();
         std::ofstream(path) << text;
         return path;
     }
-    std::filesystem::path dir;
+    TempDir scratch{"settings"};
+    std::filesystem::path dir = scratch.path();
 };
 
 TEST_F(SettingsFileTest, AMissingDefaultFileIsFineButANamedOneIsNot) {
@@ -124,10 +130,72 @@ TEST_F(SettingsFileTest, AFolderOrAnUnreadableFileIsAnError) {
 TEST_F(SettingsFileTest, AFileLargerThanTheCapIsRefusedUnread) {
     const std::string comment = "# " + std::string(kMostSettingsBytes - 3, 'x') + "\n";
     EXPECT_TRUE(ReadSettingsFile(Write("full.toml", comment), true).ok());
-    for (const std::string& path : {Write("big.toml", comment + "\n"), std::string("/dev/zero")}) {
-        const auto result = ReadSettingsFile(path, true);
-        EXPECT_FALSE(result.ok()) << path;
-        EXPECT_NE(result.error.find("is larger than 64 KiB"), std::string::npos) << result.error;
+    const auto result = ReadSettingsFile(Write("big.toml", comment + "\n"), true);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("is larger than 64 KiB"), std::string::npos) << result.error;
+}
+
+// A FIFO would hold the start until something writes to it; a device need not end.
+TEST_F(SettingsFileTest, OnlyARegularFileIsReadAndALoopIsNamedAsOne) {
+    const std::string fifo = (dir / "fifo.toml").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop-b.toml", dir / "loop-a.toml");
+    std::filesystem::create_symlink("loop-a.toml", dir / "loop-b.toml");
+    std::filesystem::create_directories(dir / "data");
+    std::filesystem::create_symlink("settings.toml", dir / "data" / "settings.toml");
+    const struct {
+        std::string path;
+        bool required;
+        const char* reason;
+    } cases[] = {
+        {fifo, true, "(it is a FIFO, not a file)"},
+        {fifo, false, "(it is a FIFO, not a file)"},
+        {"/dev/zero", true, "(it is a device, not a file)"},
+        {"/dev/null", true, "(it is a device, not a file)"},
+        {dir.string(), true, "(it is a folder)"},
+        {(dir / "loop-a.toml").string(), true, "(a loop of symbolic links)"},
+        {(dir / "data" / "settings.toml").string(), false, "(a loop of symbolic links)"},
+        {(dir / "nope.toml" / "x").string(), true, "(no such file)"},
+        {Write("plain.toml", "") + "/x", true, "(a part of its path is not a folder)"},
+        {"/" + std::string(5000, 'a'), true, "(the path is longer than the system allows"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ReadSettingsFile(c.path, c.required);
+        EXPECT_FALSE(result.ok()) << c.path;
+        EXPECT_EQ(result.error.rfind("casino: cannot read the settings file ", 0), 0u)
+            << result.error;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_LT(result.error.size(), 300u) << "a long path is shown cut";
+    }
+}
+
+TEST_F(SettingsFileTest, PathsTheSystemCannotTakeAreRefusedWhereTheyAreWritten) {
+    const std::string tooLong(5000, 'a');
+    const std::string longName(300, 'n');
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"asset_dir = '/" + tooLong + "'", ":1:1: asset_dir /aaa"},
+        {"\nlog = '/tmp/" + longName + "/casino.log'", ":2:1: log /tmp/nnn"},
+        // Each is short enough alone, but not once it is taken from the file's folder.
+        {"asset_dir = '" +
+             [] {
+                 std::string deep;
+                 while (deep.size() < 4090)
+                     deep += "r/";
+                 return deep;
+             }() +
+             "'",
+         ": asset_dir, taken from the file's folder as "},
+    };
+    for (const auto& c : cases) {
+        const auto result = ReadSettingsFile(Write("long.toml", c.text), true);
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("longer than the system allows"), std::string::npos)
+            << result.error;
+        EXPECT_LT(result.error.size(), 400u) << result.error;
     }
 }
 
@@ -170,6 +238,12 @@ TEST_F(SettingsFileTest, TheTimeServiceIsHttpsUnlessTheFileOrTheCommandLineSaysO
     Write("settings.toml",
           "time_service_host = \"127.0.0.1:8080\"\ntime_service_scheme = \"http\"\n");
     EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config), "http://127.0.0.1:8080");
+    for (const char* host : {"localhost", "[::1]:8080"}) {
+        Write("settings.toml", std::string("time_service_host = \"") + host +
+                                   "\"\ntime_service_scheme = \"http\"\n");
+        EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config),
+                  std::string("http://") + host);
+    }
 
     options.timeService = TimeServiceAddress{"https", "time.example.org:8443"};
     EXPECT_EQ(TimeServiceUrl(LoadConfig(options, "/unused").config),

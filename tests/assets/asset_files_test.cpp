@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "assets/file_headers.h"
+#include "cards/card_vocabulary.h"
 #include "model/cell.h"
-#include "poker/card_vocabulary.h"
 
 namespace {
 

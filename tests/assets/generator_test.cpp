@@ -7,9 +7,8 @@
 #include <map>
 #include <string>
 
-#include <unistd.h>
-
 #include "assets/file_headers.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -32,14 +31,12 @@ int Generate(const std::string& arguments) {
 }
 
 TEST(Generator, DeterministicAndLimitedToTheChosenJobs) {
-    const fs::path root =
-        fs::temp_directory_path() / ("casino_assetgen_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TempDir scratch("assetgen");
+    const fs::path& root = scratch.path();
     const std::string only = " --only Images/Symbols/9_seven --only Sounds/click";
     ASSERT_EQ(Generate("--out \"" + (root / "a").string() + "\" --jobs 1" + only), 0);
     ASSERT_EQ(Generate("--out \"" + (root / "b").string() + "\" --jobs 3" + only), 0);
     const auto a = Contents(root / "a"), b = Contents(root / "b");
-    fs::remove_all(root);
 
     EXPECT_TRUE(a == b) << "two runs wrote different bytes";
     std::map<std::string, int> folders;

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "assets/file_headers.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,16 +18,11 @@ using asset_test::WriteAll;
 class OverrideCopy : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("casino_override_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        generated = root_ / "generated";
-        overrides = root_ / "overrides";
+        generated = root_.path() / "generated";
+        overrides = root_.path() / "overrides";
         WriteAll(generated / "Images/UI/panel.png", "generated panel");
         WriteAll(generated / "Sounds/click.wav", "generated click");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     int Apply(const fs::path& from) const {
         const std::string command = std::string("\"") + CASINO_CMAKE + "\" -DOVERRIDES=\"" +
@@ -40,7 +34,7 @@ protected:
     fs::path generated, overrides;
 
 private:
-    fs::path root_;
+    TempDir root_{"override"};
 };
 
 TEST_F(OverrideCopy, OverrideWinsAndTheRestStays) {

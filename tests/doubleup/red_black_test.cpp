@@ -85,6 +85,24 @@ TEST_F(RedBlackTest, TheHistoryRotatesIsWrittenAfterEveryRevealAndSurvivesAResta
     EXPECT_EQ(again.lastCards, expected);
 }
 
+// The flicker redraws the strip nine times a second; the log says so only when it changes.
+TEST_F(RedBlackTest, TheHistoryStripIsLoggedWhenItChangesNotAtEveryFlicker) {
+    const auto stripLines = [this] {
+        int count = 0;
+        for (const auto& line : logged)
+            count += line.rfind("red/black: the strip shows ", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    logged.clear();
+    OpenRedBlack(50, 100);
+    Seconds(10.0f);
+    EXPECT_EQ(stripLines(), 1) << "drawn when the overlay opened";
+    EXPECT_TRUE(Logged("red/black: the strip shows 4 of the last 4 cards"));
+    Call(true, true);
+    Seconds(10.0f);
+    EXPECT_EQ(stripLines(), 2) << "and again when the revealed card entered it";
+}
+
 TEST_F(RedBlackTest, ADamagedHistoryValueIsReplacedByACardAndLoggedOnce) {
     store.SetString("lastCard2", "joker");
     OpenRedBlack(50, 100);

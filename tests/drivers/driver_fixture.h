@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/seed_source.h"
+#include "support/temp_dir.h"
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -79,9 +79,6 @@ protected:
     DriverTest() {
         platform::SeedSource::Fix(4242);
         platform::LogSink::ToFunction([this](std::string_view line) { logged.emplace_back(line); });
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch = std::filesystem::temp_directory_path() /
-                  ("drivers_test_" + std::to_string(getpid()) + "_" + info->name());
         std::filesystem::create_directories(scratch / "Images");
         std::filesystem::create_directories(scratch / "Sounds");
     }
@@ -90,8 +87,6 @@ protected:
         driver.reset();
         platform::LogSink::Off();
         platform::SeedSource::Unfix();
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
     }
 
     // Opens a headless driver of `size` pixels and builds the scene with `build`.
@@ -117,7 +112,8 @@ protected:
     std::string Scratch(const std::string& name) const { return (scratch / name).string(); }
 
     std::vector<std::string> logged;
-    std::filesystem::path scratch;
+    TempDir scratchDir{"drivers"};
+    std::filesystem::path scratch = scratchDir.path();
     std::unique_ptr<platform::HeadlessDriver> driver;
     std::unique_ptr<platform::GameLoop> loop;
 };

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "platform/resources.h"
 #include "platform/screen_rect.h"
 #include "platform/ui.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using platform::GameObject;
@@ -21,12 +20,9 @@ namespace {
 class ResourcesTest : public EngineTest {
 protected:
     ResourcesTest() {
-        std::string pattern = (fs::temp_directory_path() / "engine-assets-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         scene->resources().SetAssetRoot((root / "generated").string());
         scene->resources().SetOverrideRoot((root / "override").string());
     }
-    ~ResourcesTest() override { fs::remove_all(root); }
 
     fs::path Touch(const std::string& tree, const std::string& relative) {
         const fs::path file = root / tree / relative;
@@ -57,7 +53,8 @@ protected:
         out << std::string(bytes, '\0');
     }
 
-    fs::path root;
+    TempDir scratch{"engine-assets"};
+    fs::path root = scratch.path();
 };
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(LottoTableTest, ADrawPaysItsPrizeAndExperienceOrShowsTryAgain) {
         EXPECT_EQ(Plays("Sounds/win") - wins, c.win > 0 ? 1 : 0) << name;
         EXPECT_EQ(Plays("Sounds/lose") - losses, c.win > 0 ? 0 : 1) << name;
         EXPECT_EQ(Plays("Sounds/ball") - goodBalls, c.win > 0 ? 6 : 5) << name;
-        EXPECT_EQ(engine->totalWon->text, std::to_string(c.win)) << name;
+        EXPECT_EQ(engine->topBar->totalWon->text, std::to_string(c.win)) << name;
         const auto rounds = store.LastRounds(1);
         ASSERT_EQ(rounds.size(), 1u) << name;
         EXPECT_EQ(rounds[0].game, "lotto");
@@ -239,7 +239,7 @@ TEST_F(LottoTableTest, ALevelReachedByALottoWinIsRewardedOnceWithItsPopup) {
     EXPECT_EQ(user().Level(), 2);
     EXPECT_EQ(user().Budget(), 2000 - 1000 + 1000 + 100);
     EXPECT_TRUE(Shown("LevelUpPopup"));
-    EXPECT_EQ(engine->reward->text, "100");
+    EXPECT_EQ(engine->topBar->reward->text, "100");
     EXPECT_FALSE(user().LevelUp()) << "spent once shown";
     EXPECT_EQ(user().AmountLevel(), 0);
     engine->ClosePopUp();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ TEST(Log, WritesOneLinePerCallAndNothingWhenOff) {
 }
 
 TEST(Log, ToFileAppendsLines) {
-    const auto path = std::filesystem::temp_directory_path() / "casino_log_test.txt";
-    std::filesystem::remove(path);
+    const TempDir dir("log");
+    const auto path = dir.path() / "run.log";
     ASSERT_TRUE(platform::LogSink::ToFile(path.string()));
     platform::Log("first");
     platform::Log("second");
@@ -33,7 +34,6 @@ TEST(Log, ToFileAppendsLines) {
     std::getline(in, b);
     EXPECT_EQ(a, "first");
     EXPECT_EQ(b, "second");
-    std::filesystem::remove(path);
 }
 
 TEST(Log, AFileThatCannotBeOpenedIsReportedAndKeepsStderr) {

@@ -10,29 +10,12 @@
 #include "platform/log.h"
 #include "platform/memory_preferences.h"
 #include "platform/sqlite_preferences.h"
-
-#include <sqlite3.h>
+#include "support/raw_save.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir()
-        : path_(fs::temp_directory_path() /
-                ("casino_prefs_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The behaviour both stores share, run over each.
 void ExerciseStore(platform::Preferences& store) {
@@ -99,16 +82,7 @@ TEST(SqlitePreferences, AWriteThatReturnedIsOnDiskBeforeClose) {
     writer->SetInt("Budget", 1234);
     // A second connection sees it while the writer is still open: nothing waits in memory.
     // (A second store would be refused: the save belongs to one running game.)
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* budget = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'Budget'", -1,
-                                 &budget, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(budget), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(budget, 0), 1234);
-    sqlite3_finalize(budget);
-    sqlite3_close(reader);
+    EXPECT_EQ(StoredInt(path, "Budget"), 1234);
 }
 
 // A page copies its save to the browser's storage from this hook, so it must fire only once
@@ -119,18 +93,8 @@ TEST(SqlitePreferences, TheAfterWriteHookFiresOnceAWriteHasLanded) {
     auto store = platform::SqlitePreferences::Open(path);
     ASSERT_TRUE(store);
     std::vector<std::int32_t> budgetsSeen;  // what another connection reads at each call
-    store->SetAfterWrite([&] {
-        sqlite3* reader = nullptr;
-        sqlite3_stmt* query = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'Budget'", -1,
-                                     &query, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
-        budgetsSeen.push_back(sqlite3_column_int(query, 0));
-        sqlite3_finalize(query);
-        sqlite3_close(reader);
-    });
+    store->SetAfterWrite(
+        [&] { budgetsSeen.push_back(static_cast<std::int32_t>(StoredInt(path, "Budget"))); });
 
     store->SetInt("Budget", 100);
     {
@@ -198,7 +162,7 @@ TEST(SqlitePreferences, AFileLockedByAnotherGameIsLeftWhereItIs) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("in use"), std::string::npos);
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
         files += entry.path().filename().string().find("damaged") == std::string::npos ? 0 : 1;
     }
     EXPECT_EQ(files, 0);  // nothing moved aside
@@ -253,32 +217,12 @@ TEST(SqlitePreferences, TheHistoryKeepsTheNewestThousandRoundsAcrossReopens) {
     auto reopened = platform::SqlitePreferences::Open(path);
     ASSERT_TRUE(reopened);
     ExpectRounds(reopened->LastRounds(5000), 6, 1000);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* count = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM history", -1, &count, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(count, 0), 1000) << "the file is trimmed, not only the cache";
-    sqlite3_finalize(count);
-    sqlite3_close(db);
+    EXPECT_EQ(HistoryRows(path), 1000) << "the file is trimmed, not only the cache";
 }
 
 // What another connection reads of the save: the Budget and the number of history rows.
-std::pair<int, int> OnDisk(const std::string& path) {
-    sqlite3* reader = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    const auto one = [reader](const char* sql) {
-        sqlite3_stmt* query = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(reader, sql, -1, &query, nullptr), SQLITE_OK) << sql;
-        const int value = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
-        sqlite3_finalize(query);
-        return value;
-    };
-    const std::pair<int, int> seen{one("SELECT value FROM prefs WHERE key = 'Budget'"),
-                                   one("SELECT COUNT(*) FROM history")};
-    sqlite3_close(reader);
-    return seen;
+std::string OnDisk(const std::string& path) {
+    return std::to_string(StoredInt(path, "Budget")) + " and " + std::to_string(HistoryRows(path));
 }
 
 TEST(SqlitePreferences, ARoundLandsTogetherWithTheCreditOfItsTransaction) {
@@ -293,9 +237,9 @@ TEST(SqlitePreferences, ARoundLandsTogetherWithTheCreditOfItsTransaction) {
             writer->SetInt("Budget", 2100);
             writer->AppendRound(Round(100));
             // What a crash now would leave: neither.
-            EXPECT_EQ(OnDisk(path), std::make_pair(2000, 0));
+            EXPECT_EQ(OnDisk(path), "2000 and 0");
         }
-        EXPECT_EQ(OnDisk(path), std::make_pair(2100, 1));
+        EXPECT_EQ(OnDisk(path), "2100 and 1");
         ExpectRounds(writer->LastRounds(10), 100, 1);
     }
     auto after = platform::SqlitePreferences::Open(path);
@@ -307,14 +251,9 @@ TEST(SqlitePreferences, ARoundLandsTogetherWithTheCreditOfItsTransaction) {
 TEST(SqlitePreferences, ASaveFromBeforeTheHistoryOpensAndGainsOne) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
-                           "WITHOUT ROWID; INSERT INTO prefs VALUES('Budget', 1234);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    RunSql(path,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
+           "INSERT INTO prefs VALUES('Budget', 1234);");
     {
         auto store = platform::SqlitePreferences::Open(path);
         ASSERT_TRUE(store);

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "cards/card_vocabulary.h"
 #include "platform/log.h"
 #include "platform/seed_source.h"
-#include "poker/card_vocabulary.h"
 
 namespace {
 

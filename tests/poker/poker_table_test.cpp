@@ -6,6 +6,7 @@
 
 #include "poker/hand_kind.h"
 #include "shell/help_texts.h"
+#include "support/crashable_store.h"
 #include "support/poker_table_fixture.h"
 #include "table/big_win.h"
 #include "table/confirm_panel.h"
@@ -179,13 +180,13 @@ TEST_F(PokerTableTest, ALevelReachedByACollectShowsItsRewardAndPaysItOnce) {
     Press("RedBlackCollectButton");
     EXPECT_EQ(user().Level(), 2);
     EXPECT_EQ(user().Budget(), before + 300 + 100) << "the stake and the level-2 reward";
-    EXPECT_TRUE(manager->level_up_popup->activeSelf());
-    EXPECT_EQ(manager->reward->text, "100");
+    EXPECT_TRUE(manager->topBar->level_up_popup->activeSelf());
+    EXPECT_EQ(manager->topBar->reward->text, "100");
     EXPECT_FALSE(user().LevelUp()) << "shown here, so no other table shows it again";
     EXPECT_EQ(user().AmountLevel(), 0);
     EXPECT_TRUE(Logged("level-up: reward 100"));
     Press("PopupCloseButton");
-    EXPECT_FALSE(manager->level_up_popup->activeSelf());
+    EXPECT_FALSE(manager->topBar->level_up_popup->activeSelf());
 }
 
 // A store whose writes stopped landing (a full disk): the table starts no deal.
@@ -217,6 +218,31 @@ TEST_F(FailingSaveTest, ADealThatCannotBeSavedIsNotDealt) {
     failing.error.clear();
     Press(kDealButtonName);
     EXPECT_EQ(user().Budget(), before - 50);
+}
+
+// The disk fills as the deal is written: its stake and hand are undone, and no cards turn over
+// a hand the save does not hold.
+class FailingDealTest : public PokerTableTest {
+protected:
+    void BeforeBuild() override { User::Install(crashable, &leaderboard); }
+    CrashableStore crashable;
+};
+
+TEST_F(FailingDealTest, ADealWhoseWriteFailsTurnsNoCardsAndOpensNothing) {
+    const std::int32_t before = user().Budget();
+    crashable.failNextCommit = true;
+    RigHand(HandGenerator::kFullHouse);
+    Press(kDealButtonName);
+    EXPECT_EQ(user().Budget(), before);
+    EXPECT_EQ(user().PokerPendingWin(), 0);
+    EXPECT_FALSE(manager->timerActive);
+    EXPECT_EQ(Plays("Sounds/win"), 0);
+    for (const auto& card : manager->cardButtons)
+        EXPECT_EQ(card->gameObject().GetComponent<platform::Image>()->sprite.path(),
+                  "Images/Cards/back");
+    Seconds(3.0f);
+    EXPECT_EQ(RedBlack(), nullptr);
+    EXPECT_EQ(user().Budget(), before);
 }
 
 // The poker help page (page 2) states every multiplier the table pays.

@@ -21,6 +21,7 @@
 #include "services/services_scene.h"
 #include "services/shop_manager.h"
 #include "shell/main_menu_manager.h"
+#include "shell/notification_manager.h"
 #include "shell/shell_scene.h"
 #include "support/profile_fixture.h"
 #include "table/top_bar_owner.h"
@@ -137,7 +138,7 @@ TEST_F(ServicesTest, EachPackButtonBuysItsPackAfterTheStoreConfirms) {
     }
     EXPECT_TRUE(localStore().PendingTransactions().empty()) << "every purchase was completed";
     EXPECT_TRUE(Logged("Purchasing product asychronously: 'gold5'"));
-    EXPECT_TRUE(Logged("OnInitialized: PASS"));
+    EXPECT_TRUE(Logged("store: ready; its products are registered"));
     EXPECT_EQ(ShopManager::CreditsText(2500), "2,500");
     EXPECT_EQ(ShopManager::CreditsText(120000), "120,000");
     EXPECT_EQ(ShopManager::CreditsText(999), "999");
@@ -254,6 +255,37 @@ TEST_F(ServicesTest, AWatchedVideoPays1000AndLoadsTheNext) {
     EXPECT_FALSE(ads().video().IsLoaded());
 }
 
+// The +1000 buttons, the menu's and the store's, look ready only while a video can play.
+TEST_F(ServicesTest, AVideoButtonSaysItIsLoadingUntilAVideoCanPlay) {
+    const auto offer = [this](std::string_view button, std::string_view caption) {
+        GameObject* object = scene->Find(button);
+        EXPECT_NE(object, nullptr) << button;
+        const auto* text = object->FindChild(caption)->GetComponent<platform::Text>();
+        return std::pair{object->GetComponent<platform::Button>()->interactable, text->text};
+    };
+    const std::pair<bool, std::string> loading{false, "LOADING"};
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the loads fail" : "the loads succeed");
+        adsFail = fails;
+        Build(false);
+        Tap("StoreButton");
+        EXPECT_EQ(offer("VideoButton", "Caption"), loading);
+        EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"), loading);
+        Seconds(1);  // the load has answered
+        const std::pair<bool, std::string> menuReady{true, "+1000"}, storeReady{true, "WATCH"};
+        EXPECT_EQ(offer("VideoButton", "Caption"), fails ? loading : menuReady);
+        EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"), fails ? loading : storeReady);
+    }
+    // Watched from the store: it is loading again until the next video has come.
+    Tap(services::kStoreVideoButtonName);
+    EXPECT_TRUE(Shown("RewardedVideo"));
+    Frame();
+    EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"), loading);
+    Seconds(ads().videoSeconds + 1);
+    EXPECT_EQ(offer(services::kStoreVideoButtonName, "Label"),
+              (std::pair<bool, std::string>{true, "WATCH"}));
+}
+
 TEST_F(ServicesTest, TheBannerShowsExactlyWhileTheMenuDoes) {
     EXPECT_TRUE(Shown("Banner"));
     menu->LoadGame(0);
@@ -288,6 +320,42 @@ TEST_F(ServicesTest, ExperienceGainsAreReportedAndRankedOnTheStoredBoard) {
     scores = board().Scores(Constants::LEADERBOARDID);
     EXPECT_EQ(scores[0].userId, "me");
     EXPECT_EQ(scores[0].value, 150);
+}
+
+// Kept on this device, the board holds the player and no one else, who would rank first every
+// month: it gives no rank, so the monthly top-20 reward pays only on a real board. Its panel
+// still shows the order.
+TEST_F(ServicesTest, TheBoardKeptOnThisDeviceGivesNoRankSoTheMonthlyRewardIsNotPaidOnIt) {
+    User::Install(store, &board());
+    User::GetInstance().AddTotalExperience(100);
+    NotificationManager& notifications = shell::BuildNotifications(
+        *scene, scene->canvas().gameObject(), {nullptr, &board(), "https://time.invalid"});
+    for (const bool rival : {false, true}) {
+        if (rival) board().StoreScore(Constants::LEADERBOARDID, "rival", 50);
+        std::vector<platform::LeaderboardScore> loaded;
+        board().LoadScores(Constants::LEADERBOARDID,
+                           [&loaded](const auto& scores) { loaded = scores; });
+        const std::int32_t before = Budget();
+        notifications.checkLeaderBoard({2019, 8, 20, 12, 0, 0});
+        Seconds(1);
+        ASSERT_EQ(loaded.size(), rival ? 2u : 1u);
+        EXPECT_EQ(loaded.front().userId, "me");
+        for (const auto& score : loaded)
+            EXPECT_EQ(score.rank, platform::LeaderboardScore::kNoRank) << score.userId;
+        EXPECT_EQ(Budget(), before) << "rival: " << rival;
+        EXPECT_EQ(store.GetInt(Constants::BONUS20), 0);
+    }
+    EXPECT_TRUE(
+        Logged("leaderboard: the board gives player me no rank (it is kept on this "
+               "device); no monthly reward"));
+
+    board().ShowLeaderboardUI();
+    Seconds(1);
+    for (const auto& [row, text] : {std::pair{"Row0Rank", "1."}, std::pair{"Row1Rank", "2."}}) {
+        const GameObject* label = scene->Find(row);
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_EQ(label->GetComponent<platform::Text>()->text, text);
+    }
 }
 
 TEST_F(ServicesTest, TheBoardOpensAfterASignInAttemptWhetherItSucceedsOrNot) {

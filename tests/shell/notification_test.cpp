@@ -143,6 +143,13 @@ TEST(TimeAnswer, TheSampleValueGivesItsWallClockTime) {
     EXPECT_EQ(NotificationManager::ParseServiceTime(value), (DateTime{2019, 8, 30, 22, 41, 27}));
 }
 
+TEST(TimeAnswer, TheYears2000To2100AreTakenWhole) {
+    EXPECT_EQ(NotificationManager::ParseServiceTime("2000-01-01T00:00:00.000000+02:00"),
+              (DateTime{2000, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(NotificationManager::ParseServiceTime("2100-12-31T23:59:59.000000+02:00"),
+              (DateTime{2100, 12, 31, 23, 59, 59}));
+}
+
 TEST(TimeAnswer, NoAnswerIsReadOutsideItselfAndABadOneIsAnError) {
     const std::string bad[] = {
         "",
@@ -156,6 +163,11 @@ TEST(TimeAnswer, NoAnswerIsReadOutsideItselfAndABadOneIsAnError) {
         "datetime: 2O19-08-30T22:41:27.790480+01:00",
         std::string("datetime: \0\xff\x80-08-30T22:41:27", 27),
         std::string(100'000, 'x'),
+        // Dates no real answer gives: stored, they would hold back every later bonus.
+        "datetime: 9999-12-31T23:59:59.000000+02:00",
+        "datetime: 1999-12-31T23:59:59.000000+02:00",
+        "datetime: 2101-01-01T00:00:00.000000+02:00",
+        "datetime: 0000-01-01T00:00:00.000000+02:00",
     };
     for (const std::string& answer : bad) {
         EXPECT_ANY_THROW(
@@ -186,7 +198,7 @@ TEST_F(NotificationTest, TheBonusNeedsMoreThan24HoursOfServiceTime) {
     EXPECT_EQ(Budget(), before + 1000);
     EXPECT_EQ(User::GetInstance().LastTimeBonus(), "08/30/2019 22:41:27");
     EXPECT_EQ(Popups(), std::vector<std::string>{NotificationManager::kDailyBonusText});
-    EXPECT_EQ(LoggedStarting("BONUS ++"), 1);
+    EXPECT_EQ(LoggedStarting("daily bonus: paid 1000 credits"), 1);
 
     // The next one counts from the service time of that answer, whatever the device says.
     Check("2019-08-31T22:41:27.000000+01:00");
@@ -194,6 +206,42 @@ TEST_F(NotificationTest, TheBonusNeedsMoreThan24HoursOfServiceTime) {
     Check("2019-08-31T22:41:28.000000+01:00");
     EXPECT_EQ(Budget(), before + 2000);
     EXPECT_EQ(User::GetInstance().LastTimeBonus(), "08/31/2019 22:41:28");
+}
+
+// A last bonus later than the service's time (a device clock far ahead at the first start, or
+// a stored answer from far ahead) would hold back the bonus for good.
+TEST_F(NotificationTest, ALastBonusAheadOfTheServiceCountsFromTheServiceTimeAndPaysNothingThen) {
+    const std::int32_t before = Budget();
+    for (const DateTime& ahead :
+         {DateTime{9999, 12, 31, 23, 59, 59}, DateTime{2019, 8, 30, 22, 41, 28}}) {
+        SetLastBonus(ahead);
+        Check(kSample);
+        EXPECT_EQ(Budget(), before);
+        EXPECT_TRUE(Popups().empty());
+        EXPECT_EQ(User::GetInstance().LastTimeBonus(), "08/30/2019 22:41:27");
+    }
+    Check("2019-08-31T22:41:27.000000+01:00");  // exactly 24 hours on
+    EXPECT_EQ(Budget(), before);
+    Check("2019-08-31T22:41:28.000000+01:00");
+    EXPECT_EQ(Budget(), before + 1000);
+    EXPECT_EQ(Popups(), std::vector<std::string>{NotificationManager::kDailyBonusText});
+}
+
+TEST_F(NotificationTest, AnAnswerFromFarAheadIsRefusedAndStoresNothing) {
+    SetLastBonus({2019, 8, 1, 0, 0, 0});  // a good answer would pay
+    const std::string lastBonus = User::GetInstance().LastTimeBonus();
+    const std::int32_t before = Budget();
+    logged.clear();
+    Check("9999-12-31T23:59:59.000000+01:00");
+    for (int frame = 0; frame < 100; ++frame)  // the error is logged on every 100th frame
+        scene.Step(1.0f / 60.0f);
+    EXPECT_EQ(Budget(), before);
+    EXPECT_EQ(User::GetInstance().LastTimeBonus(), lastBonus);
+    EXPECT_GE(LoggedStarting("No internet connection or other error the time '9999-12-31T23:59:"
+                             "59.000000+01:00' is outside the years 2000 to 2100"),
+              1);
+    Check(kSample);  // the next good answer pays as ever
+    EXPECT_EQ(Budget(), before + 1000);
 }
 
 TEST_F(NotificationTest, TheMonthlyRewardGoesToADeliveredRankFrom1To20OncePerMonth) {

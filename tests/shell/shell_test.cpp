@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/screen_rect.h"
 #include "platform/ui.h"
-#include "services/ads.h"
 #include "shell/audio_manager.h"
 #include "shell/info_panel.h"
 #include "shell/main_menu_manager.h"
@@ -26,7 +26,7 @@ namespace {
 using platform::GameObject;
 using platform::Scene;
 
-class RecordingAds final : public services::BannerAds {
+class RecordingAds final : public platform::BannerAds {
 public:
     void SetBanner(bool mode) override { calls.push_back(mode); }
     std::vector<bool> calls;

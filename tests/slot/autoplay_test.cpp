@@ -153,12 +153,12 @@ TEST_F(AutoplayTest, WhatCoversSpinPausesItAndALevelUpPopupIsClosedOnceSeen) {
     EXPECT_GT(autoplay().SpinsPlayed(), played) << "it goes on once the overlay closes";
 
     RunUntilIdle();
-    table_ui::ShowPopup(*manager->level_up_popup);
+    table_ui::ShowPopup(*manager->topBar->level_up_popup);
     const int before = autoplay().SpinsPlayed();
     Frames(static_cast<int>(Autoplay::kPopupSeconds * 60) - 10);
     EXPECT_EQ(autoplay().SpinsPlayed(), before);
     Frames(20);
-    EXPECT_FALSE(manager->level_up_popup->activeSelf());
+    EXPECT_FALSE(manager->topBar->level_up_popup->activeSelf());
     EXPECT_EQ(autoplay().SpinsPlayed(), before + 1);
 }
 

@@ -47,8 +47,8 @@ TEST_F(SpinTest, ASpinDebitsTheBetAndCreditsExactlyTheModelsWin) {
 
         while (GameManager::isSpinning)
             Frames(1);
-        const bool levelUp = manager->level_up_popup->activeSelf();
-        const std::int32_t reward = levelUp ? std::stoi(manager->reward->text) : 0;
+        const bool levelUp = manager->topBar->level_up_popup->activeSelf();
+        const std::int32_t reward = levelUp ? std::stoi(manager->topBar->reward->text) : 0;
         EXPECT_EQ(user().Budget(), before - bet + win + reward);
         EXPECT_EQ(user().PendingWin(), 0);
         EXPECT_EQ(manager->lastWonCredits, win);
@@ -348,9 +348,9 @@ TEST_F(SpinTest, ALevelUpShowsItsRewardAndPaysIt) {
         const auto win = static_cast<std::int32_t>(manager->lastSlotResult.LineCredits());
         while (GameManager::isSpinning)
             Frames(1);
-        EXPECT_TRUE(manager->level_up_popup->activeSelf());
+        EXPECT_TRUE(manager->topBar->level_up_popup->activeSelf());
         EXPECT_EQ(Plays("Sounds/level_up"), 1);
-        EXPECT_EQ(manager->reward->text, "100");
+        EXPECT_EQ(manager->topBar->reward->text, "100");
         EXPECT_EQ(user().Budget(), before - 1000 + win + 100);
         EXPECT_EQ(user().AmountLevel(), 0);
     }
@@ -359,8 +359,8 @@ TEST_F(SpinTest, ALevelUpShowsItsRewardAndPaysIt) {
     // Closing the popup readies its window to grow again next time.
     RunUntilIdle();
     Press("PopupCloseButton");
-    EXPECT_FALSE(manager->level_up_popup->activeSelf());
-    platform::GameObject* window = manager->level_up_popup->GetChild(1);
+    EXPECT_FALSE(manager->topBar->level_up_popup->activeSelf());
+    platform::GameObject* window = manager->topBar->level_up_popup->GetChild(1);
     EXPECT_EQ(window->localScale, (platform::Vec3{0.1f, 0.1f, 0.1f}));
     EXPECT_EQ(window->GetComponent<Shrink>()->speed, 1.5f);
 }

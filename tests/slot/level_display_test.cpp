@@ -38,8 +38,7 @@ TEST_F(LevelDisplayTest, ShowsTheProfilesLevelAndProgress) {
     EXPECT_EQ(Object("LevelNumber").GetComponent<platform::Text>()->text, "2");
     EXPECT_EQ(Object("ExperienceBar").GetComponent<platform::Image>()->sprite.path(),
               "Images/interface/experience_bar/experience_bar_anim/experience_bar_anim_00020");
-    EXPECT_TRUE(Logged("Level: 2 ,Total EXP: 90"));
-    EXPECT_TRUE(Logged("tname experience_bar_anim_00020"));
+    EXPECT_TRUE(Logged("level 2, experience 90 (bar frame experience_bar_anim_00020)"));
 }
 
 }  // namespace

@@ -14,14 +14,13 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 extern char** environ;
 
 class TlsServer {
 public:
     explicit TlsServer(const std::string& answer) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("casino-tls-" + std::to_string(::getpid()) + "-" + std::to_string(++count_));
-        std::filesystem::create_directories(dir_);
         const std::string cert = (dir_ / "cert.pem").string();
         const std::string key = (dir_ / "key.pem").string();
         const std::string made =
@@ -70,8 +69,6 @@ while True:
             ::kill(pid_, SIGTERM);
             ::waitpid(pid_, nullptr, 0);
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
     TlsServer(const TlsServer&) = delete;
     TlsServer& operator=(const TlsServer&) = delete;
@@ -80,8 +77,8 @@ while True:
     std::string url() const { return "https://127.0.0.1:" + std::to_string(port_); }
 
 private:
-    static inline int count_ = 0;
-    std::filesystem::path dir_;
+    TempDir scratch_{"tls"};
+    std::filesystem::path dir_ = scratch_.path();
     pid_t pid_ = 0;
     int port_ = 0;
 };

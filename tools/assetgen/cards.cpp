@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "poker/card_vocabulary.h"
+#include "cards/card_vocabulary.h"
 
 namespace assetgen {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "poker/card_vocabulary.h"
+#include "cards/card_vocabulary.h"
 #include "tools/assetgen/image.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/ui_panels.h"

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             run.Tap(kSpinButtonName);
             while (GameManager::isSpinning)
                 run.Frames(1);
-            const bool wanted = moment == "levelup" ? manager->level_up_popup->activeSelf()
+            const bool wanted = moment == "levelup" ? manager->topBar->level_up_popup->activeSelf()
                                                     : manager->lastSlotResult.WinLines.size() >= 2;
             if (wanted) break;
         }

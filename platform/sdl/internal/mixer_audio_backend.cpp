@@ -1,4 +1,4 @@
-#include "platform/sdl/mixer_audio_backend.h"
+#include "platform/sdl/internal/mixer_audio_backend.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/timers.h"
+#include "platform/internal/timers.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/pointer_router.h"
+#include "platform/internal/pointer_router.h"
 
 #include "platform/scene.h"
 #include "platform/screen_rect.h"
