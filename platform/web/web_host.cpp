@@ -11,6 +11,13 @@
 #include "platform/web/fetch_http.h"
 #include "platform/web/web_driver.h"
 
+// page_files.js tracks the packs; without it (a page built some other way) nothing waits.
+// clang-format off
+EM_JS(double, PageFilesArrived, (const char* part), {
+    return Module.casinoFilesArrived ? Module.casinoFilesArrived(UTF8ToString(part)) : 1;
+});
+// clang-format on
+
 namespace platform {
 namespace {
 
@@ -88,14 +95,8 @@ void KeepDataFiles() {
     // clang-format on
 }
 
-// page_files.js tracks the packs; without it (a page built some other way) nothing waits.
 float FilesArrived(std::string_view part) {
-    const std::string name(part);
-    // clang-format off
-    return static_cast<float>(EM_ASM_DOUBLE({
-        return Module.casinoFilesArrived ? Module.casinoFilesArrived(UTF8ToString($0)) : 1;
-    }, name.c_str()));
-    // clang-format on
+    return static_cast<float>(PageFilesArrived(std::string(part).c_str()));
 }
 
 }  // namespace platform

@@ -58,7 +58,7 @@ async function waitForLine(lines, pattern, timeoutMs = 30000) {
       box.y + box.height / 2 - y * scale);
     lines.length = 0;
     await tap(0, 0);  // the slot card
-    await waitForLine(lines, /^Enabled$/);
+    await waitForLine(lines, /^slot table: shown$/);
     await sleep(800);
     await tap(0, -400);  // SPIN
     await waitForLine(lines, /^spin: landed/);

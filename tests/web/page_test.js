@@ -210,7 +210,7 @@ describe('the page on a phone', () => {
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     log.clear();
     await tap(page, 0, 0);  // the slot card in the middle of the menu
-    await log.waitFor(/^Enabled$/);
+    await log.waitFor(/^slot table: shown$/);
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running',
       'the first tap starts the sound');
     const before = await settledBudget(page);
@@ -236,7 +236,7 @@ describe('the page on a phone', () => {
     await open();
     log.clear();
     await tap(page, 0, 0);
-    await log.waitFor(/^Enabled$/);
+    await log.waitFor(/^slot table: shown$/);
     const reloaded = await settledBudget(page);
     assert.ok(reloaded.equals(budgetAfterSpin), 'the budget after the reload is the one before it');
   });
@@ -326,7 +326,7 @@ describe('the installed page', () => {
   async function spinOnTheSlotTable() {
     log.clear();
     await tap(page, 0, 0);
-    await log.waitFor(/^Enabled$/);
+    await log.waitFor(/^slot table: shown$/);
     await sleep(300);
     await tap(page, 0, -400);
     await log.waitFor(/^spin: landed; budget \d+$/);
@@ -458,11 +458,11 @@ describe('the installed page', () => {
       if (process.env.CASINO_PAGE_SHOTS) {
         fs.writeFileSync(path.join(process.env.CASINO_PAGE_SHOTS, 'page-loading.png'), waiting);
       }
-      assert.equal(freshLog.find(/^Enabled$/), undefined, 'the table waits');
+      assert.equal(freshLog.find(/^slot table: shown$/), undefined, 'the table waits');
       assert.ok(await colourCount(fresh, waiting) > 50, 'the menu shows under the loading panel');
       for (const request of held) request.continue();
       await freshLog.waitFor(/^menu: Fruit Slot's files arrived$/);
-      await freshLog.waitFor(/^Enabled$/);
+      await freshLog.waitFor(/^slot table: shown$/);
       await sleep(500);
       await tap(fresh, 0, -400);
       await freshLog.waitFor(/^spin: landed; budget \d+$/);
