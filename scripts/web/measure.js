@@ -1,17 +1,15 @@
 // Measures the built page in headless Chromium on a phone's screen over a 10 Mbit/s link with
 // 50 ms latency, served by serve.py as a web host would: three first visits, each in a fresh
 // browser profile, to the game's first frame (and the median) with what the browser received
-// until then; a second visit, with all that serve.py sent for it (its log); then the frame figures the page logs while a held SPIN keeps
-// the slot table spinning (unless --no-spin).
+// until then; a second visit, with all that serve.py sent for it (its log); then the frame
+// figures the page logs while a held SPIN keeps the slot table spinning (unless --no-spin).
 //   NODE_PATH=<web cache>/node/node_modules node scripts/web/measure.js [PAGE_DIR] [DPR] [--no-spin]
 'use strict';
 
-const { spawn } = require('node:child_process');
-const net = require('node:net');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { PageServer } = require('./page_server.js');
 
-const serveScript = path.join(__dirname, 'serve.py');
 const flags = process.argv.slice(2).filter((a) => a.startsWith('--'));
 const positional = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const pageDir = path.resolve(positional[0] || 'build/web/page');
@@ -20,22 +18,6 @@ const spin = !flags.includes('--no-spin');
 const link = { offline: false, latency: 50, downloadThroughput: 10e6 / 8, uploadThroughput: 2e6 / 8 };
 const firstVisits = 3;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer();
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-// The bytes serve.py has sent since `from` (its log: METHOD PATH STATUS BYTES).
-function sentSince(log, from) {
-  return log.slice(from).map((line) => /^\S+ \S+ \d+ (\d+)$/.exec(line))
-    .filter(Boolean).reduce((sum, match) => sum + Number(match[1]), 0);
-}
 
 async function phonePage(context) {
   const page = await context.newPage();
@@ -63,18 +45,8 @@ async function visit(tab, url) {
 }
 
 (async () => {
-  const port = await freePort();
-  const server = spawn('python3', [serveScript, pageDir, '--port', String(port)],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  const log = [];
-  let rest = '';
-  server.stdout.on('data', (chunk) => {
-    const lines = (rest + chunk).split('\n');
-    rest = lines.pop();
-    log.push(...lines);
-  });
-  await sleep(500);
-  const url = `http://127.0.0.1:${port}/?seed=1`;
+  const server = await PageServer.onFreePort(pageDir);
+  const url = `${server.url}?seed=1`;
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true, args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
   try {
@@ -97,10 +69,11 @@ async function visit(tab, url) {
     while (!tab.lines.some((line) => /^page: the game is kept for offline play/.test(line))) {
       await sleep(100);
     }
-    const from = log.length;
+    const from = server.lines.length;
     const again = await visit(tab, url);
     await sleep(2000);  // whatever the page fetches after its first frame counts too
-    console.log(`second visit: ${(sentSince(log, from) / 1000).toFixed(1)} KB over the wire, ` +
+    const sent = server.answers(from).reduce((sum, answer) => sum + answer.bytes, 0);
+    console.log(`second visit: ${(sent / 1000).toFixed(1)} KB over the wire, ` +
       `first frame after ${again.seconds.toFixed(2)} s`);
     if (!spin) return;
 
@@ -124,6 +97,6 @@ async function visit(tab, url) {
     for (const line of lines.filter((text) => /^page: \d+ frames/.test(text))) console.log(`  ${line}`);
   } finally {
     await browser.close();
-    server.kill();
+    await server.stop();
   }
 })();

@@ -4,12 +4,11 @@
 //   NODE_PATH=<web cache>/node/node_modules node scripts/web/screenshot.js PAGE_DIR OUT.png
 'use strict';
 
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
-const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { PageServer } = require('./page_server.js');
 
 const [pageDir, out] = process.argv.slice(2);
 if (!pageDir || !out) {
@@ -17,16 +16,6 @@ if (!pageDir || !out) {
   process.exit(2);
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer();
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 async function waitForLine(lines, pattern, timeoutMs = 30000) {
   const end = Date.now() + timeoutMs;
@@ -37,20 +26,17 @@ async function waitForLine(lines, pattern, timeoutMs = 30000) {
 }
 
 (async () => {
-  const port = await freePort();
-  const server = spawn('python3', [path.join(__dirname, 'serve.py'), path.resolve(pageDir),
-    '--port', String(port), '--quiet'], { stdio: 'ignore' });
+  const server = await PageServer.onFreePort(path.resolve(pageDir));
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-shot-'));
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true, userDataDir: profile, args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
   try {
-    await sleep(500);
     const page = await browser.newPage();
     await page.emulate({ viewport: { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true,
       hasTouch: true, isLandscape: true }, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
     const lines = [];
     page.on('console', (message) => lines.push(message.text()));
-    await page.goto(`http://127.0.0.1:${port}/?seed=41`, { waitUntil: 'load' });
+    await page.goto(`${server.url}?seed=41`, { waitUntil: 'load' });
     await waitForLine(lines, /^casino: first frame/);
     const box = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
     const scale = box.width / box.height < 16 / 9 ? box.width / 1920 : box.height / 1080;
@@ -66,7 +52,7 @@ async function waitForLine(lines, pattern, timeoutMs = 30000) {
     await page.screenshot({ path: out });
   } finally {
     await browser.close();
-    server.kill();
+    await server.stop();
     fs.rmSync(profile, { recursive: true, force: true });
   }
 })();

@@ -9,14 +9,13 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync, spawn } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { PageServer } = require('../../scripts/web/page_server.js');
 
-const serveScript = path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.py');
 const pageDir = path.resolve(process.env.CASINO_PAGE_DIR || 'build/web/page');
 const webBuildDir = path.resolve(process.env.CASINO_WEB_BUILD_DIR || path.dirname(pageDir));
 const repository = path.join(__dirname, '..', '..');
@@ -27,54 +26,6 @@ const phone = { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, h
 const seed = 7;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-// serve.py on a folder; its log says what went over the wire (METHOD PATH STATUS BYTES).
-class Server {
-  constructor(dir, port) {
-    this.dir = dir;
-    this.port = port;
-    this.lines = [];
-  }
-  async start() {
-    this.process = spawn('python3', [serveScript, this.dir, '--port', String(this.port)],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    let rest = '';
-    this.process.stdout.on('data', (chunk) => {
-      const text = rest + chunk.toString();
-      const lines = text.split('\n');
-      rest = lines.pop();
-      this.lines.push(...lines);
-    });
-    await waitFor('the page server', () => new Promise((resolve) => {
-      const socket = net.connect(this.port, '127.0.0.1', () => { socket.end(); resolve(true); });
-      socket.on('error', () => resolve(false));
-    }), 10000);
-  }
-  async stop() {
-    if (!this.process) return;
-    const exited = new Promise((resolve) => this.process.once('exit', resolve));
-    this.process.kill();
-    await exited;
-    this.process = null;
-  }
-  // The answers since the last clear: [{path, status, bytes}].
-  answers() {
-    return this.lines.map((line) => /^\S+ (\S+) (\d+) (\d+)$/.exec(line)).filter(Boolean)
-      .map(([, where, status, bytes]) => ({ path: where, status: Number(status), bytes: Number(bytes) }));
-  }
-  clear() { this.lines = []; }
-}
 
 async function waitFor(what, check, timeoutMs) {
   const end = Date.now() + timeoutMs;
@@ -158,9 +109,30 @@ async function colourCount(page, png) {
   }, png.toString('base64'));
 }
 
-function launch(profileDir) {
-  return puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profileDir,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
+// A page server on `dir` and a browser of its own with one phone-sized page: what each group
+// of tests below plays on.
+class Session {
+  async start(dir) {
+    this.server = await PageServer.onFreePort(dir);
+    this.url = `${this.server.url}?seed=${seed}`;
+    this.profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-chromium-'));
+    this.browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+      userDataDir: this.profileDir, args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
+    this.page = await phonePage(this.browser);
+    this.log = new Log(this.page);
+    return this;
+  }
+  // Opens the page and waits for the game's first frame.
+  async open() {
+    this.log.clear();
+    await this.page.goto(this.url, { waitUntil: 'load' });
+    await this.log.waitFor(/^casino: first frame after/);
+  }
+  async stop() {
+    if (this.browser) await this.browser.close();
+    if (this.server) await this.server.stop();
+    if (this.profileDir) fs.rmSync(this.profileDir, { recursive: true, force: true });
+  }
 }
 
 async function phonePage(browserOrContext) {
@@ -171,36 +143,20 @@ async function phonePage(browserOrContext) {
 }
 
 describe('the page on a phone', () => {
-  let server;
+  const session = new Session();
   let browser;
   let page;
   let log;
   let url;
-  let profileDir;
   const shots = process.env.CASINO_PAGE_SHOTS;
-
-  async function open() {
-    log.clear();
-    await page.goto(url, { waitUntil: 'load' });
-    await log.waitFor(/^casino: first frame after/);
-  }
+  const open = () => session.open();
 
   before(async () => {
     assert.ok(fs.existsSync(path.join(pageDir, 'build.json')), `no page built in ${pageDir}`);
-    server = new Server(pageDir, await freePort());
-    await server.start();
-    url = `http://127.0.0.1:${server.port}/?seed=${seed}`;
-    profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-chromium-'));
-    browser = await launch(profileDir);
-    page = await phonePage(browser);
-    log = new Log(page);
+    ({ browser, page, log, url } = await session.start(pageDir));
   });
 
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.stop();
-    if (profileDir) fs.rmSync(profileDir, { recursive: true, force: true });
-  });
+  after(() => session.stop());
 
   let budgetAfterSpin;
 
@@ -308,20 +264,14 @@ function makePage(webDir, out) {
 }
 
 describe('the installed page', () => {
+  const session = new Session();
   let server;
   let browser;
   let page;
   let log;
-  let url;
   let served;  // a copy of the page that a new build can be laid out into
-  let profileDir;
   let firstBuild;
-
-  async function open() {
-    log.clear();
-    await page.goto(url, { waitUntil: 'load' });
-    await log.waitFor(/^casino: first frame after/);
-  }
+  const open = () => session.open();
 
   async function spinOnTheSlotTable() {
     log.clear();
@@ -337,19 +287,12 @@ describe('the installed page', () => {
   before(async () => {
     served = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-served-'));
     fs.cpSync(pageDir, served, { recursive: true });
-    server = new Server(served, await freePort());
-    await server.start();
-    url = `http://127.0.0.1:${server.port}/?seed=${seed}`;
-    profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-chromium-'));
-    browser = await launch(profileDir);
-    page = await phonePage(browser);
-    log = new Log(page);
+    ({ server, browser, page, log } = await session.start(served));
   });
 
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.stop();
-    for (const dir of [profileDir, served]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
+    await session.stop();
+    if (served) fs.rmSync(served, { recursive: true, force: true });
   });
 
   it('can be installed: a manifest for a landscape full-screen app with its icons, and a service worker', async () => {
@@ -447,7 +390,7 @@ describe('the installed page', () => {
         if (/\/table\.[0-9a-f]{12}\.pack$/.test(request.url())) held.push(request);
         else request.continue();
       });
-      await fresh.goto(url, { waitUntil: 'load' });
+      await fresh.goto(session.url, { waitUntil: 'load' });
       await freshLog.waitFor(/^casino: first frame after/);
       await waitFor('the table pack to be asked for', () => held.length > 0, 20000);
       freshLog.clear();

@@ -1,5 +1,6 @@
 #include "tools/assetgen/icon.h"
 
+#include <cmath>
 #include <string>
 
 #include "tools/assetgen/color.h"
@@ -55,7 +56,7 @@ Image AppIcon(const Fonts& fonts, int size) {
     Canvas cr(icon);
     const double scale = size / kDesign;
     // The seven is drawn at the icon's own size, shadow and outline included.
-    const Image seven = SymbolPicture(fonts, "seven", static_cast<int>(200 * scale + 0.5));
+    const Image seven = SymbolPicture(fonts, "seven", static_cast<int>(std::lround(200 * scale)));
     cairo_scale(cr, scale, scale);
     DrawTile(cr);
     PaintCentred(cr, seven, kDesign / 2, kDesign / 2 + 4, 1 / scale);
