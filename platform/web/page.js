@@ -107,7 +107,7 @@ var Module = (function () {
   // only to https pages and to this machine's own addresses.
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').then(function (registration) {
+    navigator.serviceWorker.register('sw.js').then(function () {
       return navigator.serviceWorker.ready;
     }).then(function () {
       console.log('page: the game is kept for offline play (build ' + page.build + ')');

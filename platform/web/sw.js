@@ -69,8 +69,12 @@ async function pageFor(request) {
   const pages = await caches.open(PAGE_CACHE);
   try {
     const response = await withTimeout(fetch(request), NETWORK_WAIT_MS);
-    if (response.ok) await pages.put(PAGE_KEY, response.clone());
-    return response;
+    if (response.ok) {
+      await pages.put(PAGE_KEY, response.clone());
+      return response;
+    }
+    // A server that answers with an error page: the game it served last still plays.
+    return (await pages.match(PAGE_KEY)) || response;
   } catch (error) {
     const kept = await pages.match(PAGE_KEY);
     if (kept) return kept;

@@ -25,6 +25,7 @@ import re
 import ssl
 import sys
 import threading
+import urllib.parse
 
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z0-9]+$")  # as make_page.py names them
 COMPRESSED = (".html", ".js", ".wasm", ".pack", ".json", ".webmanifest", ".svg")
@@ -67,10 +68,10 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         return body
 
     def local_path(self):
-        path = self.path.split("?", 1)[0].split("#", 1)[0]
+        path = urllib.parse.unquote(self.path.split("?", 1)[0].split("#", 1)[0])
         parts = [part for part in path.split("/") if part]
-        if any(part in (".", "..") or part.startswith(".") for part in parts):
-            return None  # no way out of the folder, and no hidden files
+        if any(part.startswith(".") or "\\" in part or "\0" in part for part in parts):
+            return None  # no way out of the folder (.., \), and no hidden files
         local = os.path.join(self.root, *parts)
         if os.path.isdir(local):
             local = os.path.join(local, "index.html")
