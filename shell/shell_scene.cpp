@@ -12,6 +12,7 @@
 #include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
+#include "shell/table_loading.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
 
@@ -118,6 +119,41 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
     AddButton(scene, Place(scene, card, "Close", {720, 370}, {90, 90}), "Images/UI/button_close",
               audio, close);
     return panel;
+}
+
+// The panel over the menu while a table's files are on their way: its name and a bar. A press
+// beside the panel stays in the menu.
+TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager& menu,
+                                const std::vector<GameScreen>& games) {
+    GameObject& panel = Place(scene, root, "TableLoading", {0, 0}, {1920, 1080});
+    panel.SetActive(false);
+    auto& loading = panel.AddComponent<TableLoading>();
+    loading.menu = &menu;
+    for (const GameScreen& game : games) {
+        loading.arrived.push_back(game.filesArrived);
+        loading.names.push_back(game.title);
+    }
+    auto& dim = panel.AddComponent<platform::Image>();
+    dim.color = {0.0f, 0.0f, 0.0f, 0.65f};
+    platform::Ref<TableLoading> owner(&loading);
+    panel.AddComponent<platform::Button>().AddListener([owner] {
+        if (owner) owner->Cancel();
+    });
+    GameObject& card = Place(scene, panel, "Panel", {0, 0}, {900, 360});
+    AddPicture(scene, card, "Images/UI/panel");
+    card.AddComponent<platform::Button>();  // a press on the panel itself waits on
+    loading.title = &AddLabel(Place(scene, card, "Title", {0, 70}, {800, 80}), "Loading...", 52,
+                              true, {1.0f, 0.84f, 0.3f, 1.0f});
+    constexpr float kBarWidth = 640;
+    GameObject& track = Place(scene, card, "Track", {0, -40}, {kBarWidth, 30});
+    track.AddComponent<platform::Image>().color = {0.2f, 0.2f, 0.2f, 1.0f};
+    GameObject& bar = Place(scene, track, "Bar", {0, 0}, {0, 30});
+    bar.AddComponent<platform::Image>().color = {0.96f, 0.84f, 0.49f, 1.0f};
+    loading.bar = &bar;
+    loading.barWidth = kBarWidth;
+    AddLabel(Place(scene, card, "Hint", {0, -120}, {800, 40}), "Tap outside to stay in the menu",
+             26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    return loading;
 }
 
 }  // namespace
@@ -239,6 +275,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     InfoPanel* info = nullptr;
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
+    menu.tableLoading = &BuildTableLoading(scene, root, menu, games);
     // Last: the hourly reminder shows over everything.
     SessionClock& clock = BuildSessionReminder(scene, root, menu);
     platform::GameObject& reminder = *root.FindChild(kSessionReminderName);

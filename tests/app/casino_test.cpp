@@ -660,7 +660,8 @@ TEST(Casino, ADayOldBonusIsPaidOnceAgainstTheLoopbackTimeService) {
         const Outcome outcome = RunCasino(Plus(run, {"--log", log.string()}));
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         const std::string text = ReadText(log);
-        EXPECT_EQ(Count(text, "daily bonus: paid 1000 credits"), round == 0 ? 1 : 0) << text.substr(0, 2000);
+        EXPECT_EQ(Count(text, "daily bonus: paid 1000 credits"), round == 0 ? 1 : 0)
+            << text.substr(0, 2000);
         const auto profile = ReadProfile(data.path());
         EXPECT_EQ(Budget(profile), 3000);
         EXPECT_EQ(profile.at("LastTimeBonus"), "08/30/2019 22:41:27");
