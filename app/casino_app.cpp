@@ -12,6 +12,7 @@
 #include "shell/main_menu_manager.h"
 #include "shell/notification_manager.h"
 #include "shell/shell_scene.h"
+#include "shell/table_loading.h"
 #include "slot/autoplay_panel.h"
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
@@ -52,7 +53,7 @@ void CasinoApp::Build(platform::Scene& scene) {
     platform::GameObject& root = scene.canvas().gameObject();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
-    const std::vector<shell::GameScreen> games{
+    std::vector<shell::GameScreen> games{
         {"Fruit Slot", "Images/UI/game_slot",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildSlotTable(s, parent);
@@ -66,6 +67,14 @@ void CasinoApp::Build(platform::Scene& scene) {
              return BuildLottoTable(s, parent);
          }},
     };
+    if (plan_.filesArrived) {
+        const char* const parts[] = {"slot", "poker", "lotto"};  // as the page names them
+        for (std::size_t i = 0; i < games.size() && i < std::size(parts); ++i) {
+            games[i].filesArrived = [arrived = plan_.filesArrived, part = parts[i]] {
+                return arrived(part);
+            };
+        }
+    }
     shell::Shell shell = shell::BuildShell(scene, root, games, nullptr);
     AppServices& services = *services_;
     services::Services built = services::BuildServices(
@@ -81,7 +90,8 @@ void CasinoApp::Build(platform::Scene& scene) {
     menu_ = &shell.menu;
     shell.clock.reminders = plan_.sessionReminder;
     // Over the services' banner and popups too.
-    for (platform::GameObject* top : {&shell.historyPage, &shell.reminder})
+    for (platform::GameObject* top :
+         {&shell.historyPage, &shell.menu.tableLoading->gameObject(), &shell.reminder})
         top->SetSiblingIndex(root.childCount());
     menuHistory_ = &shell.historyPage;
     if (platform::GameObject* slot = scene.Find(kGameManagerName))
@@ -117,7 +127,9 @@ void CasinoApp::ShowNotice(const std::string& title, const std::string& text) {
 void CasinoApp::Press(Key key) {
     if (scene_ == nullptr || !menu_) return;
     if (key == Key::Escape) {
-        if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
+        if (menu_->tableLoading && menu_->tableLoading->Waiting()) {
+            menu_->tableLoading->Cancel();
+        } else if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
         } else if (menu_->shop && menu_->shop->activeSelf()) {
             menu_->SetShop(false);

@@ -3,9 +3,11 @@
 // log around each frame. Knows no driver: main() picks one and calls the hooks.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_services.h"
@@ -44,6 +46,9 @@ struct PlayPlan {
     int plays = 0;                     // --plays K
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
     bool sessionReminder = true;       // the panel after each hour of play
+    // How much of a part's files ("slot", "poker", "lotto") is in (a page brings them while
+    // the menu shows); empty when every file is there.
+    std::function<float(std::string_view)> filesArrived;
 };
 
 class CasinoApp {

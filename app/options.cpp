@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -307,6 +308,16 @@ OptionsResult ParseOptions(const std::vector<std::string_view>& arguments) {
     return result;
 }
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names{"--"};
+    for (const auto& [name, setter] : ValueOptions())
+        names.emplace_back(name);
+    for (const auto& [name, field] : FlagOptions())
+        names.emplace_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 #ifndef CASINO_VERSION
 #define CASINO_VERSION "unknown"
 #endif
@@ -339,12 +350,16 @@ options:
   --print-scene FILE  when the run ends, write what its last frame shows as JSON: every
                       visible text (name, text, font size and rectangle in pixels, colour)
                       and button (name, rectangle, interactable)
-  --picks a,b,c,d,e,f with --open lotto: pick these six numbers (1 to 48) on the table
+  --picks a,b,c,d,e,f  with --open lotto: pick these six numbers (1 to 48) on the table
+  --print-profile     print the save, one sorted key=value line each, and exit
+  --print-history     print the round history, oldest first, one tab-separated line each,
+                      and exit
   --version           print the version and exit
   --help              this text
   --                  ends the options
 
 headless only:
+  --headless          run without a window, drawing into pictures (needs --frames)
   --frames N          frames to run at the fixed step of 1/60 s
   --screenshot PATH   write the last frame as a PNG
   --spins K           press the spin button K times, each as soon as the table takes a spin
@@ -353,8 +368,9 @@ headless only:
   --stop-loss Y       with --autoplay: stop once the budget fell by Y times the bet
   --deals K           press the deal button K times, each as soon as the table takes a deal;
                       every win is collected as soon as red/black takes a collect
-  --double red|black|alternate  with --doubles N: make up to N calls on each win, then
-                      collect (a wrong call ends that hand)
+  --double red|black|alternate  with --deals: the call to make on each win
+  --doubles N         with --double: make up to N calls on each win, then collect (a wrong
+                      call ends that hand)
   --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
                       (REPLAY between draws keeps the numbers)
   --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2) before frame F

@@ -62,6 +62,8 @@ struct OptionsResult {
 OptionsResult ParseOptions(const std::vector<std::string_view>& arguments);
 
 std::string UsageText();
+// Every option ParseOptions takes ("--frames", "-h", ...), sorted: --help must name each.
+std::vector<std::string> OptionNames();
 std::string VersionText();  // "casino 0.1\n"
 
 }  // namespace app

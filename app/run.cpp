@@ -314,6 +314,7 @@ PlayPlan PlanFor(const Run& run) {
     plan.autoplay = {options.autoplay.value_or(0), options.stopWin.value_or(0),
                      options.stopLoss.value_or(0)};
     plan.sessionReminder = config.sessionReminder;
+    plan.filesArrived = platform::FilesArrived;
     platform::Log("casino: time service ", plan.timeService);
     plan.openPoker = options.open == "poker";
     plan.deals.deals = options.deals.value_or(0);

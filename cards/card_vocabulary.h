@@ -27,6 +27,11 @@ inline std::string PicturePath(std::string_view cardName) {
     return std::string(kPictureFolder) + std::string(cardName);
 }
 
+// A card beats another when its value is strictly higher: suits never count, a tie loses.
+inline bool Beats(std::int32_t valueIndex, std::int32_t otherValueIndex) {
+    return valueIndex > otherValueIndex;
+}
+
 // Diamonds and hearts are red; clubs and spades black. Decided from the name's suit.
 inline bool IsRed(std::string_view cardName) {
     return cardName.ends_with("_of_diamonds") || cardName.ends_with("_of_hearts");

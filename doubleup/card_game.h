@@ -27,7 +27,9 @@ public:
         static constexpr const std::array<std::string_view, 13>& value = cards::kValues;
 
         std::string GenerateCardName() const { return cards::CardName(valueID, typeID); }
-        friend bool operator>(const Card& a, const Card& b) { return a.valueID > b.valueID; }
+        friend bool operator>(const Card& a, const Card& b) {
+            return cards::Beats(a.valueID, b.valueID);
+        }
 
         std::int32_t typeID = 0;
         std::int32_t valueID = 0;

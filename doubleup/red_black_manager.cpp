@@ -86,7 +86,7 @@ bool RedBlackManager::ChooseCard() {
     lastCards.insert(lastCards.begin(), name);
     lastCards.resize(kHistory);
     if (cardImage) cardImage->sprite = sprite;
-    if (name.find("clubs") != std::string::npos || name.find("spades") != std::string::npos) {
+    if (!cards::IsRed(name)) {
         platform::Log("Black card");
         return true;
     }

@@ -31,9 +31,9 @@ public:
     static constexpr std::string_view kTag = "Player";
     static constexpr std::string_view kRespawnTag = "Respawn";
     static constexpr std::string_view kPlayGroundTag = "PlayGroundTag";
-    static constexpr std::int32_t kBalls = 48;
-    static constexpr std::int32_t kPicks = 6;
-    static constexpr std::int32_t kDraws = 35;
+    static constexpr std::int32_t kBalls = LottoGame::kBalls;
+    static constexpr std::int32_t kPicks = LottoGame::kPicks;
+    static constexpr std::int32_t kDraws = LottoGame::kDraws;
     static constexpr int kSlots = 6;
     static constexpr platform::Vec3 kFlightStart{280, 0, 0};
     static constexpr float kResultDelay = 2;  // after the last ball starts, not waitTime

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::int32_t kBalls = 48;
-constexpr std::int32_t kPicks = 6;
+constexpr std::int32_t kBalls = LottoGame::kBalls;
+constexpr std::int32_t kPicks = LottoGame::kPicks;
 
 std::vector<LottoGame::Position> BuildPositions() {
     using G = LottoGame;

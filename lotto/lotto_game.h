@@ -30,6 +30,12 @@ public:
     std::vector<std::int32_t> PickedBalls;  // in picking order
     std::vector<std::int32_t> RandomBalls;  // in draw order
 
+    // The play the lotto table offers; the odds and the positions are made for its balls and
+    // picks, and hold up to its draws.
+    static constexpr std::int32_t kBalls = 48;
+    static constexpr std::int32_t kPicks = 6;
+    static constexpr std::int32_t kDraws = 35;
+
     // Row heights of the side columns and the bottom block of PositionsFinal.
     static constexpr std::int32_t r1 = 420;
     static constexpr std::int32_t r2 = 315;

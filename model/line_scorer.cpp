@@ -1,6 +1,8 @@
 #include "model/line_scorer.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -15,9 +17,6 @@
 
 namespace DataModel {
 namespace {
-
-constexpr std::string_view kWild = "bell";
-constexpr std::string_view kFreeSpin = "strawberry";
 
 constexpr std::int32_t kShapes[LineScorer::kLines][5] = {
     {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
@@ -37,6 +36,29 @@ std::vector<PatternEntry> BuildPatterns() {
         }
     }
     return entries;
+}
+
+// The cells (bit column * 3 + row) of the first 5, 4 and 3 pairs of each shape.
+constexpr std::array<std::array<std::uint16_t, LineScorer::kLines>, 3> kLineCells = [] {
+    std::array<std::array<std::uint16_t, LineScorer::kLines>, 3> cells{};
+    for (int group = 0; group < 3; ++group) {
+        for (int s = 0; s < LineScorer::kLines; ++s) {
+            for (int c = 0; c < 5 - group; ++c)
+                cells[group][s] |= static_cast<std::uint16_t>(1u << (c * 3 + kShapes[s][c]));
+        }
+    }
+    return cells;
+}();
+
+// Bit i is set where byte i of `bytes` (little-endian) equals `value`: each byte is tested at
+// once, without a carry from one byte to the next.
+std::uint32_t BytesEqual(std::uint64_t bytes, std::uint8_t value) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = bytes ^ (0x0101010101010101ULL * value);
+    const std::uint64_t nonzero = (((x & kLow7) + kLow7) | x) & ~kLow7;  // top bit of each
+    const std::uint64_t zero = ~nonzero & ~kLow7;
+    return static_cast<std::uint32_t>(((zero >> 7) * 0x0102040810204080ULL) >> 56);  // gathered
 }
 
 // Symbols compare by name (ordinal). A spin compares names about eighty times, so the
@@ -64,8 +86,9 @@ const TableKeys& Table() {
             std::size_t first = 0;
             while (cells[first].CollectionID != cells[i].CollectionID)
                 ++first;
-            t.rows.push_back({static_cast<std::int32_t>(first), cells[i].CollectionID == kWild,
-                              cells[i].CollectionID == kFreeSpin});
+            t.rows.push_back({static_cast<std::int32_t>(first),
+                              cells[i].CollectionID == LineScorer::kWild,
+                              cells[i].CollectionID == LineScorer::kFreeSpin});
         }
         return t;
     }();
@@ -92,8 +115,8 @@ public:
         while (k < count_ && *names_[k] != cell.CollectionID)
             ++k;
         if (k == count_) names_[count_++] = &cell.CollectionID;
-        return {static_cast<std::int32_t>(cells.size() + k), cell.CollectionID == kWild,
-                cell.CollectionID == kFreeSpin};
+        return {static_cast<std::int32_t>(cells.size() + k), cell.CollectionID == LineScorer::kWild,
+                cell.CollectionID == LineScorer::kFreeSpin};
     }
 
 private:
@@ -102,7 +125,9 @@ private:
     std::size_t count_ = 0;
 };
 
-std::int32_t LinePay(double multiFactor, std::int32_t bet, int cells) {
+}  // namespace
+
+std::int32_t LineScorer::LinePay(double multiFactor, std::int32_t bet, int cells) {
     const double pay = (multiFactor * bet) * (cells - 2);
     // Truncated toward zero; a pay past the 32-bit range stops at the limit.
     if (pay >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
@@ -114,29 +139,75 @@ std::int32_t LinePay(double multiFactor, std::int32_t bet, int cells) {
     return static_cast<std::int32_t>(pay);
 }
 
-}  // namespace
+std::int32_t LineScorer::FreeSpinAward(int symbols) {
+    return symbols < 3 ? 0 : symbols == 3 ? 10 : symbols == 4 ? 20 : 50;
+}
 
 const std::vector<PatternEntry> LineScorer::pattern = BuildPatterns();
 
+int LineScorer::GridWins::EntryCount() const {
+    return std::popcount(entries[0]) + std::popcount(entries[1]) + std::popcount(entries[2]);
+}
+
+LineScorer::GridWins LineScorer::ScoreGrid(const KeyGrid& grid) const {
+    // A line runs over the cells that hold its first symbol's name or the wild (a wild first
+    // symbol runs over wilds only); it wins with n cells when its first n all do. Lines that
+    // start on the same row share that set. Branch-free: which cell breaks a line is random.
+    std::array<std::uint64_t, 2> keys{};  // bytes 0-7 and 8-14 of the key grid
+    std::memcpy(keys.data(), grid.key.data(), grid.key.size());
+    std::uint16_t runs[kRows];
+    for (std::size_t r = 0; r < kRows; ++r) {
+        const std::uint8_t head = grid.key[r];
+        runs[r] = static_cast<std::uint16_t>(BytesEqual(keys[0], head) |
+                                             (BytesEqual(keys[1], head) << 8) | grid.wild);
+    }
+    // Bit s of won[g]: the first 5 - g cells of line s all run.
+    std::uint32_t won[3] = {0, 0, 0};
+    for (int s = 0; s < kLines; ++s) {
+        const auto misses = static_cast<std::uint16_t>(~runs[kShapes[s][0]]);
+        for (std::size_t group = 0; group < 3; ++group) {
+            const bool running = (kLineCells[group][static_cast<std::size_t>(s)] & misses) == 0;
+            won[group] |= static_cast<std::uint32_t>(running) << s;
+        }
+    }
+    // Raised flags leave their entries out; no flag is ever raised in play, so look first.
+    std::uint64_t raised[(kEntries + 7) / 8] = {};
+    static_assert(sizeof lineCheckActive <= sizeof raised);
+    std::memcpy(raised, lineCheckActive.data(), sizeof lineCheckActive);
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : raised)
+        any |= word;
+    if (any != 0) {
+        for (std::size_t group = 0; group < 3; ++group) {
+            for (std::size_t s = 0; s < kLines; ++s)
+                won[group] &= lineCheckActive[group * kLines + s] ? ~(1u << s) : ~0u;
+        }
+    }
+    // A line keeps its longest active winning entry.
+    GridWins wins;
+    wins.lines = {won[0], won[1] & ~won[0], won[2] & ~(won[0] | won[1])};
+    wins.entries = {won[0], won[1], won[2]};
+    return wins;
+}
+
 SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet) {
-    // A shape wins with the longest run from reel 0 (the wild counts after the first cell);
-    // entry 40+s, 20+s, s wins when that run covers 3, 4, 5 cells. Each line keeps its
-    // longest active winning entry, ordered 5-cell, then 4-cell, then 3-cell lines.
     // The paylines cross five reels of three rows: a smaller matrix cannot be scored.
     bool fits = matrix.size() >= 5;
     for (std::size_t c = 0; fits && c < 5; ++c)
         fits = matrix[c].size() >= 3;
     if (!fits) throw std::invalid_argument("LineScorer: the matrix needs 5 columns of 3 rows");
     const TableKeys& table = Table();
-    SymbolKey keys[5][3];
+    KeyGrid grid;
+    int freeSpinSymbols = 0;
     std::optional<OtherKeys> others;  // made only for a matrix with cells outside the table
     const Cell* lastOther = nullptr;
     SymbolKey lastOtherKey{0, false, false};
     for (std::size_t c = 0; c < 5; ++c) {
         for (std::size_t r = 0; r < 3; ++r) {
             const Cell* cell = matrix[c][r];
+            SymbolKey key{};
             if (InTable(table, cell)) {
-                keys[c][r] = table.rows[static_cast<std::size_t>(cell - table.begin)];
+                key = table.rows[static_cast<std::size_t>(cell - table.begin)];
             } else {
                 // A forced line repeats one copy on every cell of its entry.
                 if (cell != lastOther) {
@@ -144,66 +215,45 @@ SlotResult LineScorer::CalculateScore(const ReelMatrix& matrix, std::int32_t bet
                     if (!others) others.emplace(table);
                     lastOtherKey = others->KeyOf(*cell);
                 }
-                keys[c][r] = lastOtherKey;
+                key = lastOtherKey;
             }
+            const std::size_t i = c * 3 + r;
+            grid.key[i] = static_cast<std::uint8_t>(key.key);
+            grid.wild |= static_cast<std::uint16_t>((key.wild ? 1u : 0u) << i);
+            freeSpinSymbols += key.freeSpin ? 1 : 0;
         }
     }
-
-    // Runs are counted without early exits: which cell breaks a line is random, and a
-    // mispredicted branch per line costs more than the few extra comparisons.
-    int winningEntries = 0;
-    int winners[3][kLines];  // [5 - cells]: the lines whose longest win has that many cells
-    int winnerCount[3] = {0, 0, 0};
-    for (int s = 0; s < kLines; ++s) {
-        const std::int32_t first = keys[0][kShapes[s][0]].key;
-        int length = 1;
-        bool running = true;
-        for (int c = 1; c < 5; ++c) {
-            const SymbolKey& cell = keys[c][kShapes[s][c]];
-            running &= cell.wild | (cell.key == first);
-            length += running ? 1 : 0;
-        }
-        int best = 0;
-        for (int cells = 5; cells >= 3; --cells) {
-            const bool wins = length >= cells &&
-                              !lineCheckActive[static_cast<std::size_t>((5 - cells) * kLines + s)];
-            winningEntries += wins ? 1 : 0;
-            if (wins && best == 0) best = cells;
-        }
-        if (best != 0) winners[5 - best][winnerCount[5 - best]++] = s;
-    }
+    const GridWins wins = ScoreGrid(grid);
 
     SlotResult result;
-    const auto lines = static_cast<std::size_t>(winnerCount[0] + winnerCount[1] + winnerCount[2]);
-    result.WinLines.reserve(lines);  // one allocation each, and none when nothing won
-    result.Patterns.reserve(lines);
+    int lines = 0;
+    for (const std::uint32_t group : wins.lines)
+        lines += std::popcount(group);
+    result.WinLines.reserve(
+        static_cast<std::size_t>(lines));  // one allocation each, none for a loss
+    result.Patterns.reserve(static_cast<std::size_t>(lines));
     for (int group = 0; group < 3; ++group) {
-        const int cells = 5 - group;
-        for (int k = 0; k < winnerCount[group]; ++k) {
-            const int s = winners[group][k];
+        for (std::uint32_t left = wins.lines[static_cast<std::size_t>(group)]; left != 0;
+             left &= left - 1) {
+            const int s = std::countr_zero(left);
             const Cell& head = *matrix[0][static_cast<std::size_t>(kShapes[s][0])];
-            result.WinLines.emplace_back(s, LinePay(head.MultiFactor, bet, cells));
+            result.WinLines.emplace_back(s, LinePay(head.MultiFactor, bet, 5 - group));
             result.Patterns.push_back(&pattern[static_cast<std::size_t>(group * kLines + s)]);
         }
     }
 
     User& user = User::GetInstance();
-    int freeSpinSymbols = 0;
+    // A larger matrix has cells beyond the paylines; free-spin symbols count there too.
     for (std::size_t c = 0; c < matrix.size(); ++c) {
-        const auto& column = matrix[c];
-        for (std::size_t r = 0; r < column.size(); ++r) {
-            const bool freeSpin =
-                c < 5 && r < 3 ? keys[c][r].freeSpin : column[r]->CollectionID == kFreeSpin;
-            freeSpinSymbols += freeSpin ? 1 : 0;
-        }
+        for (std::size_t r = c < 5 ? 3 : 0; r < matrix[c].size(); ++r)
+            freeSpinSymbols += matrix[c][r]->CollectionID == LineScorer::kFreeSpin ? 1 : 0;
     }
-    if (freeSpinSymbols >= 3) {
-        const std::int32_t award = freeSpinSymbols == 3 ? 10 : freeSpinSymbols == 4 ? 20 : 50;
+    if (const std::int32_t award = FreeSpinAward(freeSpinSymbols); award > 0) {
         user.SetBetFreeSpins(user.CurrentBet());
         user.SetFreeSpins(SaturatingAdd(user.FreeSpins(), award, "FreeSpins"));
     }
     if (platform::LogSink::Enabled()) {
-        platform::Log("slotTesPatternsCount = ", winningEntries,
+        platform::Log("slotTesPatternsCount = ", wins.EntryCount(),
                       "\nFreeSpins = ", user.FreeSpins());
         for (const auto& line : result.WinLines)
             platform::Log(line.first, " ");

@@ -1,7 +1,9 @@
 #include "model/slot_game_state.h"
 
+#include <bit>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "model/utils.h"
 #include "platform/log.h"
@@ -10,8 +12,9 @@
 namespace DataModel {
 namespace {
 
-constexpr std::int32_t kColumns = 5;
-constexpr std::int32_t kRows = 3;
+constexpr std::int32_t kColumns = LineScorer::kColumns;
+constexpr std::int32_t kRows = LineScorer::kRows;
+constexpr std::size_t kMostTypes = 255;  // symbols a drawn index of picks_ can name
 constexpr std::int32_t kMaxBet = 1000;
 constexpr std::int32_t kMostCells = 1000;  // columns or rows a loaded machine may have
 const Cell kBlank;
@@ -51,50 +54,157 @@ void SlotGameState::GenerateRandomMatrix() {
             column[static_cast<std::size_t>(r)] = cellTypes[static_cast<std::size_t>(pick)];
         }
     }
+    picksValid_ = N == kColumns && M == kRows && cellTypes.size() <= kMostTypes;
+    if (picksValid_) {
+        for (std::size_t i = 0; i < picks_.size(); ++i)
+            picks_[i] = static_cast<std::uint8_t>(picks[i]);
+    }
 }
 
 void SlotGameState::GenerateRandomMatrix(const std::vector<std::int32_t>& patterns) {
     GenerateRandomMatrix();
     for (const std::int32_t p : patterns) {
-        forcedCells_.push_back(std::make_unique<Cell>(GenerateRandomCell()));
+        const PatternEntry& entry = LineScorer::pattern.at(static_cast<std::size_t>(p));
+        const std::int32_t pick = DrawPick();
+        forcedCells_.push_back(std::make_unique<Cell>(*cellTypes[static_cast<std::size_t>(pick)]));
         const Cell* cell = forcedCells_.back().get();
-        for (const auto& [row, column] : LineScorer::pattern.at(static_cast<std::size_t>(p))) {
+        for (const auto& [row, column] : entry) {
             Matrix[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = cell;
+            if (picksValid_)
+                picks_[static_cast<std::size_t>(column * kRows + row)] =
+                    static_cast<std::uint8_t>(pick);
         }
     }
 }
 
-Cell SlotGameState::GenerateRandomCell() {
+std::int32_t SlotGameState::DrawPick() {
     platform::Random generator;
-    return *cellTypes[static_cast<std::size_t>(
-        Utils::ChooseRandomItemWithWeights(cellTypes, generator))];
+    return Utils::ChooseRandomItemWithWeights(cellTypes, generator);
 }
 
-SlotResult SlotGameState::SpinResult() {
-    User& user = User::GetInstance();
-    user.SetLevelUp(false);
-    const double d = random.NextDouble();
-    if (d > 0.05) {
-        GenerateRandomMatrix();
-    } else {
-        const std::int32_t a = random.Range(0, 19);
-        const std::int32_t b = random.Range(20, 39);
-        const std::int32_t c = random.Range(40, 59);
-        const std::int32_t k = random.Range(0, 100);
-        const std::int32_t bound = k < 90 ? c : (k < 95 ? b : a);
-        platform::Log("patt=", bound);
-        GenerateRandomMatrix({random.Range(0, bound)});
+Cell SlotGameState::GenerateRandomCell() {
+    return *cellTypes[static_cast<std::size_t>(DrawPick())];
+}
+
+std::array<double, LineScorer::kEntries> SlotGameState::ForcedEntryChances() {
+    // The three bounds are drawn whichever is kept, each uniform in its range; the entry is
+    // uniform below the kept one. Worked out from the same constants DrawSpin draws with.
+    std::array<double, LineScorer::kEntries> chances{};
+    const double keep[3] = {
+        static_cast<double>(kForcedPercent - kForcedFirstFrom) / kForcedPercent,
+        static_cast<double>(kForcedFirstFrom - kForcedSecondFrom) / kForcedPercent,
+        static_cast<double>(kForcedSecondFrom) / kForcedPercent};
+    for (std::size_t i = 0; i < kForcedBounds.size(); ++i) {
+        const std::int32_t low = kForcedBounds[i][0], high = kForcedBounds[i][1];
+        for (std::int32_t bound = low; bound < high; ++bound) {
+            const double chance = keep[i] / (high - low);
+            if (bound <= 0) {  // an empty range gives its lower end
+                chances[0] += chance;
+                continue;
+            }
+            for (std::int32_t p = 0; p < bound; ++p)
+                chances[static_cast<std::size_t>(p)] += chance / bound;
+        }
     }
-    SlotResult result;
-    for (const auto& scorer : Scorers)
-        result = result + scorer->CalculateScore(Matrix, user.CurrentBet());
-    const bool won = !result.WinLines.empty();
+    return chances;
+}
+
+void SlotGameState::DrawSpin() {
+    const double d = random.NextDouble();
+    if (d > kForcedLineChance) {
+        GenerateRandomMatrix();
+        return;
+    }
+    std::int32_t bounds[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        bounds[i] = random.Range(kForcedBounds[i][0], kForcedBounds[i][1]);
+    const std::int32_t k = random.Range(0, kForcedPercent);
+    const std::int32_t bound =
+        k < kForcedSecondFrom ? bounds[2] : (k < kForcedFirstFrom ? bounds[1] : bounds[0]);
+    platform::Log("patt=", bound);
+    GenerateRandomMatrix({random.Range(0, bound)});
+}
+
+void SlotGameState::FinishSpin(bool won) {
     platform::Log("won=", won ? "True" : "False");
     if (!won && random.NextDouble() < 0.75) {
         platform::Log("INSERT COLUMN");
         LogMatrix();
     }
+}
+
+SlotResult SlotGameState::SpinResult() {
+    User& user = User::GetInstance();
+    user.SetLevelUp(false);
+    DrawSpin();
+    SlotResult result;
+    for (const auto& scorer : Scorers)
+        result = result + scorer->CalculateScore(Matrix, user.CurrentBet());
+    FinishSpin(!result.WinLines.empty());
     return result;
+}
+
+void SlotGameState::KeyTypes() {
+    keyedTypes_ = cellTypes;
+    const std::size_t count = cellTypes.size();
+    typeKeys_.assign(count, 0);
+    typeWild_.assign(count, 0);
+    typeFreeSpin_.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t first = 0;
+        while (cellTypes[first]->CollectionID != cellTypes[i]->CollectionID)
+            ++first;
+        typeKeys_[i] = static_cast<std::uint8_t>(first);
+        typeWild_[i] = cellTypes[i]->CollectionID == LineScorer::kWild ? 1 : 0;
+        typeFreeSpin_[i] = cellTypes[i]->CollectionID == LineScorer::kFreeSpin ? 1 : 0;
+    }
+    typePays_.clear();  // worked out again for the next bet
+}
+
+const SpinWins& SlotGameState::PlaySpin(std::int32_t bet) {
+    const IScorer* only = Scorers.size() == 1 ? Scorers.front().get() : nullptr;
+    const bool oneLineScorer = only != nullptr && typeid(*only) == typeid(LineScorer);
+    if (N != kColumns || M != kRows || !oneLineScorer || cellTypes.size() > kMostTypes) {
+        throw std::logic_error("SlotGameState::PlaySpin plays 5 x 3 cells with one line scorer");
+    }
+    const auto& scorer = static_cast<const LineScorer&>(*only);
+    DrawSpin();
+    if (keyedTypes_ != cellTypes) KeyTypes();
+    if (paysBet_ != bet || typePays_.size() != cellTypes.size()) {
+        paysBet_ = bet;
+        typePays_.resize(cellTypes.size());
+        for (std::size_t i = 0; i < cellTypes.size(); ++i) {
+            for (int group = 0; group < 3; ++group)
+                typePays_[i][static_cast<std::size_t>(group)] =
+                    LineScorer::LinePay(cellTypes[i]->MultiFactor, bet, 5 - group);
+        }
+    }
+    LineScorer::KeyGrid grid;
+    int freeSpinSymbols = 0;
+    for (std::size_t i = 0; i < picks_.size(); ++i) {
+        const std::uint8_t type = picks_[i];
+        grid.key[i] = typeKeys_[type];
+        grid.wild |= static_cast<std::uint16_t>(typeWild_[type] << i);
+        freeSpinSymbols += typeFreeSpin_[type];
+    }
+    const LineScorer::GridWins won = scorer.ScoreGrid(grid);
+    wins_.count = 0;
+    wins_.credits = 0;
+    wins_.freeSpinSymbols = freeSpinSymbols;
+    for (int group = 0; group < 3; ++group) {
+        for (std::uint32_t left = won.lines[static_cast<std::size_t>(group)]; left != 0;
+             left &= left - 1) {
+            const int s = std::countr_zero(left);
+            const std::uint8_t head = picks_[static_cast<std::size_t>(
+                LineScorer::pattern[static_cast<std::size_t>(s)][0].first)];
+            const std::int32_t credits = typePays_[head][static_cast<std::size_t>(group)];
+            wins_.lines[static_cast<std::size_t>(wins_.count++)] = {s, 5 - group, credits,
+                                                                    cellTypes[head]};
+            wins_.credits += credits;
+        }
+    }
+    FinishSpin(wins_.count > 0);
+    return wins_;
 }
 
 void SlotGameState::LogMatrix() const {

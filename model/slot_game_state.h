@@ -1,6 +1,7 @@
 // The model of one slot machine: its symbols, its reel matrix, its scorers and generator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,8 +14,36 @@
 
 namespace DataModel {
 
+// What one spin pays, without the profile: the lines in SlotResult's order, each with the
+// symbol that leads it (a row of cellTypes) and its pay, and the free-spin symbols on the reels.
+struct SpinWins {
+    struct Line {
+        std::int32_t line = 0;
+        std::int32_t cells = 0;  // 3, 4 or 5
+        std::int32_t credits = 0;
+        const Cell* symbol = nullptr;
+    };
+    std::array<Line, LineScorer::kLines> lines;
+    int count = 0;  // lines in use
+    std::int64_t credits = 0;
+    int freeSpinSymbols = 0;
+};
+
 class SlotGameState final : public AbstractResource {
 public:
+    // A spin forces a payline entry when its first draw d is at most kForcedLineChance. It then
+    // draws a bound from each of kForcedBounds (a in [0, 19), b in [20, 39), c in [40, 59)) and
+    // k in [0, kForcedPercent): the bound is c for k below kForcedSecondFrom, b below
+    // kForcedFirstFrom, else a; the entry is uniform below the bound (0 when the bound is 0).
+    static constexpr double kForcedLineChance = 0.05;
+    static constexpr std::array<std::array<std::int32_t, 2>, 3> kForcedBounds{
+        {{0, 19}, {20, 39}, {40, 59}}};
+    static constexpr std::int32_t kForcedPercent = 100;
+    static constexpr std::int32_t kForcedSecondFrom = 90;
+    static constexpr std::int32_t kForcedFirstFrom = 95;
+    // The chance of each payline entry being the forced one, given that a spin forces one.
+    static std::array<double, LineScorer::kEntries> ForcedEntryChances();
+
     SlotGameState() = default;
     SlotGameState(std::int32_t slotId, std::int32_t n, std::int32_t m, std::int32_t maxBet)
         : SlotId(slotId), N(n), M(m), MaxBet(maxBet) {}
@@ -29,6 +58,12 @@ public:
     void GenerateRandomMatrix(const std::vector<std::int32_t>& patterns);
     Cell GenerateRandomCell();
     SlotResult SpinResult();
+    // The same spin as SpinResult (the same draws in the same order, the same lines and pays
+    // at `bet`, the same matrix left behind) but scored on the drawn symbols directly and
+    // leaving the profile alone: the caller keeps the experience, the free spins and the
+    // level-up flag. For the simulator, which plays millions. Needs the working machine's
+    // shape: 5 x 3 cells and one line scorer (std::logic_error otherwise).
+    const SpinWins& PlaySpin(std::int32_t bet);
 
     std::string GetInsertQuery() override;
     void InitializeResource(const RowReader& reader) override;
@@ -42,11 +77,30 @@ public:
     std::vector<std::unique_ptr<IScorer>> Scorers;
 
 private:
+    // SpinResult's draws before scoring: a plain refill, or one that forces an entry.
+    void DrawSpin();
+    // SpinResult's steps after scoring: the log lines and, after a loss, one more draw.
+    void FinishSpin(bool won);
+    std::int32_t DrawPick();
     void LogMatrix() const;
+    // What the cellTypes the grid indexes stand for; worked out again when cellTypes changes.
+    void KeyTypes();
 
     platform::Random random;
     // The forced-line copies the matrix points at; replaced by the next refill.
     std::vector<std::unique_ptr<Cell>> forcedCells_;
+    // The drawn index into cellTypes of each cell (column * 3 + row) of a 5 x 3 matrix.
+    std::array<std::uint8_t, LineScorer::kCells> picks_{};
+    bool picksValid_ = false;
+    // Per cellTypes index: a key equal exactly for equal names, whether it is the wild or the
+    // free-spin symbol, and what a line of 5, 4, 3 of it pays at paysBet_.
+    std::vector<const Cell*> keyedTypes_;
+    std::vector<std::uint8_t> typeKeys_;
+    std::vector<std::uint8_t> typeWild_;
+    std::vector<std::uint8_t> typeFreeSpin_;
+    std::int32_t paysBet_ = 0;
+    std::vector<std::array<std::int32_t, 3>> typePays_;
+    SpinWins wins_;
 };
 
 }  // namespace DataModel

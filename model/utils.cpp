@@ -1,7 +1,10 @@
 #include "model/utils.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace DataModel {
@@ -36,18 +39,34 @@ constexpr std::size_t kShortList = 32;
 // gives the walk's index bit for bit, without its unpredictable early exit.
 class RunningSums {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): sums_ is written up to span_
     explicit RunningSums(const std::vector<const Cell*>& items) : count_(items.size()) {
         double sum = static_cast<double>(items[0]->Probability);
         sums_[0] = sum;
+        bool ordered = std::isfinite(sum);
         for (std::size_t i = 1; i < count_; ++i) {
             sum += static_cast<double>(items[i]->Probability);
+            ordered = ordered && std::isfinite(sum) && sum >= sums_[i - 1];
             sums_[i] = sum;
         }
+        // Finite sums that never fall (no negative weight) can be searched by halves: the first
+        // sum past the target is the count of those at or below it. Past the list, +infinity.
+        ordered_ = ordered;
+        while (span_ < count_)
+            span_ *= 2;
+        for (std::size_t i = count_; i < span_; ++i)
+            sums_[i] = std::numeric_limits<double>::infinity();
     }
 
     // The first index whose running sum passes t x total, else the last index.
     std::int32_t Choose(double t) const {
         const double target = t * sums_[count_ - 1];
+        if (ordered_) {
+            std::size_t at = 0;  // sums_[at - 1] <= target, once at > 0
+            for (std::size_t half = span_ / 2; half > 0; half /= 2)
+                at += sums_[at + half - 1] <= target ? half : 0;
+            return static_cast<std::int32_t>(std::min(at, count_ - 1));
+        }
         std::uint32_t passed = 0;  // bit i: sums_[i] > target
         for (std::size_t i = 0; i < count_; ++i) {
             passed |= static_cast<std::uint32_t>(sums_[i] > target) << i;
@@ -58,7 +77,11 @@ public:
 
 private:
     std::size_t count_;
-    std::array<double, kShortList> sums_{};  // the first count_ are in use
+    std::size_t span_ = 1;  // count_ rounded up to a power of two
+    bool ordered_ = false;
+    // The first count_ are the sums, up to span_ the padding; nothing past span_ is read, so
+    // the array is left unset (zeroing it cost more than a draw).
+    std::array<double, kShortList> sums_;
 };
 
 // The walk as it stands: sum in the list's current order, sort, walk the running sums.
@@ -97,15 +120,21 @@ std::int32_t Utils::ChooseForDraw(std::vector<const Cell*>& items, double t) {
 void Utils::ChooseRandomItemsWithWeights(std::vector<const Cell*>& items, platform::Random& rnd,
                                          std::int32_t* out, std::size_t count) {
     if (count == 0) return;
+    if (items.empty()) {
+        throw std::out_of_range("ChooseRandomItemWithWeights: no items to choose from");
+    }
     // The first call sorts the list; the list then stays as it is for the calls that follow,
     // so their running sums are the same each time and are worked out once.
-    out[0] = ChooseRandomItemWithWeights(items, rnd);
+    const double first = rnd.NextDouble();
+    const bool walked = items.size() > kShortList || !SortedByWeight(items);
+    if (walked) out[0] = SumSortAndWalk(items, first);
     if (items.size() > kShortList) {
         for (std::size_t k = 1; k < count; ++k)
             out[k] = ChooseRandomItemWithWeights(items, rnd);
         return;
     }
     const RunningSums sums(items);
+    if (!walked) out[0] = sums.Choose(first);
     for (std::size_t k = 1; k < count; ++k)
         out[k] = sums.Choose(rnd.NextDouble());
 }

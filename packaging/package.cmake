@@ -15,17 +15,38 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${CASINO_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Debian keeps the changelog and the manual pages compressed.
+# Debian keeps the changelog and the manual pages compressed, without a time stamp in the
+# gzip header. The manual pages list the options their program's --help prints.
+set(casino_docs)
 function(casino_install_gzipped file destination)
   get_filename_component(name ${file} NAME)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/packaging/${name}.gz PATHS ${file}
-    FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
-  install(FILES ${CMAKE_BINARY_DIR}/packaging/${name}.gz DESTINATION ${destination})
+  set(out ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${out}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gzip_doc.cmake
+    DEPENDS ${file} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gzip_doc.cmake VERBATIM)
+  set(casino_docs ${casino_docs} ${out} PARENT_SCOPE)
+  install(FILES ${out} DESTINATION ${destination})
+endfunction()
+function(casino_install_man_page program template)
+  get_filename_component(name ${template} NAME_WE)
+  set(page ${CMAKE_BINARY_DIR}/packaging/${name}.6)
+  add_custom_command(OUTPUT ${page} ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${template} -DOUTPUT=${page}.gz -DPAGE=${page}
+            -DPROGRAM=$<TARGET_FILE:${program}>
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gzip_doc.cmake
+    DEPENDS ${program} ${template} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gzip_doc.cmake VERBATIM)
+  set(casino_docs ${casino_docs} ${page}.gz PARENT_SCOPE)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endfunction()
 casino_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
-casino_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/casino.6 ${CMAKE_INSTALL_MANDIR}/man6)
-casino_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/casino-sim.6 ${CMAKE_INSTALL_MANDIR}/man6)
+if(TARGET casino)
+  casino_install_man_page(casino ${CMAKE_CURRENT_LIST_DIR}/casino.6.in)
+endif()
+if(TARGET casino-sim)
+  casino_install_man_page(casino-sim ${CMAKE_CURRENT_LIST_DIR}/casino-sim.6.in)
+endif()
+add_custom_target(casino_docs ALL DEPENDS ${casino_docs})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME casino)
 

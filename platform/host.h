@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -27,5 +28,10 @@ std::unique_ptr<HttpClient> MakeHttpClient();
 // Makes the data folder's latest writes last. A desktop write is on disk when it returns;
 // a page keeps its files in memory and copies them to the browser's storage.
 void KeepDataFiles();
+
+// How much of the files that a part of the game draws ("slot", "poker", "lotto") is in, from
+// 0 to 1. A desktop has every file; a page downloads the tables' files while the menu shows,
+// and asking for a part brings its files forward.
+float FilesArrived(std::string_view part);
 
 }  // namespace platform

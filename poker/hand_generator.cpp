@@ -69,15 +69,19 @@ GeneratedHand Hand(const std::array<std::int32_t, 5>& ranks,
 thread_local platform::Random HandGenerator::rng;
 
 HandGenerator::HandGenerator() {
-    handGeneratorFuncs = {
-        {[this] { return GenerateStraightFlush(); }, 0.001},
-        {[this] { return GenerateFourOfaKind(); }, 0.008},
-        {[this] { return GenerateFullHouse(); }, 0.1},
-        {[this] { return GenerateFlush(); }, 0.1},
-        {[this] { return GenerateStraight(); }, 0.5},
-        {[this] { return GenerateThreeOfaKind(); }, 1.5},
-        {[this] { return GenerateLoseHand(); }, 6.96},
-    };
+    using Generate = GeneratedHand (HandGenerator::*)();
+    // One generator per kind, in the order of kKindWeights.
+    constexpr std::array<Generate, kKindWeights.size()> generators{
+        &HandGenerator::GenerateStraightFlush, &HandGenerator::GenerateFourOfaKind,
+        &HandGenerator::GenerateFullHouse,     &HandGenerator::GenerateFlush,
+        &HandGenerator::GenerateStraight,      &HandGenerator::GenerateThreeOfaKind,
+        &HandGenerator::GenerateLoseHand};
+    handGeneratorFuncs.reserve(kKindWeights.size());
+    for (std::size_t i = 0; i < kKindWeights.size(); ++i) {
+        handGeneratorFuncs.emplace_back(
+            [this, generate = generators[i]] { return (this->*generate)(); },
+            kKindWeights[i].second);
+    }
 }
 
 EvaluatedHand HandGenerator::GenerateHandAndEvaluate() {

@@ -3,6 +3,7 @@
 // reported as a pattern id, which alone fixes the payout multiplier.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +28,16 @@ public:
     static constexpr std::int32_t kStraight = 96;
     static constexpr std::int32_t kThreeOfaKind = 95;
     static constexpr std::int32_t kLoseHand = 94;
+    // The kinds a deal is drawn from, by pattern id, with their weights: the rarest first.
+    static constexpr std::array<std::pair<std::int32_t, double>, 7> kKindWeights{{
+        {kStraightFlush, 0.001},
+        {kFourOfaKind, 0.008},
+        {kFullHouse, 0.1},
+        {kFlush, 0.1},
+        {kStraight, 0.5},
+        {kThreeOfaKind, 1.5},
+        {kLoseHand, 6.96},
+    }};
 
     HandGenerator();
     // The kind generators are bound to this instance.

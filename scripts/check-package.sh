@@ -2,7 +2,7 @@
 # Checks what a player installs, from the release build (scripts/test.sh builds it):
 # `cmake --install` into a folder that is then moved, and the Debian package from cpack, both
 # run from where they end up; the desktop entry and AppStream metadata are validated, and
-# lintian checks the package when these tools are installed.
+# lintian checks the package (no errors, no warnings) when these tools are installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/release
@@ -39,7 +39,10 @@ listing=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/casino ./usr/bin/casino-sim ./usr/share/casino/Images/ \
   ./usr/share/applications/org.casinogame.casino.desktop \
   ./usr/share/metainfo/org.casinogame.casino.metainfo.xml \
-  ./usr/share/icons/hicolor/256x256/apps/org.casinogame.casino.png; do
+  ./usr/share/icons/hicolor/48x48/apps/org.casinogame.casino.png \
+  ./usr/share/icons/hicolor/256x256/apps/org.casinogame.casino.png \
+  ./usr/share/icons/hicolor/scalable/apps/org.casinogame.casino.svg \
+  ./usr/share/man/man6/casino.6.gz; do
   grep -q " $file" <<<"$listing" || fail "$deb lacks $file"
 done
 dpkg-deb -f "$deb" Depends | grep -q libsdl2-2.0-0 || fail "$deb does not depend on SDL2"
@@ -57,6 +60,6 @@ if command -v appstreamcli >/dev/null; then
   echo "check-package: appstreamcli validate passes"
 fi
 if command -v lintian >/dev/null; then
-  if lintian "$deb" 2>/dev/null | grep "^E:"; then fail "lintian reports errors"; fi
-  echo "check-package: lintian reports no errors"
+  if lintian "$deb" 2>/dev/null | grep -E "^(E|W):"; then fail "lintian reports errors or warnings"; fi
+  echo "check-package: lintian reports no errors or warnings"
 fi

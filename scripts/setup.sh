@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing (apt-get; sudo when not root).
+# Installs the Debian packages that are missing (apt-get; sudo when not root). Without root
+# and without sudo it prints the one apt-get line to run as root, and stops.
 #   scripts/setup.sh         what building and playing the game needs (scripts/play.sh)
 #   scripts/setup.sh --dev   and the test, benchmark and format tools (scripts/test.sh)
+#   scripts/setup.sh --web   and the browser build's tools (scripts/web/packages.txt)
 set -euo pipefail
 
 dev=false
-[[ "${1:-}" == "--dev" ]] && dev=true
+web=false
+for option in "$@"; do
+  case "$option" in
+    --dev) dev=true ;;
+    --web) web=true ;;
+    *) echo "setup: unknown option $option (use --dev, --web)" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -31,11 +40,14 @@ if $dev; then
   packages+=("${dev_packages[@]}")
   read_lists "$here"/packages.d/dev/*.txt
 fi
+if $web; then read_lists "$here"/web/packages.txt; fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# node and npm may come from another nodejs package than Debian's; only a missing command counts.
+if $web && ! command -v npm >/dev/null; then missing+=(npm); fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=""

@@ -7,7 +7,7 @@ namespace shell {
 
 struct HelpPage {
     std::string_view title;
-    std::string_view body;  // lines separated by '\n'
+    std::string_view body;  // lines separated by '\n'; the games' pages end with their returns
 };
 
 // Page 0 is the menu's, page i + 1 belongs to game i (slot, poker, lotto).

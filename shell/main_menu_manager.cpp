@@ -5,6 +5,7 @@
 #include "profile/user.h"
 #include "shell/audio_manager.h"
 #include "shell/pre_loader.h"
+#include "shell/table_loading.h"
 #include "table/confirm_panel.h"
 #include "table/top_bar_owner.h"
 
@@ -39,6 +40,14 @@ void MainMenuManager::LoadGame(std::int32_t gameId) {
     if (gameId >= 0 && games[static_cast<std::size_t>(gameId)]->tag == kPlaceholderTag) {
         platform::Log("menu: game ", gameId, " is not built yet");
         return;
+    }
+    // A page may still be bringing the table's pictures and sounds: it opens once they are in.
+    if (tableLoading) {
+        if (gameId >= 0 && !tableLoading->Ready(gameId)) {
+            tableLoading->Wait(gameId);
+            return;
+        }
+        if (tableLoading->Waiting()) tableLoading->Cancel();
     }
 
     for (auto& game : games) {

@@ -14,6 +14,7 @@
 
 class AudioManager;
 class InfoPanel;
+class TableLoading;
 
 class MainMenuManager : public platform::Component {
 public:
@@ -32,6 +33,7 @@ public:
     platform::Ref<AudioManager> audioManager;
     platform::BannerAds* adManager = nullptr;
     platform::Ref<platform::GameObject> infoPanel;
+    platform::Ref<TableLoading> tableLoading;  // shown while a table's files are on their way
 
     platform::Ref<platform::GameObject> preLoader;  // the copy made at the first start
     std::int32_t currentButtonId = 0;

@@ -1,5 +1,7 @@
 #include "shell/shell_scene.h"
 
+#include <algorithm>
+
 #include "platform/audio.h"
 #include "platform/ui.h"
 #include "shell/audio_manager.h"
@@ -10,6 +12,7 @@
 #include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
+#include "shell/table_loading.h"
 #include "shell/turn_hint.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
@@ -99,9 +102,12 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
         page.SetActive(false);
         AddLabel(Place(scene, page, "Title", {0, 330}, {1400, 80}), std::string(help.title), 60,
                  true, {1.0f, 0.84f, 0.3f, 1.0f});
+        // The lines share the room between the title and the hint, at most 62 apart.
+        const auto gaps = static_cast<float>(std::count(help.body.begin(), help.body.end(), '\n'));
+        const float step = gaps > 0 ? std::min(62.0f, 526.0f / gaps) : 62.0f;
         float y = 220.0f;
         std::string_view body = help.body;
-        for (int line = 0; !body.empty(); ++line, y -= 62.0f) {
+        for (int line = 0; !body.empty(); ++line, y -= step) {
             const std::size_t end = body.find('\n');
             auto& text =
                 AddLabel(Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
@@ -118,6 +124,41 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
     AddButton(scene, Place(scene, card, "Close", {720, 370}, {90, 90}), "Images/UI/button_close",
               audio, close);
     return panel;
+}
+
+// The panel over the menu while a table's files are on their way: its name and a bar. A press
+// beside the panel stays in the menu.
+TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager& menu,
+                                const std::vector<GameScreen>& games) {
+    GameObject& panel = Place(scene, root, "TableLoading", {0, 0}, {1920, 1080});
+    panel.SetActive(false);
+    auto& loading = panel.AddComponent<TableLoading>();
+    loading.menu = &menu;
+    for (const GameScreen& game : games) {
+        loading.arrived.push_back(game.filesArrived);
+        loading.names.push_back(game.title);
+    }
+    auto& dim = panel.AddComponent<platform::Image>();
+    dim.color = {0.0f, 0.0f, 0.0f, 0.65f};
+    platform::Ref<TableLoading> owner(&loading);
+    panel.AddComponent<platform::Button>().AddListener([owner] {
+        if (owner) owner->Cancel();
+    });
+    GameObject& card = Place(scene, panel, "Panel", {0, 0}, {900, 360});
+    AddPicture(scene, card, "Images/UI/panel");
+    card.AddComponent<platform::Button>();  // a press on the panel itself waits on
+    loading.title = &AddLabel(Place(scene, card, "Title", {0, 70}, {800, 80}), "Loading...", 52,
+                              true, {1.0f, 0.84f, 0.3f, 1.0f});
+    constexpr float kBarWidth = 640;
+    GameObject& track = Place(scene, card, "Track", {0, -40}, {kBarWidth, 30});
+    track.AddComponent<platform::Image>().color = {0.2f, 0.2f, 0.2f, 1.0f};
+    GameObject& bar = Place(scene, track, "Bar", {0, 0}, {0, 30});
+    bar.AddComponent<platform::Image>().color = {0.96f, 0.84f, 0.49f, 1.0f};
+    loading.bar = &bar;
+    loading.barWidth = kBarWidth;
+    AddLabel(Place(scene, card, "Hint", {0, -120}, {800, 40}), "Tap outside to stay in the menu",
+             26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    return loading;
 }
 
 }  // namespace
@@ -244,6 +285,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     InfoPanel* info = nullptr;
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
+    menu.tableLoading = &BuildTableLoading(scene, root, menu, games);
     // Last: the hourly reminder shows over everything.
     SessionClock& clock = BuildSessionReminder(scene, root, menu);
     // Over all of it, while the window stands upright.

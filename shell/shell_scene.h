@@ -26,6 +26,9 @@ struct GameScreen {
     // Builds the screen under `parent` and returns its root; empty for a game not built yet,
     // which gets an inactive stand-in screen and no carousel card.
     std::function<platform::GameObject&(platform::Scene&, platform::GameObject& parent)> build;
+    // How much of the files the screen draws is in, 0 to 1 (a page brings them while the menu
+    // shows; the table opens once they are in); empty when they are there from the start.
+    std::function<float()> filesArrived = {};
 };
 
 struct Shell {

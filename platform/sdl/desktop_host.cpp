@@ -23,4 +23,8 @@ std::unique_ptr<HttpClient> MakeHttpClient() {
 
 void KeepDataFiles() {}
 
+float FilesArrived(std::string_view /*part*/) {
+    return 1;
+}
+
 }  // namespace platform

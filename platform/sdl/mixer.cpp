@@ -18,13 +18,13 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-std::unique_ptr<Mixer> Mixer::Open() {
+std::unique_ptr<Mixer> Mixer::Open(int rate) {
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log("No sound: ", SDL_GetError(), "; playing silently");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log("No sound: ", Mix_GetError(), "; playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -17,9 +17,10 @@ class Mixer {
 public:
     static constexpr int kChannels = 32;
 
-    // Initialises SDL audio and opens the device; null, after one log line, when there is no
-    // sound device (the game then plays silently).
-    static std::unique_ptr<Mixer> Open();
+    // Initialises SDL audio and opens the device at `rate` samples per second; null, after one
+    // log line, when there is no sound device (the game then plays silently). Clips of another
+    // rate are converted once, when they are first played.
+    static std::unique_ptr<Mixer> Open(int rate = 44100);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

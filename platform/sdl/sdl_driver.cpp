@@ -93,7 +93,7 @@ bool SdlDriver::Open(Scene& scene) {
     }
     sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.render);
 
-    if (options_.sound) mixer_ = Mixer::Open();
+    if (options_.sound) mixer_ = Mixer::Open(options_.soundRate);
     if (mixer_) {
         mixerBackend_ = std::make_unique<MixerAudioBackend>(*mixer_);
         scene.audio().SetBackend(mixerBackend_.get());

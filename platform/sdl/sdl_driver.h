@@ -33,6 +33,7 @@ struct WindowOptions {
     bool paceFrames = true;     // sleep off the rest of a frame; a browser paces its own frames
     bool needsDisplay = true;   // an X, Wayland or KMS display; a page always has its canvas
     float maxFrameTime = 0.1f;  // a stall (window drag, debugger) counts as this much time
+    int soundRate = 44100;      // samples per second the mixer plays at
     RenderOptions render;
 };
 

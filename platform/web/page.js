@@ -1,8 +1,11 @@
 // The page around the game: loading progress, the game's log on the console, sound and full
-// screen on the player's taps. casino.js (loaded after this) picks up `Module`.
+// screen on the player's taps, and the service worker that keeps the page for offline play.
+// casino.js (loaded after this) picks up `Module`; `casinoPage` (index.html, written by
+// make_page.py) names this build's files.
 'use strict';
 
 var Module = (function () {
+  var page = casinoPage;
   var loading = document.getElementById('loading');
   var status = document.getElementById('status');
   var bar = document.querySelector('#bar > div');
@@ -11,6 +14,57 @@ var Module = (function () {
     var failed = document.getElementById('failed');
     failed.textContent = text;
     failed.style.display = 'flex';
+  }
+
+  // Before the first frame the game needs its code and the menu's pack: the bar counts both.
+  var firstBytes = { wasm: 0, pack: 0 };
+  var firstTotal = page.wasmSize + page.packs[0].size;
+  function showLoading(what, bytes) {
+    firstBytes[what] = bytes;
+    var done = firstBytes.wasm + firstBytes.pack;
+    bar.style.width = Math.min(100, 100 * done / firstTotal).toFixed(1) + '%';
+    status.textContent = 'Loading the casino… ' + (done / 1048576).toFixed(1) + ' of ' +
+      (firstTotal / 1048576).toFixed(1) + ' MB';
+  }
+
+  // A response body passed on as it arrives, counting its bytes.
+  function counted(response, onBytes) {
+    if (!response.body || !response.body.getReader) return response;
+    var reader = response.body.getReader();
+    var bytes = 0;
+    var body = new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            controller.close();
+            return;
+          }
+          bytes += step.value.length;
+          onBytes(bytes);
+          controller.enqueue(step.value);
+        });
+      },
+    });
+    return new Response(body, { headers: response.headers });
+  }
+
+  // The wasm is compiled while it downloads; the bar shows how far it has come.
+  function instantiateWasm(imports, receive) {
+    fetch(page.wasm, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(page.wasm + ': HTTP ' + response.status);
+      var body = counted(response, function (bytes) { showLoading('wasm', bytes); });
+      if (WebAssembly.instantiateStreaming) {
+        return WebAssembly.instantiateStreaming(body, imports);
+      }
+      return body.arrayBuffer().then(function (code) {
+        return WebAssembly.instantiate(code, imports);
+      });
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }).catch(function (error) {
+      fail('The casino could not load (' + error.message + '). Reload the page to try again.');
+    });
+    return {};  // the exports come later, through receive
   }
 
   // Browsers start sound only from a tap or a key; SDL's own listener waits for touchstart,
@@ -27,11 +81,11 @@ var Module = (function () {
   // A tap asks for full screen where the browser allows it (phones and tablets only: on a
   // desktop a click is a click).
   document.addEventListener('pointerup', function (event) {
-    var page = document.documentElement;
-    if (event.pointerType !== 'touch' || document.fullscreenElement || !page.requestFullscreen) {
+    var root = document.documentElement;
+    if (event.pointerType !== 'touch' || document.fullscreenElement || !root.requestFullscreen) {
       return;
     }
-    page.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+    root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
       if (screen.orientation && screen.orientation.lock) {
         screen.orientation.lock('landscape').catch(function () {});
       }
@@ -67,6 +121,20 @@ var Module = (function () {
   // Some phones report the new insets only a moment after they turn.
   window.addEventListener('orientationchange', function () { setTimeout(remeasureSafeArea, 300); });
 
+  // Once every file has arrived the service worker keeps them, so the next start needs no
+  // network (and a new build is fetched at the start after it is served). Browsers offer it
+  // only to https pages and to this machine's own addresses.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then(function () {
+      return navigator.serviceWorker.ready;
+    }).then(function () {
+      console.log('page: the game is kept for offline play (build ' + page.build + ')');
+    }).catch(function (error) {
+      console.log('page: no offline copy: ' + error.message);
+    });
+  }
+
   var canvas = document.getElementById('canvas');
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
@@ -76,23 +144,21 @@ var Module = (function () {
   return {
     canvas: canvas,
     safeAreaInsets: measureSafeArea(),
-    // The save folder is mounted from IndexedDB by save_files.js, the assets are preloaded
-    // into /assets, and the log goes to the console.
+    casinoPage: page,
+    // The save folder is mounted from IndexedDB by save_files.js, the assets arrive in /assets
+    // (page_files.js), and the log goes to the console.
     arguments: ['--data-dir', '/save', '--asset-dir', '/assets', '--log', 'stderr']
       .concat(queryArguments()),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
-    setStatus: function (text) {
-      // "Downloading data... (done/total)" while the assets load, "" when they are in.
-      var parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-      if (parts) {
-        var done = Number(parts[1]);
-        var total = Number(parts[2]);
-        bar.style.width = (100 * done / total).toFixed(1) + '%';
-        status.textContent = 'Loading the casino… ' + (done / 1048576).toFixed(1) + ' of ' +
-          (total / 1048576).toFixed(1) + ' MB';
-      }
+    instantiateWasm: instantiateWasm,
+    locateFile: function (name) { return name === 'casino.wasm' ? page.wasm : name; },
+    onFirstPackProgress: function (bytes) { showLoading('pack', bytes); },
+    onFilesFailed: function (error) {
+      fail('The casino could not load its pictures (' + error.message +
+           '). Reload the page to try again.');
     },
+    onAllFilesArrived: keepForOffline,
     onRuntimeInitialized: function () { loading.classList.add('done'); },
     onAbort: function (what) { fail('The game stopped: ' + what + '. Reload the page to play on.'); },
     onSaveInUse: function () {

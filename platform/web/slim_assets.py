@@ -4,22 +4,25 @@
     slim_assets.py SOURCE OUT [--cache DIR] [FONT.ttf ...]
 
 Pictures keep their size in pixels (but motion-blur frames, which lose nothing at half): an
-opaque picture becomes a JPEG (found under the same resource name), the others palette PNGs
-(pngquant), unless that is not smaller. Sounds become
+opaque picture becomes a JPEG (found under the same resource name), the others (and the icons)
+palette PNGs (pngquant), unless that is not smaller. Sounds become
 IMA ADPCM WAV at 22.05 kHz, an eighth of the size, which SDL decodes.
 The fonts go to OUT/Fonts with only the Latin, punctuation and symbol blocks a table writes.
 With --cache, each result is kept under a hash of its input and recipe, so a rebuild with
-unchanged assets (a fresh checkout, a new build folder) only copies.
+unchanged assets (a fresh checkout, a new build folder) only copies; builds of several
+checkouts may share the cache, one at a time (it is locked while a build uses it).
 Debian's python3 is named on purpose: it is the one with python3-pil.
 """
 
 import argparse
 import concurrent.futures
+import fcntl
 import hashlib
 import logging
 import os
 import shutil
 import subprocess
+import threading
 
 from fontTools import subset
 from PIL import Image
@@ -27,7 +30,7 @@ from PIL import Image
 JPEG_QUALITY = 75  # the felt and gradients behind the tables show no difference from 85
 PNGQUANT_QUALITY = "50-85"  # below 50 pngquant keeps the original (it exits 99)
 PNGQUANT_SPEED = "6"  # 8 and up make a fifth larger files
-SOUND_RATE = "22050"
+SOUND_RATE = "22050"  # the page's mixer plays at this rate too (web_driver.cpp)
 # Latin-1 and Extended-A, punctuation, currency, arrows, minus, shapes, stars, suits, ticks.
 FONT_BLOCKS = ("U+0020-017F,U+2010-2027,U+2030-203A,U+20A0-20BF,U+2122,U+2190-2195,U+2212,"
                "U+25A0-25CF,U+2605-2606,U+2660-2667,U+2713-2714")
@@ -57,8 +60,9 @@ def cached(cache, make, source, out, *how):
     make(source, out, *how)
     made = out if os.path.exists(out) else stem + ".jpg"
     extension = os.path.splitext(made)[1]
-    shutil.copyfile(made, key + extension + ".part")
-    os.replace(key + extension + ".part", key + extension)
+    part = f"{key}{extension}.{threading.get_ident()}.part"  # two inputs may be the same
+    shutil.copyfile(made, part)
+    os.replace(part, key + extension)
 
 
 def slim_picture(source, out):
@@ -84,6 +88,11 @@ def slim_picture(source, out):
             if os.path.getsize(jpeg) < os.path.getsize(source):
                 return
             os.remove(jpeg)
+    quantize(source, out)
+
+
+def slim_icon(source, out, _kind):
+    """An icon stays a PNG, which is what a web app manifest names."""
     quantize(source, out)
 
 
@@ -120,6 +129,13 @@ def main():
     source_root, out_root, fonts, cache = options.source, options.out, options.fonts, options.cache
     if cache:
         os.makedirs(cache, exist_ok=True)
+        # Held until the process ends: another build's clean-up must not drop our entries.
+        lock = open(os.path.join(cache, ".lock"), "w")
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            print(f"slim_assets: waiting for another build that is using {cache}", flush=True)
+            fcntl.flock(lock, fcntl.LOCK_EX)
     shutil.rmtree(out_root, ignore_errors=True)
     if fonts:
         os.makedirs(os.path.join(out_root, "Fonts"))
@@ -135,7 +151,9 @@ def main():
                     continue  # build stamps
                 source = os.path.join(folder, name)
                 out = os.path.join(out_root, relative, name)
-                if name.endswith(".png"):
+                if name.endswith(".png") and relative == "Icons":
+                    jobs.append(pool.submit(cached, cache, slim_icon, source, out, "png"))
+                elif name.endswith(".png"):
                     jobs.append(pool.submit(cached, cache, slim_picture, source, out))
                 elif name.endswith(".wav"):
                     jobs.append(pool.submit(cached, cache, slim_sound, source, out))
@@ -145,7 +163,7 @@ def main():
             job.result()
     if cache:
         for entry in os.listdir(cache):
-            if entry.split(".")[0] not in USED:
+            if not entry.startswith(".") and entry.split(".")[0] not in USED:
                 os.remove(os.path.join(cache, entry))
 
     def total(*paths):

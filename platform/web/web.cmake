@@ -37,13 +37,13 @@ set_target_properties(tomlplusplus::tomlplusplus PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${casino_web_prefix}/include
   INTERFACE_COMPILE_DEFINITIONS TOML_HEADER_ONLY=1)
 
-# Makes `target` the page: casino.js, .wasm and .data beside index.html in <build>/page.
+# Makes `target` the page in <build>/page: emscripten writes casino.js and .wasm into
+# <build>/app, then make_page.py names every file by its content and packs the assets.
 function(casino_web_page target)
+  set(app ${CMAKE_BINARY_DIR}/app)
   set(page ${CMAKE_BINARY_DIR}/page)
   set(web ${PROJECT_SOURCE_DIR}/platform/web)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page})
-  configure_file(${web}/index.html ${page}/index.html COPYONLY)
-  configure_file(${web}/page.js ${page}/page.js COPYONLY)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${app})
   # The page's copy of the assets, cut down for a phone's connection.
   set(slim ${CMAKE_BINARY_DIR}/page-assets)
   set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
@@ -55,15 +55,22 @@ function(casino_web_page target)
     DEPENDS ${web}/slim_assets.py ${CASINO_WEB_ASSETS}/.overrides.stamp ${fonts}
     COMMENT "Making the page's assets small"
     VERBATIM)
-  add_custom_target(casino_page_assets DEPENDS ${slim}.stamp)
-  add_dependencies(${target} casino_page_assets)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
     -sFETCH=1
     "SHELL:--pre-js ${web}/save_files.js"
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
-    "SHELL:--preload-file ${slim}@/assets")
+    "SHELL:--pre-js ${web}/page_files.js"
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${web}/save_files.js ${web}/library_funcs.json ${slim}.stamp)
+    ${web}/save_files.js ${web}/page_files.js ${web}/library_funcs.json)
+  set(sources ${web}/make_page.py ${web}/index.html ${web}/page.js ${web}/sw.js
+    ${web}/manifest.webmanifest)
+  add_custom_command(OUTPUT ${page}.stamp
+    COMMAND ${web}/make_page.py --app ${app} --web ${web} --assets ${slim} --out ${page}
+    COMMAND ${CMAKE_COMMAND} -E touch ${page}.stamp
+    DEPENDS ${target} ${slim}.stamp ${sources}
+    COMMENT "Laying out the page"
+    VERBATIM)
+  add_custom_target(casino_page ALL DEPENDS ${page}.stamp)
 endfunction()

@@ -19,6 +19,9 @@ WindowOptions ForThePage(WindowOptions options) {
     options.fullscreen = false;
     options.paceFrames = false;
     options.needsDisplay = false;
+    // The page's sounds are cut down to this rate (slim_assets.py): mixing at it spares
+    // converting the music when it starts, which takes a phone a noticeable moment.
+    options.soundRate = 22050;
     return options;
 }
 

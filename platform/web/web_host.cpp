@@ -3,12 +3,20 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/web/fetch_http.h"
 #include "platform/web/web_driver.h"
+
+// page_files.js tracks the packs; without it (a page built some other way) nothing waits.
+// clang-format off
+EM_JS(double, PageFilesArrived, (const char* part), {
+    return Module.casinoFilesArrived ? Module.casinoFilesArrived(UTF8ToString(part)) : 1;
+});
+// clang-format on
 
 namespace platform {
 namespace {
@@ -85,6 +93,10 @@ void KeepDataFiles() {
     // clang-format off
     EM_ASM({ if (Module.keepDataFiles) Module.keepDataFiles(); });
     // clang-format on
+}
+
+float FilesArrived(std::string_view part) {
+    return static_cast<float>(PageFilesArrived(std::string(part).c_str()));
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page and plays it in headless Chromium on a phone-sized touch screen
-# (tests/web/page_test.js). puppeteer-core comes from npm into the web cache folder.
+# (tests/web/page_test.js): the tables by taps, then the installed page (its manifest, a second
+# visit from the cache, a start with the network off, a new build at the next start, a table's
+# loading bar). puppeteer-core comes from npm into the web cache folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"

@@ -169,6 +169,98 @@ TEST_F(SlotGameStateTest, AFixedSeedReplaysAThousandSpins) {
     EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 900u);
 }
 
+// PlaySpin is SpinResult without the profile: from the same seeds it draws the same reels,
+// forced entries included, and pays the same lines in the same order, spin after spin.
+TEST_F(SlotGameStateTest, PlaySpinIsSpinResultWithoutTheProfile) {
+    platform::LogSink::Off();
+    User& user = User::GetInstance();
+    user.IncreaseBet();
+    const std::int32_t bet = user.CurrentBet();
+    const auto matrixText = [](const SlotGameState& machine) {
+        std::string text;
+        for (const auto& column : machine.Matrix) {
+            for (const auto* cell : column)
+                text += cell->CollectionID + ",";
+        }
+        return text;
+    };
+    constexpr int kSpins = 6000;
+    platform::SeedSource::Fix(31);
+    std::vector<std::string> played;
+    const std::vector<std::string> keysBefore = store.Keys();
+    const std::int32_t experienceBefore = user.TotalExperience();
+    {
+        SlotGameState machine(1);
+        user.SetLevelUp(true);
+        for (int i = 0; i < kSpins; ++i) {
+            const DataModel::SpinWins& wins = machine.PlaySpin(bet);
+            std::string text = matrixText(machine);
+            std::int64_t credits = 0;
+            for (int k = 0; k < wins.count; ++k) {
+                const auto& line = wins.lines[static_cast<std::size_t>(k)];
+                text += std::to_string(line.line) + ":" + std::to_string(line.cells) + ":" +
+                        std::to_string(line.credits) + ":" + line.symbol->CollectionID + ";";
+                credits += line.credits;
+            }
+            EXPECT_EQ(wins.credits, credits);
+            played.push_back(text + std::to_string(wins.freeSpinSymbols));
+        }
+    }
+    EXPECT_EQ(store.Keys(), keysBefore);
+    EXPECT_EQ(user.TotalExperience(), experienceBefore);
+    EXPECT_TRUE(user.LevelUp()) << "left as it was";
+
+    platform::SeedSource::Fix(31);
+    SlotGameState machine(1);
+    int forced = 0, won = 0;
+    for (int i = 0; i < kSpins; ++i) {
+        const auto result = machine.SpinResult();
+        std::string text = matrixText(machine);
+        for (std::size_t k = 0; k < result.WinLines.size(); ++k) {
+            const auto& entry = *result.Patterns[k];
+            const auto* head = machine.Matrix[static_cast<std::size_t>(entry[0].second)]
+                                             [static_cast<std::size_t>(entry[0].first)];
+            text += std::to_string(result.WinLines[k].first) + ":" + std::to_string(entry.size()) +
+                    ":" + std::to_string(result.WinLines[k].second) + ":" + head->CollectionID +
+                    ";";
+        }
+        text += "0";  // the free-spin symbol is never drawn
+        ASSERT_EQ(text, played[static_cast<std::size_t>(i)]) << "spin " << i;
+        bool copies = false;
+        for (const auto& column : machine.Matrix) {
+            for (const auto* cell : column)
+                copies |= !IsTableRow(cell);
+        }
+        forced += copies ? 1 : 0;
+        won += result.WinLines.empty() ? 0 : 1;
+    }
+    EXPECT_GT(forced, 200) << "forced entries were compared too";
+    EXPECT_GT(won, 2000);
+}
+
+// The forced entry is uniform below a bound drawn from [40, 59) in 90 % of forced spins, from
+// [20, 39) and [0, 19) in 5 % each (a bound of 0 giving entry 0), worked out by hand here.
+TEST(ForcedEntries, TheChancesFollowTheBounds) {
+    const auto chances = SlotGameState::ForcedEntryChances();
+    const auto below = [](int low, int high, int entry) {  // P(entry) with a bound from [low, high)
+        double sum = 0;
+        for (int bound = low; bound < high; ++bound)
+            sum += bound == 0 ? (entry == 0 ? 1.0 : 0.0) : (entry < bound ? 1.0 / bound : 0.0);
+        return sum / (high - low);
+    };
+    double total = 0;
+    for (int entry = 0; entry < LineScorer::kEntries; ++entry) {
+        const double expected =
+            0.9 * below(40, 59, entry) + 0.05 * below(20, 39, entry) + 0.05 * below(0, 19, entry);
+        EXPECT_NEAR(chances[static_cast<std::size_t>(entry)], expected, 1e-15) << entry;
+        total += chances[static_cast<std::size_t>(entry)];
+    }
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    EXPECT_NEAR(chances[57], 0.9 / 19 / 58, 1e-15) << "only a bound of 58 reaches entry 57";
+    EXPECT_EQ(chances[58], 0.0) << "entries 58 and 59 are never forced";
+    EXPECT_EQ(chances[59], 0.0);
+}
+
 }  // namespace
 
 namespace {
@@ -219,6 +311,17 @@ TEST_F(SlotGameStateTest, AMatrixTooSmallForThePaylinesIsNotScored) {
     row.values = {1, 0, 4, 3, 1000, 1};
     machine.InitializeResource(row);
     EXPECT_THROW(machine.SpinResult(), std::invalid_argument);
+}
+
+TEST_F(SlotGameStateTest, PlaySpinNeedsTheWorkingMachinesShape) {
+    SlotGameState noScorer(1);
+    noScorer.Scorers.clear();
+    EXPECT_THROW(noScorer.PlaySpin(50), std::logic_error);
+    SlotGameState wide(1);
+    MachineRow row;
+    row.values = {1, 0, 6, 3, 1000, 1};
+    wide.InitializeResource(row);
+    EXPECT_THROW(wide.PlaySpin(50), std::logic_error);
 }
 
 }  // namespace

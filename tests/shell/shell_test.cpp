@@ -16,6 +16,7 @@
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
 #include "shell/shell_scene.h"
+#include "shell/table_loading.h"
 #include "support/profile_fixture.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
@@ -220,6 +221,68 @@ TEST_F(ShellTest, GamesNotBuiltYetHaveNoCardAndNeverOpen) {
         EXPECT_EQ(User::GetInstance().CurrentSlotId(), 1) << id;
     }
     EXPECT_TRUE(ads.calls.empty());
+}
+
+// A page brings each table's files while the menu shows: a table opened before they are in
+// shows how far they have come, and opens by itself once they are.
+TEST_F(ShellTest, ATableWhoseFilesAreOnTheirWayOpensOnceTheyAreIn) {
+    float arrived = 0.25f;
+    shell::GameScreen slow = FakeGame("A");
+    slow.filesArrived = [&arrived] { return arrived; };
+    Build({slow, FakeGame("B"), FakeGame("C")});
+    TableLoading& loading = *menu().tableLoading;
+    const float full = loading.barWidth;
+
+    Tap("GameButton0");
+    EXPECT_TRUE(ActiveGames().empty());
+    EXPECT_TRUE(loading.gameObject().activeSelf());
+    EXPECT_EQ(menu().currentGameID, -1);
+    EXPECT_EQ(loading.title->text, "Loading A...");
+    EXPECT_FLOAT_EQ(loading.bar->size.x, 0.25f * full);
+    arrived = 0.5f;
+    Frame();
+    EXPECT_FLOAT_EQ(loading.bar->size.x, 0.5f * full);
+    const platform::ScreenRect bar = platform::ScreenRectOf(*loading.bar);
+    const platform::ScreenRect track = platform::ScreenRectOf(*loading.bar->parent());
+    EXPECT_NEAR(bar.center.x - bar.size.x / 2, track.center.x - track.size.x / 2, 0.01f)
+        << "the bar grows from the left end of its track";
+    Tap("Panel");  // the panel itself: still waiting
+    EXPECT_TRUE(loading.Waiting());
+
+    arrived = 1;
+    Frame();
+    EXPECT_EQ(ActiveGames(), std::vector<int>{0});
+    EXPECT_FALSE(loading.gameObject().activeSelf());
+    EXPECT_EQ(menu().currentGameID, 0);
+    EXPECT_EQ(User::GetInstance().CurrentSlotId(), 1);
+}
+
+TEST_F(ShellTest, ATapBesideTheLoadingPanelStaysInTheMenuAndOtherTablesOpenAtOnce) {
+    float arrived = 0;
+    shell::GameScreen slow = FakeGame("A");
+    slow.filesArrived = [&arrived] { return arrived; };
+    Build({slow, FakeGame("B"), FakeGame("C")});
+    TableLoading& loading = *menu().tableLoading;
+    menu().LoadGame(0);
+    Frame();
+    ASSERT_TRUE(loading.Waiting());
+    const platform::Vec2 corner{20, 20};
+    scene.InjectPointer({platform::PointerEvent::Type::Down, corner, 0});
+    scene.InjectPointer({platform::PointerEvent::Type::Up, corner, 0});
+    Frame();
+    EXPECT_FALSE(loading.gameObject().activeSelf());
+    arrived = 1;
+    Frame();
+    EXPECT_TRUE(ActiveGames().empty()) << "a cancelled wait opens nothing later";
+
+    arrived = 0;
+    menu().LoadGame(0);
+    menu().LoadGame(1);  // B's files are all there: it opens, and A no longer waits
+    EXPECT_EQ(ActiveGames(), std::vector<int>{1});
+    EXPECT_FALSE(loading.Waiting());
+    arrived = 1;
+    Frame();
+    EXPECT_EQ(ActiveGames(), std::vector<int>{1});
 }
 
 TEST_F(ShellTest, CarouselWrapsAndShowsExactlyOneCard) {

@@ -13,15 +13,15 @@
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-    const sim::Options o =
-        sim::ParseOptions({"lotto", "--draws", "1000", "--bet=200", "--seed", "9", "--threads", "3",
-                           "--json", "--chart", "c.svg", "--quiet", "--picks", "1,2,3,40,47,48"});
+    const sim::Options o = sim::ParseOptions({"lotto", "--draws", "1000", "--bet=200", "--seed",
+                                              "9", "--threads", "3", "--json", "--chart", "c.svg",
+                                              "--quiet", "--picks", "1,2,3,40,47,48", "--exact"});
     EXPECT_EQ(o.game, sim::Game::Lotto);
     EXPECT_EQ(o.rounds, 1000u);
     EXPECT_EQ(o.bet, 200);
     EXPECT_EQ(o.seed, 9u);
     EXPECT_EQ(o.threads, 3u);
-    EXPECT_TRUE(o.json && o.quiet);
+    EXPECT_TRUE(o.json && o.quiet && o.exact);
     EXPECT_EQ(o.chart, "c.svg");
     EXPECT_EQ(o.picks, (std::array<std::int32_t, 6>{1, 2, 3, 40, 47, 48}));
     const sim::Options d = sim::ParseOptions({"slot"});
@@ -29,6 +29,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(d.bet, 50);
     EXPECT_FALSE(d.seed.has_value());
     EXPECT_EQ(d.threads, 0u) << "one per usable CPU";
+    EXPECT_FALSE(d.exact);
     EXPECT_EQ(sim::ParseOptions({"--spins", "5", "slot"}).rounds, 5u);
     EXPECT_EQ(sim::ParseOptions({"poker", "--rounds", "5"}).rounds, 5u);
     EXPECT_EQ(sim::ParseOptions({"--rounds", "5", "--", "poker"}).game, sim::Game::Poker);
@@ -60,6 +61,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"lotto", "--picks", "1,2,3,4,5,5"}, "--picks takes six different numbers from 1 to 48"},
         {{"lotto", "--picks", "1,2,3,4,5,49"}, "--picks must be from 1 to 48, not 49"},
         {{"slot", "--json=yes"}, "--json takes no value"},
+        {{"slot", "--exact=yes"}, "--exact takes no value"},
         {{"slot", "--fast"}, "unknown option --fast"},
         {{"slot", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
         {{"slot", "--json", "--json"}, "--json is given twice"},
@@ -125,8 +127,11 @@ TEST(CasinoSim, ASheetThatCannotBeWrittenFails) {
 TEST(CasinoSim, ARunPrintsItsSheet) {
     const Outcome json = RunTool("poker --deals 2000 --seed 3 --threads 2 --json");
     EXPECT_EQ(json.status, 0) << json.output;
-    EXPECT_EQ(json.output.rfind("{\"schema\":2,\"game\":\"poker\",\"rounds\":2000,", 0), 0u)
+    EXPECT_EQ(json.output.rfind("{\"schema\":3,\"game\":\"poker\",\"rounds\":2000,", 0), 0u)
         << json.output;
+    const Outcome exact = RunTool("slot --spins 2000 --seed 3 --threads 2 --exact --json");
+    EXPECT_EQ(exact.status, 0) << exact.output;
+    EXPECT_NE(exact.output.find(",\"exact\":{\"rtp\":1.43008"), std::string::npos) << exact.output;
     const Outcome help = RunTool("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("usage: casino-sim slot|poker|lotto"), std::string::npos);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "lotto/lotto_game.h"
+#include "odds/figures.h"
+#include "support/binomial.h"
 #include "tools/sim/par_sheet.h"
 #include "tools/sim/svg_chart.h"
 
@@ -41,13 +43,6 @@ std::string Counted(const sim::RunResult& run) {
         text += std::to_string(c.paid);
     }
     return text;
-}
-
-double Binomial(int n, int k) {
-    double result = 1.0;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
 }
 
 TEST(Simulation, TheSameSeedAndThreadsReplayBitForBit) {
@@ -138,7 +133,7 @@ TEST(Simulation, SheetsAndChartCarryTheFigures) {
     const sim::RunResult run = Simulate(Plan(sim::Game::Poker, 20000, 2, 4));
     const std::string json = sim::JsonSheet(run);
     for (const char* field :
-         {"\"schema\":2,", "\"game\":\"poker\"", "\"rounds\":20000", "\"seed\":\"4\"",
+         {"\"schema\":3,", "\"game\":\"poker\"", "\"rounds\":20000", "\"seed\":\"4\"",
           "\"bet_credits\":50", "\"staked_credits\":1000000,", "\"paid_credits\":", "\"rtp\":",
           "\"rtp_ci95\":", "\"hit_rate\":", "\"sd_bets\":", "\"volatility_bets\":",
           "\"max_win_credits\":", "\"seconds\":", "\"rounds_per_second\":", "\"threads\":2",
@@ -173,6 +168,51 @@ TEST(Simulation, TheJsonSheetKeepsTheSeedExactAndNamesWhatItCounts) {
     lotto.picks = std::array<std::int32_t, 6>{3, 7, 19, 22, 30, 41};
     EXPECT_NE(sim::JsonSheet(Simulate(lotto)).find("\"picks\":[3,7,19,22,30,41],"),
               std::string::npos);
+}
+
+// The exact figures the odds library works out, and a run of each game around them: within a
+// few of the run's standard errors, as the sheet reports them.
+TEST(Simulation, SimulatedAndExactFiguresAgreeWithinTheirError) {
+    for (const sim::Game game : {sim::Game::Slot, sim::Game::Poker, sim::Game::Lotto}) {
+        SCOPED_TRACE(std::string(sim::GameName(game)));
+        auto options = Plan(game, 400000, 2, 21);
+        options.exact = true;
+        const sim::RunResult run = Simulate(options);
+        ASSERT_TRUE(run.exact);
+        const sim::Summary s = sim::Summarize(run.tally.stats);
+        const odds::Figures& e = run.exact->round;
+        const double n = static_cast<double>(s.rounds);
+        EXPECT_NEAR(s.rtp, e.rtp, 4.5 * e.Sd() / std::sqrt(n));
+        EXPECT_NEAR(s.hitRate, e.hitRate, 4.5 * std::sqrt(e.hitRate * (1 - e.hitRate) / n));
+        EXPECT_NEAR(s.sd, e.Sd(), 4.5 * sim::SdStandardError(run.tally.stats));
+        const std::string text = sim::TextSheet(run);
+        EXPECT_NE(text.find("exact, from the rules"), std::string::npos);
+        EXPECT_NE(text.find(" SE\n"), std::string::npos) << "each distance in standard errors";
+        const std::string json = sim::JsonSheet(run);
+        for (const char* member :
+             {"\"exact\":{\"rtp\":", "\"rtp_se_distance\":", "\"hit_rate_se_distance\":",
+              "\"sd_se_distance\":", "\"double_ups\":["}) {
+            EXPECT_NE(json.find(member), std::string::npos) << member;
+        }
+        options.exact = false;
+        const sim::RunResult plain = Simulate(options);
+        EXPECT_EQ(sim::TextSheet(plain).find("exact"), std::string::npos);
+        EXPECT_EQ(sim::JsonSheet(plain).find("\"exact\""), std::string::npos);
+    }
+}
+
+TEST(RoundStats, TheSdsErrorComesFromTheFourthMoment) {
+    // Rounds paying 0 or 2 bets, half each: SD 1 bet; m4 = 1, so sqrt((1 - 1) / n) = 0 ...
+    sim::RoundStats even(10);
+    for (int i = 0; i < 1000; ++i)
+        even.Add(i % 2 == 0 ? 0 : 20);
+    EXPECT_NEAR(sim::SdStandardError(even), 0.0, 1e-9);
+    // ... and 0 or 10 bets, one in ten: mean 1, mu2 9, mu4 = 0.9 x 1 + 0.1 x 6561 = 657,
+    // SE = sqrt((657 - 81) / n) / (2 x 3) = 24 / 6 / sqrt(n).
+    sim::RoundStats rare(10);
+    for (int i = 0; i < 10000; ++i)
+        rare.Add(i % 10 == 0 ? 100 : 0);
+    EXPECT_NEAR(sim::SdStandardError(rare), 4.0 / 100.0, 1e-9);
 }
 
 TEST(SvgChart, AxisTicksAreRoundNumbersThatCoverTheRange) {

@@ -1,20 +1,24 @@
 // Plays the built page in headless Chromium with a phone's touch screen: taps into the slot
-// table, spins, reloads, deals a poker hand, picks a lotto ball, and turns the phone upright.
+// table, spins, reloads, deals a poker hand, picks a lotto ball, and turns the phone upright;
+// then the installed page: its manifest, a second visit from the cache, a start with the
+// network off, a new build at the next start, and a table opened before its files arrived.
 //   CASINO_PAGE_DIR=build/web/page node --test tests/web/page_test.js
-// Needs puppeteer-core on NODE_PATH and Chromium at CHROMIUM (default /usr/bin/chromium).
+// Needs puppeteer-core on NODE_PATH and Chromium at CHROMIUM (default /usr/bin/chromium). The
+// page's build folder (default: the page folder's parent) holds what make_page.py made it from.
 'use strict';
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { PageServer } = require('../../scripts/web/page_server.js');
 
-const serveScript = path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.py');
 const pageDir = path.resolve(process.env.CASINO_PAGE_DIR || 'build/web/page');
+const webBuildDir = path.resolve(process.env.CASINO_WEB_BUILD_DIR || path.dirname(pageDir));
+const repository = path.join(__dirname, '..', '..');
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 // A phone held sideways (the tables are landscape).
 const phone = { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
@@ -22,17 +26,6 @@ const phone = { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, h
 const seed = 7;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 async function waitFor(what, check, timeoutMs) {
   const end = Date.now() + timeoutMs;
@@ -125,48 +118,54 @@ async function colourCount(page, png) {
   }, png.toString('base64'));
 }
 
+// A page server on `dir` and a browser of its own with one phone-sized page: what each group
+// of tests below plays on.
+class Session {
+  async start(dir) {
+    this.server = await PageServer.onFreePort(dir);
+    this.url = `${this.server.url}?seed=${seed}`;
+    this.profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-chromium-'));
+    this.browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+      userDataDir: this.profileDir, args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
+    this.page = await phonePage(this.browser);
+    this.log = new Log(this.page);
+    return this;
+  }
+  // Opens the page and waits for the game's first frame.
+  async open() {
+    this.log.clear();
+    await this.page.goto(this.url, { waitUntil: 'load' });
+    await this.log.waitFor(/^casino: first frame after/);
+  }
+  async stop() {
+    if (this.browser) await this.browser.close();
+    if (this.server) await this.server.stop();
+    if (this.profileDir) fs.rmSync(this.profileDir, { recursive: true, force: true });
+  }
+}
+
+async function phonePage(browserOrContext) {
+  const page = await browserOrContext.newPage();
+  await page.emulate({ viewport: phone,
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 Mobile Safari/537.36' });
+  return page;
+}
+
 describe('the page on a phone', () => {
-  let server;
+  const session = new Session();
   let browser;
   let page;
   let log;
   let url;
-  let profileDir;
   const shots = process.env.CASINO_PAGE_SHOTS;
-
-  async function open() {
-    log.clear();
-    await page.goto(url, { waitUntil: 'load' });
-    await log.waitFor(/^casino: first frame after/);
-  }
+  const open = () => session.open();
 
   before(async () => {
-    assert.ok(fs.existsSync(path.join(pageDir, 'casino.wasm')), `no page built in ${pageDir}`);
-    const port = await freePort();
-    server = spawn('python3', [serveScript, pageDir, '--port', String(port)], { stdio: 'ignore' });
-    url = `http://127.0.0.1:${port}/?seed=${seed}`;
-    await waitFor('the page server', () => new Promise((resolve) => {
-      const socket = net.connect(port, '127.0.0.1', () => { socket.end(); resolve(true); });
-      socket.on('error', () => resolve(false));
-    }), 10000);
-    profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-chromium-'));
-    browser = await puppeteer.launch({
-      executablePath: chromium,
-      headless: true,
-      userDataDir: profileDir,
-      args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
-    });
-    page = await browser.newPage();
-    await page.emulate({ viewport: phone,
-      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 Mobile Safari/537.36' });
-    log = new Log(page);
+    assert.ok(fs.existsSync(path.join(pageDir, 'build.json')), `no page built in ${pageDir}`);
+    ({ browser, page, log, url } = await session.start(pageDir));
   });
 
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) server.kill();
-    if (profileDir) fs.rmSync(profileDir, { recursive: true, force: true });
-  });
+  after(() => session.stop());
 
   let budgetAfterSpin;
 
@@ -176,7 +175,7 @@ describe('the page on a phone', () => {
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     log.clear();
     await tap(page, 0, 0);  // the slot card in the middle of the menu
-    await log.waitFor(/^Enabled$/);
+    await log.waitFor(/^slot table: shown$/);
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running',
       'the first tap starts the sound');
     const before = await settledBudget(page);
@@ -202,7 +201,7 @@ describe('the page on a phone', () => {
     await open();
     log.clear();
     await tap(page, 0, 0);
-    await log.waitFor(/^Enabled$/);
+    await log.waitFor(/^slot table: shown$/);
     const reloaded = await settledBudget(page);
     assert.ok(reloaded.equals(budgetAfterSpin), 'the budget after the reload is the one before it');
   });
@@ -259,5 +258,167 @@ describe('the page on a phone', () => {
     assert.ok(await colourCount(page, screen) > 20, 'the hint over the dimmed game is drawn');
     await page.setViewport(phone);
     await log.waitFor(/^screen: \d+x\d+: landscape, the hint is gone$/);
+  });
+});
+
+// Lays out a page from the build's own outputs, as the build does, with `webDir` for the page's
+// sources; returns the build it names.
+function makePage(webDir, out) {
+  execFileSync('/usr/bin/python3', [path.join(repository, 'platform', 'web', 'make_page.py'),
+    '--app', path.join(webBuildDir, 'app'), '--web', webDir,
+    '--assets', path.join(webBuildDir, 'page-assets'), '--out', out], { stdio: 'ignore' });
+  return JSON.parse(fs.readFileSync(path.join(out, 'build.json'), 'utf8')).build;
+}
+
+describe('the installed page', () => {
+  const session = new Session();
+  let server;
+  let browser;
+  let page;
+  let log;
+  let served;  // a copy of the page that a new build can be laid out into
+  let firstBuild;
+  const open = () => session.open();
+
+  async function spinOnTheSlotTable() {
+    log.clear();
+    await tap(page, 0, 0);
+    await log.waitFor(/^slot table: shown$/);
+    await sleep(300);
+    await tap(page, 0, -400);
+    await log.waitFor(/^spin: landed; budget \d+$/);
+    await tap(page, -860, 490);  // back to the menu
+    await sleep(600);
+  }
+
+  before(async () => {
+    served = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-served-'));
+    fs.cpSync(pageDir, served, { recursive: true });
+    ({ server, browser, page, log } = await session.start(served));
+  });
+
+  after(async () => {
+    await session.stop();
+    if (served) fs.rmSync(served, { recursive: true, force: true });
+  });
+
+  it('can be installed: a manifest for a landscape full-screen app with its icons, and a service worker', async () => {
+    await open();
+    await log.waitFor(/^page: the game is kept for offline play/, 60000);
+    firstBuild = await page.evaluate(() => casinoPage.build);
+    const cdp = await page.createCDPSession();
+    const { url: manifestUrl, data } = await cdp.send('Page.getAppManifest');
+    assert.match(manifestUrl, /manifest\.webmanifest$/);
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Casino');
+    assert.equal(manifest.short_name, 'Casino');
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'landscape');
+    assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+    const icon = (sizes, purpose) => manifest.icons.find((i) => i.sizes === sizes && i.purpose === purpose);
+    for (const [sizes, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+      const entry = icon(sizes, purpose);
+      assert.ok(entry, `an icon ${sizes} for ${purpose}`);
+      const picture = await page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return `${image.naturalWidth}x${image.naturalHeight}`;
+      }, entry.src);
+      assert.equal(picture, sizes, entry.src);
+    }
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+      'the service worker has taken over the page');
+    await cdp.detach();
+  });
+
+  it('transfers under 100 KB on a second visit, with the service worker and without', async () => {
+    for (const bypass of [false, true]) {
+      await page.setBypassServiceWorker(bypass);
+      if (bypass) await open();  // the browser's own cache fills on a visit without the worker
+      server.clear();
+      await open();
+      await spinOnTheSlotTable();
+      const answers = server.answers();
+      const bytes = answers.reduce((sum, answer) => sum + answer.bytes, 0);
+      assert.ok(bytes < 100000, `${bytes} bytes with${bypass ? 'out' : ''} the service worker: ` +
+        answers.map((a) => `${a.path} ${a.status} ${a.bytes}`).join(', '));
+      assert.ok(!answers.some((a) => /\.[0-9a-f]{12}\.(wasm|pack)$/.test(a.path) && a.status === 200),
+        'the game and its packs come from the cache');
+    }
+    await page.setBypassServiceWorker(false);
+  });
+
+  it('starts and plays a spin with the network off', async () => {
+    await open();  // once more with the worker, so that it controls the page
+    await server.stop();
+    await page.setOfflineMode(true);
+    try {
+      await open();
+      assert.equal(await page.evaluate(() => casinoPage.build), firstBuild);
+      await spinOnTheSlotTable();
+      assert.equal(log.find(/^Missing |^Cannot load|page error|Aborted/), undefined);
+    } finally {
+      await page.setOfflineMode(false);
+      await server.start();
+    }
+  });
+
+  it('starts a new build at the next start, never halfway through a session', async () => {
+    await open();
+    // The next build: the page's script differs, so every page file that names it does too.
+    const web = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-web-'));
+    try {
+      fs.cpSync(path.join(repository, 'platform', 'web'), web, { recursive: true });
+      fs.appendFileSync(path.join(web, 'page.js'), '// the next build\n');
+      const nextBuild = makePage(web, served);
+      assert.notEqual(nextBuild, firstBuild);
+
+      await spinOnTheSlotTable();  // the session that runs plays on with its own files
+      assert.equal(await page.evaluate(() => casinoPage.build), firstBuild);
+      await open();
+      assert.equal(await page.evaluate(() => casinoPage.build), nextBuild, 'the next start');
+      await spinOnTheSlotTable();
+    } finally {
+      fs.rmSync(web, { recursive: true, force: true });
+    }
+  });
+
+  it('shows the loading bar of a table opened before its files arrived, then opens it', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const fresh = await phonePage(context);
+      const freshLog = new Log(fresh);
+      const held = [];
+      await fresh.setRequestInterception(true);
+      fresh.on('request', (request) => {
+        if (/\/table\.[0-9a-f]{12}\.pack$/.test(request.url())) held.push(request);
+        else request.continue();
+      });
+      await fresh.goto(session.url, { waitUntil: 'load' });
+      await freshLog.waitFor(/^casino: first frame after/);
+      await waitFor('the table pack to be asked for', () => held.length > 0, 20000);
+      freshLog.clear();
+      await tap(fresh, 0, 0);  // the slot card
+      await freshLog.waitFor(/^menu: Fruit Slot waits for its files$/);
+      await sleep(300);
+      const waiting = await fresh.screenshot();
+      if (process.env.CASINO_PAGE_SHOTS) {
+        fs.writeFileSync(path.join(process.env.CASINO_PAGE_SHOTS, 'page-loading.png'), waiting);
+      }
+      assert.equal(freshLog.find(/^slot table: shown$/), undefined, 'the table waits');
+      assert.ok(await colourCount(fresh, waiting) > 50, 'the menu shows under the loading panel');
+      for (const request of held) request.continue();
+      await freshLog.waitFor(/^menu: Fruit Slot's files arrived$/);
+      await freshLog.waitFor(/^slot table: shown$/);
+      await sleep(500);
+      await tap(fresh, 0, -400);
+      await freshLog.waitFor(/^spin: landed; budget \d+$/);
+      assert.equal(freshLog.find(/^Missing |^Cannot load|page error|Aborted/), undefined);
+    } finally {
+      await context.close();
+    }
   });
 });

@@ -1,5 +1,7 @@
 #include "tools/assetgen/output.h"
 
+#include <cairo-svg.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,6 +32,21 @@ void AssetWriter::Sound(std::string_view resource, const std::vector<float>& mon
     if (!WriteWav(file, monoSamples, kSampleRate)) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+void AssetWriter::Svg(std::string_view resource, int size,
+                      const std::function<void(cairo_t*)>& draw) {
+    const std::filesystem::path file = Prepare(resource, ".svg");
+    cairo_surface_t* surface = cairo_svg_surface_create(file.c_str(), size, size);
+    cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::vector<std::string> AssetWriter::Written() const {

@@ -24,6 +24,8 @@ public:
     // Both throw std::runtime_error when the file cannot be written.
     void Picture(std::string_view resource, const Image& image);
     void Sound(std::string_view resource, const std::vector<float>& monoSamples);
+    // A scalable picture, size x size units, of what `draw` paints on its context.
+    void Svg(std::string_view resource, int size, const std::function<void(cairo_t*)>& draw);
 
     std::vector<std::string> Written() const;  // resource paths with extension, sorted
 

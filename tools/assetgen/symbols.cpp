@@ -305,6 +305,10 @@ Image SymbolArt(const Fonts& fonts, std::string_view name, int size) {
     return art;
 }
 
+void DrawSevenArt(cairo_t* cr, const Fonts& fonts) {
+    DrawSeven(cr, fonts);
+}
+
 Image SymbolPicture(const Fonts& fonts, std::string_view name, int size) {
     return Finish(SymbolArt(fonts, name, size), Hex(0x1B0B26, 0.92));
 }

@@ -14,6 +14,9 @@ inline constexpr int kBlurFrames = 4;
 // The bare drawing of a symbol by its name ("cherry"), size x size, transparent. Throws
 // std::invalid_argument for a name it has no drawing for.
 Image SymbolArt(const Fonts& fonts, std::string_view name, int size);
+// The seven's drawing as paths on `cr`, in a 220-unit square (the application icon's scalable
+// form draws it so).
+void DrawSevenArt(cairo_t* cr, const Fonts& fonts);
 // The still picture: the drawing with its outline and soft shadow.
 Image SymbolPicture(const Fonts& fonts, std::string_view name, int size = kSymbolSize);
 

@@ -154,6 +154,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--json") {
             flag();
             options.json = true;
+        } else if (name == "--exact") {
+            flag();
+            options.exact = true;
         } else if (name == "--chart") {
             options.chart = value();
             if (options.chart.empty()) throw OptionError("--chart needs a file name");
@@ -216,6 +219,8 @@ std::string Usage() {
            "  --seed S          replay a run: the same seed and thread count give the same sheet\n"
            "  --threads T       worker threads (default: one per CPU this process may use)\n"
            "  --picks a,...,f   lotto: six fixed picks from 1 to 48 (default: random each draw)\n"
+           "  --exact           also print the exact figures, worked out from the rules and\n"
+           "                    the weights, and how far the simulated ones are from them\n"
            "  --json            print the sheet as one JSON object\n"
            "  --chart FILE.svg  also draw the win distribution and the RTP converging\n"
            "  --quiet           no progress bar\n"

@@ -19,7 +19,8 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: a fresh one, printed so the run can be replayed
     unsigned threads = 0;               // 0: one per CPU the process may run on
     bool json = false;
-    std::string chart;  // SVG file to write, if any
+    bool exact = false;  // also the exact figures, worked out from the rules
+    std::string chart;   // SVG file to write, if any
     bool quiet = false;
     std::optional<std::array<std::int32_t, 6>> picks;  // lotto; none: six random picks a round
     bool help = false;

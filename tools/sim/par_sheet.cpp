@@ -2,11 +2,15 @@
 
 #include "tools/sim/number_text.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "lotto/lotto_game.h"
 #include "model/cell.h"
+#include "odds/lotto_odds.h"
 #include "poker/hand_generator.h"
 
 namespace sim {
@@ -87,6 +91,46 @@ private:
     char close_;
 };
 
+// How far a simulated figure lies from the exact one, in standard errors of the simulation;
+// none when the figure cannot vary.
+std::optional<double> Distance(double simulated, double exact, double standardError) {
+    if (!(standardError > 0)) return std::nullopt;
+    return (simulated - exact) / standardError;
+}
+
+struct Compared {
+    const char* label;
+    std::string exact, simulated;
+    std::optional<double> distance;
+};
+
+// The run's figures beside the exact ones: the return's error follows from the exact SD, the
+// hit rate's from the exact rate, the SD's from the run's own fourth moment.
+std::vector<Compared> Compare(const RunResult& run, const ExactSheet& exact) {
+    const RoundStats& stats = run.tally.stats;
+    const Summary s = Summarize(stats);
+    const double n = static_cast<double>(s.rounds);
+    const odds::Figures& e = exact.round;
+    std::vector<Compared> rows = {
+        {"return to player", Percent(e.rtp), Percent(s.rtp),
+         Distance(s.rtp, e.rtp, e.Sd() / std::sqrt(n))},
+        {"hit rate", Percent(e.hitRate), Percent(s.hitRate),
+         Distance(s.hitRate, e.hitRate, std::sqrt(e.hitRate * (1 - e.hitRate) / n))},
+        {"SD per round", Format("%.4f bets", e.Sd()), Format("%.4f bets", s.sd),
+         Distance(s.sd, e.Sd(), SdStandardError(stats))},
+    };
+    if (exact.freeSpins) {
+        const double simulated = static_cast<double>(run.tally.freeSpins) / n;
+        rows.push_back({"free spins per round", Format("%.6f", *exact.freeSpins),
+                        Format("%.6f", simulated), std::nullopt});
+    }
+    return rows;
+}
+
+std::string JsonDistance(const std::optional<double>& distance) {
+    return distance ? Number(*distance) : "null";
+}
+
 const std::string& SymbolName(std::size_t row) {
     return DataModel::CellDatabase::cellList[row].CollectionID;
 }
@@ -107,25 +151,6 @@ double ExpectedHandShare(std::int32_t pattern) {
         if (kind.pattern == pattern) weight = kind.weight;
     }
     return weight / total;
-}
-
-double ExpectedSixthHitShare(std::int32_t draw) {
-    // The six picks sit at six of the 48 places of the draw order, every set of places alike;
-    // the last of them is at place d in C(d - 1, 5) of the C(48, 6) sets.
-    const auto choose = [](int n, int k) {
-        double result = 1.0;
-        for (int i = 1; i <= k; ++i)
-            result = result * (n - k + i) / i;
-        return n < k ? 0.0 : result;
-    };
-    if (draw < kFirstPrizeDraw) return 0.0;
-    if (draw > 35) {  // never: the last pick comes after the 35th draw
-        double drawn = 0.0;
-        for (int d = kFirstPrizeDraw; d <= 35; ++d)
-            drawn += choose(d - 1, 5);
-        return 1.0 - drawn / choose(48, 6);
-    }
-    return choose(draw - 1, 5) / choose(48, 6);
 }
 
 std::string TextSheet(const RunResult& run) {
@@ -155,6 +180,19 @@ std::string TextSheet(const RunResult& run) {
     out +=
         Format("  %-20s %s credits (%.1f x bet)\n", "largest win", Grouped(stats.MaxWin()).c_str(),
                Share(stats.MaxWin(), static_cast<std::int64_t>(run.bet)));
+    if (run.exact) {
+        out += "\n  exact, from the rules   exact              simulated          distance\n";
+        for (const Compared& row : Compare(run, *run.exact)) {
+            out += Format("  %-22s  %-17s  %-17s  %s\n", row.label, row.exact.c_str(),
+                          row.simulated.c_str(),
+                          row.distance ? Format("%+.2f SE", *row.distance).c_str() : "-");
+        }
+        for (const NamedFigures& d : run.exact->doubleUps) {
+            out += Format("  %-22s  returns %s, wins %s, SD %.4f stakes\n", d.name.c_str(),
+                          Percent(d.figures.rtp).c_str(), Percent(d.figures.hitRate).c_str(),
+                          d.figures.Sd());
+        }
+    }
     out += "\n  win distribution        rounds   share of rounds   share of RTP\n";
     for (std::size_t b = 0; b < kBuckets; ++b) {
         out += Format("  %-10s %19s   %15s   %12s\n", std::string(kBucketLabels[b]).c_str(),
@@ -201,7 +239,7 @@ std::string TextSheet(const RunResult& run) {
                 const std::string multiplier =
                     i < kPrizeDraws ? std::to_string(LottoGame::Odds[i]) : "0";
                 const double expected =
-                    ExpectedSixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i));
+                    odds::SixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i));
                 out += Format("  %-18s %11s %14s  %9s  %10s\n", draw.c_str(), multiplier.c_str(),
                               Grouped(static_cast<std::int64_t>(plays)).c_str(),
                               Percent(Share(plays, stats.Rounds())).c_str(),
@@ -238,6 +276,28 @@ std::string JsonSheet(const RunResult& run) {
         .Member("max_win_credits", stats.MaxWin())
         .Member("seconds", run.seconds)
         .Member("rounds_per_second", rate);
+    if (run.exact) {
+        const std::vector<Compared> rows = Compare(run, *run.exact);
+        const odds::Figures& e = run.exact->round;
+        Json exact('{');
+        exact.Member("rtp", e.rtp)
+            .Member("hit_rate", e.hitRate)
+            .Member("sd_bets", e.Sd())
+            .Member("rtp_se_distance", JsonDistance(rows[0].distance))
+            .Member("hit_rate_se_distance", JsonDistance(rows[1].distance))
+            .Member("sd_se_distance", JsonDistance(rows[2].distance));
+        if (run.exact->freeSpins) exact.Member("free_spins_per_round", *run.exact->freeSpins);
+        Json doubleUps('[');
+        for (const NamedFigures& d : run.exact->doubleUps) {
+            doubleUps.Element(Json('{')
+                                  .Member("name", Quoted(d.name))
+                                  .Member("rtp", d.figures.rtp)
+                                  .Member("hit_rate", d.figures.hitRate)
+                                  .Member("sd_stakes", d.figures.Sd())
+                                  .Close());
+        }
+        sheet.Member("exact", exact.Member("double_ups", doubleUps.Close()).Close());
+    }
     Json buckets('[');
     for (std::size_t b = 0; b < kBuckets; ++b) {
         buckets.Element(Json('{')
@@ -287,9 +347,8 @@ std::string JsonSheet(const RunResult& run) {
                                               : "null")
                         .Member("multiplier", prize ? LottoGame::Odds[i] : 0)
                         .Member("plays", run.tally.sixthHit[i])
-                        .Member(
-                            "expected_share",
-                            ExpectedSixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i)))
+                        .Member("expected_share",
+                                odds::SixthHitShare(kFirstPrizeDraw + static_cast<std::int32_t>(i)))
                         .Close());
             }
             Json picks('[');

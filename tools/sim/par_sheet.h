@@ -11,13 +11,11 @@ namespace sim {
 std::string TextSheet(const RunResult& run);
 std::string JsonSheet(const RunResult& run);
 // The "schema" member of the JSON sheet; raised whenever a member changes name or meaning.
-inline constexpr std::int32_t kJsonSchema = 2;
+inline constexpr std::int32_t kJsonSchema = 3;
 
 // Odds the sheets print beside the counts (the names are HandKindName's).
 using ::HandKindName;
 // The share of hands of a pattern id the generator's weights promise.
 double ExpectedHandShare(std::int32_t pattern);
-// Lotto: the share of plays whose sixth hit comes at `draw` (6 to 35; above 35: never).
-double ExpectedSixthHitShare(std::int32_t draw);
 
 }  // namespace sim

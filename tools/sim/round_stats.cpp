@@ -19,6 +19,8 @@ void RoundStats::Merge(const RoundStats& other) {
     rounds_ += other.rounds_;
     paid_ += other.paid_;
     paidSquares_ += other.paidSquares_;
+    paidCubes_ += other.paidCubes_;
+    paidFourths_ += other.paidFourths_;
     hits_ += other.hits_;
     maxWin_ = other.maxWin_ > maxWin_ ? other.maxWin_ : maxWin_;
     for (std::size_t i = 0; i < kBuckets; ++i) {
@@ -53,6 +55,20 @@ Summary Summarize(std::uint64_t rounds, std::int64_t paid, Uint128 paidSquares, 
     s.rtpCi95 = 1.96 * s.sd / std::sqrt(static_cast<double>(rounds));
     s.volatility = 1.96 * s.sd;
     return s;
+}
+
+double SdStandardError(const RoundStats& stats) {
+    if (stats.Rounds() < 2 || stats.Bet() <= 0) return 0.0;
+    const auto n = static_cast<long double>(stats.Rounds());
+    const auto b = static_cast<long double>(stats.Bet());
+    const long double m1 = static_cast<long double>(stats.Paid()) / n / b;
+    const long double m2 = static_cast<long double>(stats.PaidSquares()) / n / (b * b);
+    const long double m3 = static_cast<long double>(stats.PaidCubes()) / n / (b * b * b);
+    const long double m4 = static_cast<long double>(stats.PaidFourths()) / n / (b * b * b * b);
+    const long double mu2 = m2 - m1 * m1;
+    const long double mu4 = m4 - 4 * m1 * m3 + 6 * m1 * m1 * m2 - 3 * m1 * m1 * m1 * m1;
+    if (!(mu2 > 0) || !(mu4 > mu2 * mu2)) return 0.0;
+    return static_cast<double>(std::sqrt((mu4 - mu2 * mu2) / n) / (2 * std::sqrt(mu2)));
 }
 
 }  // namespace sim

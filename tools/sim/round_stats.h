@@ -28,6 +28,9 @@ public:
         paid_ += paid;
         const auto magnitude = static_cast<std::uint64_t>(paid < 0 ? -paid : paid);
         paidSquares_ += static_cast<Uint128>(magnitude) * magnitude;
+        const auto x = static_cast<double>(paid);  // the higher powers only feed error estimates
+        paidCubes_ += x * x * x;
+        paidFourths_ += (x * x) * (x * x);
         hits_ += paid > 0 ? 1 : 0;
         maxWin_ = paid > maxWin_ ? paid : maxWin_;
         const std::size_t bucket = BucketOf(paid, bet_);
@@ -41,6 +44,8 @@ public:
     std::int64_t Staked() const { return static_cast<std::int64_t>(rounds_) * bet_; }
     std::int64_t Paid() const { return paid_; }
     Uint128 PaidSquares() const { return paidSquares_; }
+    double PaidCubes() const { return paidCubes_; }
+    double PaidFourths() const { return paidFourths_; }
     std::uint64_t Hits() const { return hits_; }
     std::int64_t MaxWin() const { return maxWin_; }
     const std::array<std::uint64_t, kBuckets>& Buckets() const { return buckets_; }
@@ -51,6 +56,8 @@ private:
     std::uint64_t rounds_ = 0;
     std::int64_t paid_ = 0;
     Uint128 paidSquares_ = 0;
+    double paidCubes_ = 0.0;
+    double paidFourths_ = 0.0;
     std::uint64_t hits_ = 0;
     std::int64_t maxWin_ = 0;
     std::array<std::uint64_t, kBuckets> buckets_{};
@@ -73,5 +80,9 @@ Summary Summarize(std::uint64_t rounds, std::int64_t paid, Uint128 paidSquares, 
 inline Summary Summarize(const RoundStats& stats) {
     return Summarize(stats.Rounds(), stats.Paid(), stats.PaidSquares(), stats.Hits(), stats.Bet());
 }
+
+// The standard error of the run's SD per round (in bets), from the run's own second and fourth
+// moments about the mean: sqrt((m4 - m2^2) / n) / (2 sd), for many rounds. 0 without spread.
+double SdStandardError(const RoundStats& stats);
 
 }  // namespace sim

@@ -11,6 +11,7 @@
 #include "platform/seed_source.h"
 #include "poker/hand_generator.h"
 #include "profile/user.h"
+#include "tools/sim/slot_player.h"
 
 namespace sim {
 namespace {
@@ -18,9 +19,10 @@ namespace {
 constexpr std::uint64_t kChunk = 4096;  // rounds between looks at the stop flag
 
 // Plays plan.rounds rounds of `play` (which returns the credits paid), recording checkpoints
-// and progress as it goes.
-template <typename Play>
-void Run(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& tally, Play&& play) {
+// and progress as it goes; `batchDone` runs after every batch of rounds.
+template <typename Play, typename BatchDone>
+void Run(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& tally, Play&& play,
+         BatchDone&& batchDone) {
     const std::vector<std::uint64_t> schedule = CheckpointSchedule(plan.rounds);
     std::size_t next = 0;
     std::uint64_t done = 0;
@@ -30,6 +32,7 @@ void Run(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& tally,
         if (next < schedule.size()) until = std::min(until, schedule[next]);
         for (; done < until; ++done)
             tally.stats.Add(play());
+        batchDone();
         if (next < schedule.size() && done == schedule[next]) {
             tally.RecordCheckpoint();
             ++next;
@@ -70,32 +73,34 @@ void PlaySlot(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& t
     WorkerProfile profile(plan.bet);
     User& user = User::GetInstance();
     DataModel::SlotGameState machine(user.CurrentSlotId());
-    const std::int32_t freeSpinsBefore = user.FreeSpins();
-    // Symbol rows of the cells the machine draws, found once: a winning line's first cell is a
-    // table row itself, or a forced line's copy of one.
+    SlotPlayer player(user);
+    const std::int32_t freeSpinsBefore = player.FreeSpins();
+    // Symbol rows of the cells that lead a line (rows of the symbol table), found once.
     const auto* rows = DataModel::CellDatabase::cellList.data();
     const std::size_t rowCount = DataModel::CellDatabase::cellList.size();
     std::vector<std::size_t> rowOf(rowCount);
     for (std::size_t i = 0; i < rowCount; ++i)
         rowOf[i] = SymbolRow(&rows[i]);
-    Run(plan, signals, tally, [&]() -> std::int64_t {
-        const DataModel::SlotResult result = machine.SpinResult();
-        std::int64_t paid = 0;
-        for (std::size_t k = 0; k < result.WinLines.size(); ++k) {
-            paid += result.WinLines[k].second;
-            const DataModel::PatternEntry& entry = *result.Patterns[k];
-            const DataModel::Cell* head = machine.Matrix[static_cast<std::size_t>(entry[0].second)]
-                                                        [static_cast<std::size_t>(entry[0].first)];
-            const bool inTable = !std::less<const DataModel::Cell*>()(head, rows) &&
-                                 std::less<const DataModel::Cell*>()(head, rows + rowCount);
-            const std::size_t row =
-                inTable ? rowOf[static_cast<std::size_t>(head - rows)] : SymbolRow(head);
-            if (row < tally.symbolWins.size() && entry.size() >= 3 && entry.size() <= 5)
-                ++tally.symbolWins[row][entry.size() - 3];
-        }
-        return paid;
-    });
-    tally.freeSpins = static_cast<std::int64_t>(user.FreeSpins()) - freeSpinsBefore;
+    Run(
+        plan, signals, tally,
+        [&]() -> std::int64_t {
+            const DataModel::SpinWins& wins = machine.PlaySpin(player.Bet());
+            player.Play(wins);
+            for (int k = 0; k < wins.count; ++k) {
+                const DataModel::SpinWins::Line& line = wins.lines[static_cast<std::size_t>(k)];
+                const bool inTable =
+                    !std::less<const DataModel::Cell*>()(line.symbol, rows) &&
+                    std::less<const DataModel::Cell*>()(line.symbol, rows + rowCount);
+                const std::size_t row = inTable
+                                            ? rowOf[static_cast<std::size_t>(line.symbol - rows)]
+                                            : SymbolRow(line.symbol);
+                if (row < tally.symbolWins.size())
+                    ++tally.symbolWins[row][static_cast<std::size_t>(line.cells - 3)];
+            }
+            return wins.credits;
+        },
+        [&] { player.Flush(); });
+    tally.freeSpins = static_cast<std::int64_t>(player.FreeSpins()) - freeSpinsBefore;
 }
 
 void PlayPoker(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& tally) {
@@ -103,12 +108,15 @@ void PlayPoker(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& 
     HandGenerator::rng = platform::Random();
     HandGenerator generator;
     const std::int64_t bet = plan.bet;
-    Run(plan, signals, tally, [&]() -> std::int64_t {
-        const std::int32_t pattern = generator.GenerateHandAndEvaluate().second;
-        const auto kind = static_cast<std::size_t>(pattern - kLowestPattern);
-        if (kind < kHandKinds) ++tally.handKinds[kind];
-        return HandGenerator::GetMoneyWon(pattern) * bet;
-    });
+    Run(
+        plan, signals, tally,
+        [&]() -> std::int64_t {
+            const std::int32_t pattern = generator.GenerateHandAndEvaluate().second;
+            const auto kind = static_cast<std::size_t>(pattern - kLowestPattern);
+            if (kind < kHandKinds) ++tally.handKinds[kind];
+            return HandGenerator::GetMoneyWon(pattern) * bet;
+        },
+        [] {});
 }
 
 // Six different numbers from 1 to 48, each set equally likely.
@@ -130,23 +138,26 @@ void PlayLotto(const WorkerPlan& plan, const WorkerSignals& signals, GameTally& 
     std::vector<std::int32_t> picks;
     if (plan.picks) picks.assign(plan.picks->begin(), plan.picks->end());
     const std::int64_t bet = plan.bet;
-    Run(plan, signals, tally, [&]() -> std::int64_t {
-        // A fresh model each play, as the table makes one.
-        LottoGame game(48, 6, 35);
-        if (!plan.picks) RandomPicks(picker, picks);
-        game.PickedBalls = picks;
-        game.GenerateRandomBalls();
-        const std::int32_t won = game.Win();
-        std::size_t draw = kPrizeDraws;  // never
-        if (won > 0) {
-            const auto& odds = LottoGame::Odds;
-            const auto it =
-                std::find(odds.begin(), odds.end(), static_cast<std::int32_t>(won / bet));
-            draw = static_cast<std::size_t>(it - odds.begin());
-        }
-        ++tally.sixthHit[std::min(draw, kPrizeDraws)];
-        return won;
-    });
+    Run(
+        plan, signals, tally,
+        [&]() -> std::int64_t {
+            // A fresh model each play, as the table makes one.
+            LottoGame game(LottoGame::kBalls, LottoGame::kPicks, LottoGame::kDraws);
+            if (!plan.picks) RandomPicks(picker, picks);
+            game.PickedBalls = picks;
+            game.GenerateRandomBalls();
+            const std::int32_t won = game.Win();
+            std::size_t draw = kPrizeDraws;  // never
+            if (won > 0) {
+                const auto& odds = LottoGame::Odds;
+                const auto it =
+                    std::find(odds.begin(), odds.end(), static_cast<std::int32_t>(won / bet));
+                draw = static_cast<std::size_t>(it - odds.begin());
+            }
+            ++tally.sixthHit[std::min(draw, kPrizeDraws)];
+            return won;
+        },
+        [] {});
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ RunResult Simulate(const Options& options, const std::atomic<bool>& stop,
     for (unsigned w = 1; w < threads; ++w)
         run.tally.Merge(tallies[w]);
     run.interrupted = run.tally.stats.Rounds() < options.rounds;
+    if (options.exact) run.exact = ExactFigures(options.game, options.bet);
     return run;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "tools/sim/exact.h"
 #include "tools/sim/options.h"
 #include "tools/sim/tally.h"
 
@@ -23,6 +24,7 @@ struct RunResult {
     bool interrupted = false;  // stopped before every round was played
     double seconds = 0.0;
     GameTally tally{Game::Slot, 50};
+    std::optional<ExactSheet> exact;  // with --exact
 };
 
 // The CPUs this process may run on (its affinity mask, as taskset or a container limits it).
@@ -33,8 +35,8 @@ unsigned UsableCpus();
 std::vector<std::uint64_t> SplitRounds(std::uint64_t rounds, unsigned workers);
 std::uint64_t WorkerSeed(std::uint64_t runSeed, unsigned worker);
 
-// Plays the run. `stop` ends it early; `progress` (if any) is called on this thread about
-// five times a second with the rounds played so far.
+// Plays the run (and works out the exact figures when asked). `stop` ends it early; `progress` (if
+// any) is called on this thread about five times a second with the rounds played so far.
 RunResult Simulate(const Options& options, const std::atomic<bool>& stop,
                    const std::function<void(std::uint64_t played, double seconds)>& progress = {});
 
