@@ -131,6 +131,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
 TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager& menu,
                                 const std::vector<GameScreen>& games) {
     GameObject& panel = Place(scene, root, "TableLoading", {0, 0}, {1920, 1080});
+    panel.anchor = Anchor::Cover();
     panel.SetActive(false);
     auto& loading = panel.AddComponent<TableLoading>();
     loading.menu = &menu;
@@ -156,8 +157,9 @@ TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager&
     bar.AddComponent<platform::Image>().color = {0.96f, 0.84f, 0.49f, 1.0f};
     loading.bar = &bar;
     loading.barWidth = kBarWidth;
-    AddLabel(Place(scene, card, "Hint", {0, -120}, {800, 40}), "Tap outside to stay in the menu",
-             26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    GameObject& hint = Place(scene, card, "Hint", {0, -120}, {800, 40});
+    AddLabel(hint, "Tap outside to stay in the menu", 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    platform::OnPhone(hint, {.fontSize = kPhoneCaption});
     return loading;
 }
 

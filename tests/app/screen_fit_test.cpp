@@ -15,6 +15,7 @@
 #include "shell/main_menu_manager.h"
 #include "shell/notification_manager.h"
 #include "shell/session_reminder.h"
+#include "shell/table_loading.h"
 #include "slot/game_manager.h"
 #include "support/screen_checks.h"
 #include "support/screen_fixture.h"
@@ -80,6 +81,14 @@ const std::vector<Screen>& Screens() {
         {"menu help", {}, [](Test& t) { t.game().menu()->ShowInfo(); }, "Welcome to the Casino"},
         {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, "THIS SESSION"},
         {"leaderboard", {}, [](Test& t) { t.Tap("LeaderboardButton"); }, "LEADERBOARD"},
+        {"a table's files on their way",
+         {},
+         [](Test& t) {
+             TableLoading& loading = *t.game().menu()->tableLoading;
+             loading.arrived[1] = [] { return 0.4f; };
+             loading.Wait(1);
+         },
+         "Loading Poker..."},
         {"store", Test::OpenStore(), [](Test&) {}, "STORE"},
         {"session reminder",
          {},
