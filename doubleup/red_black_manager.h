@@ -18,6 +18,8 @@
 #include "platform/sequence.h"
 #include "platform/ui.h"
 
+class OutcomeDisplay;
+
 class RedBlackManager : public platform::Component {
 public:
     static constexpr float kFlickerStep = 0.11f;
@@ -51,6 +53,7 @@ public:
     std::int32_t StakeInPlay() const { return canClick ? Bet : 0; }
     // The calls made so far, such as "red right, black wrong"; empty before the first.
     const std::string& Choices() const { return choices_; }
+    int RightCalls() const { return rightCalls_; }
     // Whether a right call on the current stake still fits 32-bit credits.
     bool CanDoubleStake() const;
 
@@ -65,7 +68,7 @@ public:
     platform::Ref<platform::Button> blackButton;
     platform::Ref<platform::Button> collectButton;
     platform::Ref<platform::Text> stakeUI;   // the stake in play
-    platform::Ref<platform::Text> resultUI;  // what the last call did
+    platform::Ref<OutcomeDisplay> outcome;  // what the last call did
     platform::Ref<RedBlackTable> table;      // found by type when not set
 
     bool gameIsRunning = false;
@@ -83,6 +86,7 @@ private:
     void RefreshControls();
 
     std::string choices_;
+    int rightCalls_ = 0;
     // What the strip last drew, and into how many copies: it is logged when that changes, not
     // at every flicker.
     std::vector<std::string> drawnCards_;

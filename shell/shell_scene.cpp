@@ -16,6 +16,7 @@
 #include "shell/turn_hint.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
+#include "table/table_texts.h"
 #include "table/ui_parts.h"
 
 namespace shell {
@@ -64,6 +65,15 @@ platform::Button& AddButton(Scene& scene, GameObject& object, std::string_view s
     });
     button.AddListener(std::move(action));
     return button;
+}
+
+// The caption of a button in the window's right edge, on its left: the buttons stand one over
+// the other, with no room beneath the lower one.
+void SideCaption(GameObject& button, std::string text) {
+    GameObject& caption = Place(button.scene(), button, "Caption", {-130, 0}, {140, 36});
+    AddLabel(caption, std::move(text), 26, true, {0.8f, 0.86f, 1.0f, 1.0f}).alignment =
+        platform::Text::Align::Right;
+    platform::OnPhone(caption, {.fontSize = kPhoneCaption});
 }
 
 GameObject& BuildMenuScreen(Scene& scene, GameObject& root) {
@@ -259,10 +269,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     AddButton(scene, help, "Images/UI/button_info", audio, [menuRef] {
         if (menuRef) menuRef->ShowInfo();
     });
-    // The slot table has an info button of its own (the paytable): say which one this is.
-    GameObject& helpCaption = Place(scene, help, "Caption", {0, -72}, {160, 36});
-    AddLabel(helpCaption, "HELP", 26, true, {0.8f, 0.86f, 1.0f, 1.0f});
-    platform::OnPhone(helpCaption, {.fontSize = kPhoneCaption});
+    SideCaption(help, "HELP");
     platform::Ref<AudioManager> audioRef(&audio);
     GameObject& sound = Place(scene, bar, "SoundButton", {-100, 62}, {100, 100});
     sound.anchor = Anchor::At(window::kBottomRight);
@@ -270,6 +277,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
         if (audioRef) audioRef->ChangeAudioMode();
     });
     audio.audioButton = &soundSwitch;
+    SideCaption(sound, std::string(table_texts::kSound));
 
     // The menu's own way to the round history (each game has one on its table), top right:
     // the services keep the bottom left and the banner the bottom.

@@ -299,7 +299,8 @@ TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfTheLottoTable) {
     std::vector<const platform::GameObject*> parts;
     for (const char* name :
          {"ChooseLabel", "ErrorLabel", "PlayButton", "NewGameButton", "ReplayButton", "BetUpButton",
-          "BetDownButton", "PickSlotsCaption", "YouWin", "TryAgain"}) {
+          "BetDownButton", "PickSlotsCaption", "OutcomeBanner", "LottoSkipButton",
+          "LottoPrizes", "DrawProgress"}) {
         parts.push_back(scene.Find(name));
     }
     for (const auto& slot : lotto.pickSlotImages)
