@@ -55,11 +55,14 @@ constexpr Color kErrorRed{1.0f, 0.36f, 0.32f, 1};
 // The draw's outcome stands in the middle of the playground, where no ball comes to rest; its
 // count of balls and hits runs along the top while the balls fly.
 constexpr table_ui::OutcomePlace kOutcomePlace{{176, 150}, {640, 128}, 50, 34};
-constexpr Vec2 kProgressAt{0, 385};
+constexpr Vec2 kProgressAt{220, 385};  // right of the first ball's place
 // The prizes, left of the grid while the player picks: two columns of the draw that brings
 // the last pick and what it pays.
-constexpr Vec2 kPrizesAt{-727, 0};
-constexpr Vec2 kPrizesSize{410, 700};
+constexpr Vec2 kPrizesAt{-750, 0};
+constexpr Vec2 kPrizesSize{396, 700};
+// A phone's table stands at the window's left edge, its columns a little wider apart.
+constexpr Vec2 kPhonePrizesAt{225, 0};
+constexpr Vec2 kPhonePrizesSize{430, 700};
 constexpr Color kPrizesBack{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr float kPrizeRowPitch = 40;
 
@@ -116,30 +119,38 @@ void BuildPrizeTable(Scene& scene, BallsEngine& engine) {
     GameObject& table =
         Picture(scene, panel, "LottoPrizes", "", kPrizesAt, kPrizesSize, kPrizesBack).gameObject();
     table.GetComponent<platform::Image>()->raycastTarget = false;
+    OnPhone(table, {.position = kPhonePrizesAt,
+                    .size = kPhonePrizesSize,
+                    .anchor = Anchor::At(platform::window::kLeft)});
     engine.prizeTable = &table;
     const float top = kPrizesSize.y / 2;
     platform::Text& title = Label(scene, table, "LottoPrizesTitle", table_texts::LottoPrizesTitle(),
                                   {0, top - 44}, {kPrizesSize.x - 30, 76}, 28, table_ui::kCaption);
     title.wrap = true;
-    OnPhone(title.gameObject(), {.fontSize = kPhoneCaption});
+    OnPhone(title.gameObject(), {.size = Vec2{kPhonePrizesSize.x - 30, 76}, .fontSize = kPhoneCaption});
     const std::vector<std::int32_t>& odds = LottoGame::Odds;
     const auto rows = static_cast<int>((odds.size() + 1) / 2);
+    // A column's ball numbers end left of its middle, its prizes start there.
+    const auto at = [](float width, int column, float y, float offset) {
+        return Vec2{(column == 0 ? -width : width) / 4 + offset, y};
+    };
     for (int k = 0; k < static_cast<int>(odds.size()); ++k) {
         const int column = k / rows, row = k % rows;
-        const float x = column == 0 ? -120.0f : 85.0f;
-        const float y = top - 112 - kPrizeRowPitch * static_cast<float>(row);
+        const float y = top - 100 - kPrizeRowPitch * static_cast<float>(row);
         const int ball = k + LottoGame::kPicks;
-        OnPhone(Label(scene, table, "PrizeBall" + std::to_string(ball),
-                      table_texts::LottoPrizeBall(ball), {x - 45, y}, {60, 38}, 30,
-                      table_ui::kCaption, true, platform::Text::Align::Right)
-                    .gameObject(),
-                {.fontSize = kPhoneCaption});
-        OnPhone(Label(scene, table, "Prize" + std::to_string(ball),
-                      table_texts::LottoPrizeMultiple(odds[static_cast<std::size_t>(k)]),
-                      {x + 55, y}, {125, 38}, 30, table_ui::kGold, true,
-                      platform::Text::Align::Left)
-                    .gameObject(),
-                {.fontSize = kPhoneCaption});
+        platform::Text& number = Label(scene, table, "PrizeBall" + std::to_string(ball),
+                                       table_texts::LottoPrizeBall(ball),
+                                       at(kPrizesSize.x, column, y, -58), {70, 38}, 30,
+                                       table_ui::kCaption, true, platform::Text::Align::Right);
+        OnPhone(number.gameObject(), {.position = at(kPhonePrizesSize.x, column, y, -58),
+                                      .fontSize = kPhoneCaption});
+        platform::Text& prize =
+            Label(scene, table, "Prize" + std::to_string(ball),
+                  table_texts::LottoPrizeMultiple(odds[static_cast<std::size_t>(k)]),
+                  at(kPrizesSize.x, column, y, 52), {120, 38}, 30, table_ui::kGold, true,
+                  platform::Text::Align::Left);
+        OnPhone(prize.gameObject(), {.position = at(kPhonePrizesSize.x, column, y, 52),
+                                     .fontSize = kPhoneCaption});
     }
 }
 
@@ -292,8 +303,7 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     table_ui::BuildLevelUpPopup(scene, screen, *engine.topBar);
     engine.topBar->mainButtons = {engine.playButton};
     // Where the slot table has its own, right of the play buttons; the page opens over all.
-    table_ui::BuildHistory(scene, screen, screen, {-360, 130},
-                           Anchor::At(platform::window::kBottomRight));
+    table_ui::BuildTableHistory(scene, screen, screen);
     engine.bigWin = &table_ui::BuildBigWin(scene, screen);
     engine.outcome->bigWin = engine.bigWin;
     AddClicks(scene, screen, engineObject);

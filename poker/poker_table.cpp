@@ -224,8 +224,7 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     table_ui::BuildLevelUpPopup(scene, screen, *manager.topBar);
     // Where the other tables have theirs; the page opens over the whole table, and a big win
     // over both.
-    table_ui::BuildHistory(scene, screen, screen, {-360, 130},
-                           Anchor::At(platform::window::kBottomRight));
+    table_ui::BuildTableHistory(scene, screen, screen);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     manager.outcome->bigWin = manager.bigWin;
     manager.confirmPanel = &BuildConfirmPanel(scene, screen);

@@ -63,10 +63,11 @@ constexpr float kBadgePitch = 82;
 constexpr float kBadgeTop = kFrameHalfHeight - kBadgeSize / 2 - 4;
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
 // The banner that tells a spin's outcome stands over the bottom row of symbols, clear of SPIN.
-constexpr table_ui::OutcomePlace kOutcomePlace{{0, -212}, {820, 108}, 50, 34};
+constexpr table_ui::OutcomePlace kOutcomePlace{{0, -212}, {820, 108}, 50, 34, 1000};
 // The quick-spin switch beside PAYS in the window's bottom-left corner; the bet buttons make
 // room for it.
 constexpr Vec2 kQuickSpinAt{250, 130};
+constexpr Vec2 kPhoneQuickSpinAt{300, 130};
 constexpr float kBetButtonsX = -420;
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
@@ -379,6 +380,8 @@ void BuildQuickSpin(Scene& scene, GameObject& screen, GameManager& manager) {
                           if (table) table->ToggleQuickSpin();
                       });
     button.gameObject().anchor = Anchor::At(platform::window::kBottomLeft);
+    // A phone's captions are wider: this one keeps clear of PAYS's.
+    OnPhone(button.gameObject(), {.position = kPhoneQuickSpinAt});
     // Its caption says whether it is on, as its colour does.
     platform::Text& caption =
         Label(scene, button.gameObject(), "Caption", table_texts::QuickSpin(false), {0, -72},
@@ -422,8 +425,7 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     manager.outcome->bigWin = manager.bigWin;
     if (GameObject* row = screen.FindChild("BottomRow")) {
-        table_ui::BuildHistory(scene, screen, *row, {-360, 130},
-                               Anchor::At(platform::window::kBottomRight));
+        table_ui::BuildTableHistory(scene, screen, *row);
     }
     AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);

@@ -103,6 +103,17 @@ OutcomeDisplay& BuildOutcomeDisplay(platform::Scene& scene, platform::GameObject
                                {size.x * 0.94f, kQuietHeight}, kQuietSize, kCaption, false);
     display.quietText->shrinkToFit = true;
     line.gameObject().SetActive(false);
+    if (place.phoneWidth > 0) {
+        const float phone = place.phoneWidth;
+        platform::OnPhone(back.gameObject(), {.size = platform::Vec2{phone, size.y}});
+        for (platform::Text* text : {display.title.get(), display.detail.get()}) {
+            const platform::Vec2 own = text->gameObject().size;
+            platform::OnPhone(text->gameObject(), {.size = platform::Vec2{phone * 0.86f, own.y}});
+        }
+        platform::OnPhone(line.gameObject(), {.size = platform::Vec2{phone, kQuietHeight}});
+        platform::OnPhone(display.quietText->gameObject(),
+                          {.size = platform::Vec2{phone * 0.94f, kQuietHeight}});
+    }
     return display;
 }
 

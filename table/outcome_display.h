@@ -67,6 +67,8 @@ struct OutcomePlace {
     platform::Vec2 size{900, 128};
     int titleSize = 56;
     int detailSize = 34;
+    // A phone's texts are larger for its size: the banner grows to this width there (0: not).
+    float phoneWidth = 0;
 };
 
 // The display under `parent` (hidden until something is shown), celebrating big wins with

@@ -105,7 +105,7 @@ std::string LottoProgress(int ball, int draws, int hits, int picks) {
 }
 
 std::string LottoPrizesTitle() {
-    return "PRIZE IF THE LAST PICK IS BALL";
+    return "LAST PICK AS BALL:";
 }
 
 std::string LottoPrizeBall(int ball) {

@@ -40,7 +40,8 @@ std::string HandLoss();
 std::string LottoWin(int ball);
 std::string LottoLoss(int hits, int picks);
 std::string LottoProgress(int ball, int draws, int hits, int picks);
-// The lotto's prizes while the player picks: the column's title, a row "ball 6" and "x10000".
+// The lotto's prizes while the player picks: the title over the ball that brings the last
+// pick ("6") and what it pays ("x10000").
 std::string LottoPrizesTitle();
 std::string LottoPrizeBall(int ball);
 std::string LottoPrizeMultiple(std::int32_t multiple);

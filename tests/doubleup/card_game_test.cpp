@@ -177,7 +177,9 @@ TEST_F(CardGameTest, APickIsMarkedAtOnceAndItsOutcomeToldWhenItsFaceShows) {
         EXPECT_FALSE(Object("PickHint").activeSelf());
         const OutcomeDisplay& told = *cardGame->outcome;
         EXPECT_EQ(c.win ? told.Title() : told.Line(), c.banner);
-        if (c.win) EXPECT_EQ(told.Detail(), "HIGHER \u00b7 the stake is doubled");
+        if (c.win) {
+            EXPECT_EQ(told.Detail(), "HIGHER \u00b7 the stake is doubled");
+        }
         EXPECT_EQ(Plays(c.sound), sounds + 1);
         EXPECT_EQ(LabelOf(cardGame->bankUI), c.bank);
         EXPECT_EQ(cardGame->collectButton->interactable, c.buttons);

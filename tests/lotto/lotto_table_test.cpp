@@ -77,6 +77,44 @@ TEST_F(LottoTableTest, APlayWithoutSixPicksOrCreditsTakesNothing) {
     }
 }
 
+// While the player picks, the prizes stand beside the grid, and the pick error goes once six
+// are picked; while the balls fly the table counts them and the hits.
+TEST_F(LottoTableTest, ThePrizesShowWhilePickingAndTheDrawCountsItsHits) {
+    ASSERT_TRUE(Shown("LottoPrizes"));
+    const auto prize = [this](int ball) {
+        return scene->Find("Prize" + std::to_string(ball))->GetComponent<platform::Text>()->text;
+    };
+    EXPECT_EQ(prize(6), "x10000");
+    EXPECT_EQ(prize(22), "x30");
+    EXPECT_EQ(prize(35), "x1");
+
+    const std::vector<std::int32_t> picks = PicksWinningAt(20);
+    Pick({picks.begin(), picks.end() - 1});
+    Press(kPlayButtonName);
+    EXPECT_EQ(engine->errorLabel->text, "Pick 6 balls!!");
+    TapBall(picks.back());
+    Frames(1);
+    EXPECT_EQ(engine->errorLabel->text, "") << "six are picked";
+
+    Press(kPlayButtonName);
+    ASSERT_TRUE(engine->Drawing());
+    EXPECT_FALSE(Shown("LottoPrizes"));
+    const platform::Text& progress = *engine->progress;
+    int hits = 0;
+    while (engine->Drawing()) {
+        Frames(1);
+        if (engine->Hits() == hits) continue;
+        hits = engine->Hits();
+        EXPECT_NE(progress.text.find(" \u00b7 " + std::to_string(hits) + " of 6 drawn"),
+                  std::string::npos)
+            << progress.text;
+        EXPECT_TRUE(Shown("DrawProgress"));
+    }
+    EXPECT_EQ(hits, 6);
+    EXPECT_FALSE(Shown("DrawProgress")) << "the outcome says it now";
+    EXPECT_EQ(engine->outcome->Detail(), "all six by ball 20");
+}
+
 // Each drawn ball appears k x 2 s after the play, is the showcase ball at its middle and rests
 // at its place 4 s after it appeared, at 30 and at 144 frames per second.
 TEST_F(LottoTableTest, DrawnBallsArriveEveryTwoSecondsAndRestFourSecondsLater) {
