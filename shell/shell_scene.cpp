@@ -67,8 +67,8 @@ platform::Button& AddButton(Scene& scene, GameObject& object, std::string_view s
     return button;
 }
 
-// The caption of a button in the window's right edge, on its left: the buttons stand one over
-// the other, with no room beneath the lower one.
+// The caption of the lowest button in the window's right edge, on its left: there is no room
+// beneath it.
 void SideCaption(GameObject& button, std::string text) {
     GameObject& caption = Place(button.scene(), button, "Caption", {-130, 0}, {140, 36});
     AddLabel(caption, std::move(text), 26, true, {0.8f, 0.86f, 1.0f, 1.0f}).alignment =
@@ -269,7 +269,10 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     AddButton(scene, help, "Images/UI/button_info", audio, [menuRef] {
         if (menuRef) menuRef->ShowInfo();
     });
-    SideCaption(help, "HELP");
+    // The slot table has an info button of its own (the paytable): say which one this is.
+    GameObject& helpCaption = Place(scene, help, "Caption", {0, -72}, {160, 36});
+    AddLabel(helpCaption, "HELP", 26, true, {0.8f, 0.86f, 1.0f, 1.0f});
+    platform::OnPhone(helpCaption, {.fontSize = kPhoneCaption});
     platform::Ref<AudioManager> audioRef(&audio);
     GameObject& sound = Place(scene, bar, "SoundButton", {-100, 62}, {100, 100});
     sound.anchor = Anchor::At(window::kBottomRight);
