@@ -105,7 +105,8 @@ void RedBlackManager::checkWin(bool won) {
         canClick = true;
         doubleBet();
         ++rightCalls_;
-        if (outcome) outcome->ShowBanner(table_texts::WinTitle(Bet), table_texts::DoubleRight(false));
+        if (outcome)
+            outcome->ShowBanner(table_texts::WinTitle(Bet), table_texts::DoubleRight(false));
         if (poker != nullptr) poker->StakeChanged(Bet, keepStrip);
         return;
     }

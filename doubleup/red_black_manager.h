@@ -67,9 +67,9 @@ public:
     platform::Ref<platform::Button> redButton;
     platform::Ref<platform::Button> blackButton;
     platform::Ref<platform::Button> collectButton;
-    platform::Ref<platform::Text> stakeUI;   // the stake in play
+    platform::Ref<platform::Text> stakeUI;  // the stake in play
     platform::Ref<OutcomeDisplay> outcome;  // what the last call did
-    platform::Ref<RedBlackTable> table;      // found by type when not set
+    platform::Ref<RedBlackTable> table;     // found by type when not set
 
     bool gameIsRunning = false;
     std::vector<std::string> lastCards;

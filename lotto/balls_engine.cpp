@@ -334,8 +334,7 @@ void BallsEngine::Skip() {
     const std::vector<std::int32_t>& odds = lottoGame->GetOdds();
     const std::vector<std::int32_t> drawn = lottoGame->RandomBalls;
     const std::int32_t from = index;
-    for (auto ct = static_cast<std::size_t>(index); ct < drawn.size() && !positions.empty();
-         ++ct) {
+    for (auto ct = static_cast<std::size_t>(index); ct < drawn.size() && !positions.empty(); ++ct) {
         GameObject& ball = PlaceBall(drawn[ct], positions, odds);
         if (auto* flight = ball.GetComponent<Selecter>()) flight->Land();
     }
@@ -345,8 +344,9 @@ void BallsEngine::Skip() {
 
 void BallsEngine::ShowProgress() {
     if (!progress || !lottoGame) return;
-    progress->text = table_texts::LottoProgress(index, static_cast<int>(lottoGame->RandomBalls.size()),
-                                                hits_, lottoGame->MaxNumberOfChoosenBalls);
+    progress->text =
+        table_texts::LottoProgress(index, static_cast<int>(lottoGame->RandomBalls.size()), hits_,
+                                   lottoGame->MaxNumberOfChoosenBalls);
     progress->gameObject().SetActive(true);
 }
 
@@ -395,8 +395,9 @@ void BallsEngine::SettleDraw(bool shown) {
         PlaySound(loseSound);
     } else {
         const bool celebrated =
-            outcome && outcome->ShowWin(win, round_.Stake(),
-                                        table_texts::LottoWin(static_cast<int>(SixthHit(*lottoGame))));
+            outcome &&
+            outcome->ShowWin(win, round_.Stake(),
+                             table_texts::LottoWin(static_cast<int>(SixthHit(*lottoGame))));
         // A big win has a sound of its own.
         if (!celebrated) PlaySound(winSound);
         if (round_.LevelUp()) {

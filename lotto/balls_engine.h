@@ -104,10 +104,10 @@ public:
     platform::Ref<platform::GameObject> resultPanel;  // NEW GAME and REPLAY
     platform::Ref<platform::Text> chooseLabel;
     platform::Ref<platform::Text> errorLabel;
-    platform::Ref<TopBar> topBar;  // counters, level display, level-up popup, bet buttons
-    platform::Ref<OutcomeDisplay> outcome;            // the draw's prize, or its hits
-    platform::Ref<platform::Text> progress;           // balls drawn and hits, while it runs
-    platform::Ref<platform::GameObject> prizeTable;   // the prizes, while the player picks
+    platform::Ref<TopBar> topBar;            // counters, level display, level-up popup, bet buttons
+    platform::Ref<OutcomeDisplay> outcome;   // the draw's prize, or its hits
+    platform::Ref<platform::Text> progress;  // balls drawn and hits, while it runs
+    platform::Ref<platform::GameObject> prizeTable;  // the prizes, while the player picks
     platform::Ref<BigWin> bigWin;
     std::array<platform::Ref<platform::Image>, kSlots> pickSlotImages;
     std::array<platform::Ref<platform::Text>, kSlots> pickSlotTexts;

@@ -127,7 +127,8 @@ void BuildPrizeTable(Scene& scene, BallsEngine& engine) {
     platform::Text& title = Label(scene, table, "LottoPrizesTitle", table_texts::LottoPrizesTitle(),
                                   {0, top - 44}, {kPrizesSize.x - 30, 76}, 28, table_ui::kCaption);
     title.wrap = true;
-    OnPhone(title.gameObject(), {.size = Vec2{kPhonePrizesSize.x - 30, 76}, .fontSize = kPhoneCaption});
+    OnPhone(title.gameObject(),
+            {.size = Vec2{kPhonePrizesSize.x - 30, 76}, .fontSize = kPhoneCaption});
     const std::vector<std::int32_t>& odds = LottoGame::Odds;
     const auto rows = static_cast<int>((odds.size() + 1) / 2);
     // A column's ball numbers end left of its middle, its prizes start there.
@@ -138,19 +139,19 @@ void BuildPrizeTable(Scene& scene, BallsEngine& engine) {
         const int column = k / rows, row = k % rows;
         const float y = top - 100 - kPrizeRowPitch * static_cast<float>(row);
         const int ball = k + LottoGame::kPicks;
-        platform::Text& number = Label(scene, table, "PrizeBall" + std::to_string(ball),
-                                       table_texts::LottoPrizeBall(ball),
-                                       at(kPrizesSize.x, column, y, -58), {70, 38}, 30,
-                                       table_ui::kCaption, true, platform::Text::Align::Right);
-        OnPhone(number.gameObject(), {.position = at(kPhonePrizesSize.x, column, y, -58),
-                                      .fontSize = kPhoneCaption});
+        platform::Text& number =
+            Label(scene, table, "PrizeBall" + std::to_string(ball),
+                  table_texts::LottoPrizeBall(ball), at(kPrizesSize.x, column, y, -58), {70, 38},
+                  30, table_ui::kCaption, true, platform::Text::Align::Right);
+        OnPhone(number.gameObject(),
+                {.position = at(kPhonePrizesSize.x, column, y, -58), .fontSize = kPhoneCaption});
         platform::Text& prize =
             Label(scene, table, "Prize" + std::to_string(ball),
                   table_texts::LottoPrizeMultiple(odds[static_cast<std::size_t>(k)]),
                   at(kPrizesSize.x, column, y, 52), {120, 38}, 30, table_ui::kGold, true,
                   platform::Text::Align::Left);
-        OnPhone(prize.gameObject(), {.position = at(kPhonePrizesSize.x, column, y, 52),
-                                     .fontSize = kPhoneCaption});
+        OnPhone(prize.gameObject(),
+                {.position = at(kPhonePrizesSize.x, column, y, 52), .fontSize = kPhoneCaption});
     }
 }
 
@@ -251,10 +252,11 @@ void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
 void AddClicks(Scene& scene, GameObject& screen, GameObject& engineObject) {
     platform::AudioPlayer& click =
         table_ui::Sound(scene, engineObject, "ClickSound", "Sounds/click");
-    table_ui::AddClicks(screen, click,
-                        {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName,
-                         kReplayButtonName, kSkipButtonName, "PopupCloseButton", "HistoryButton", "HistoryNext",
-                         "HistoryPrevious", "HistoryCloseButton", "GetCreditsButton"});
+    table_ui::AddClicks(
+        screen, click,
+        {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName, kReplayButtonName,
+         kSkipButtonName, "PopupCloseButton", "HistoryButton", "HistoryNext", "HistoryPrevious",
+         "HistoryCloseButton", "GetCreditsButton"});
 }
 
 void LoadArt(Scene& scene, BallsEngine& engine) {

@@ -144,7 +144,8 @@ void BuildCards(Scene& scene, GameObject& screen, PokerGameManager& manager) {
 
 void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     // Between the cards and the pay strip.
-    manager.outcome = &table_ui::BuildOutcomeDisplay(scene, screen, {{0, -124}, {1100, 96}, 44, 32});
+    manager.outcome =
+        &table_ui::BuildOutcomeDisplay(scene, screen, {{0, -124}, {1100, 96}, 44, 32});
     manager.payBoxSprite = scene.resources().LoadSprite("Images/UI/label_box");
     manager.payBoxLitSprite = scene.resources().LoadSprite("Images/UI/label_box_lit");
     GameObject& pays = Node(scene, screen, "Pays", {0, -222});

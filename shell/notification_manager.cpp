@@ -223,7 +223,8 @@ void NotificationManager::ShowNotification(const std::string& message, const std
     if (popup.childCount() > 0) {
         setText("TextShow", message);
         if (!title.empty()) setText("Title", title);
-        if (platform::GameObject* answer = popup.GetChild(0)->FindChild(shell::kNotificationButtonName)) {
+        if (platform::GameObject* answer =
+                popup.GetChild(0)->FindChild(shell::kNotificationButtonName)) {
             if (auto* label = answer->GetComponentInChildren<platform::Text>())
                 label->text = button;
         }

@@ -84,12 +84,12 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     // On the button, so hiding the table (and with it the button) stops autoplay.
     auto& autoplay = button.gameObject().AddComponent<Autoplay>();
     autoplay.gameManager = &table;
-    autoplay.buttonLabel = &Label(scene, button.gameObject(), "Label",
-                                  table_texts::AutoButton(false, 0), {0, 2}, {140, 96},
-                                  Autoplay::kLabelSize);
+    autoplay.buttonLabel =
+        &Label(scene, button.gameObject(), "Label", table_texts::AutoButton(false, 0), {0, 2},
+               {140, 96}, Autoplay::kLabelSize);
     // Under AUTO and GAMBLE, as the hint under the bet buttons: which limit stopped autoplay.
-    platform::Text& note = Label(scene, row, "AutoplayNote", "", {position.x + 105, -97},
-                                 {420, 84}, 28, table_ui::kCaption, false);
+    platform::Text& note = Label(scene, row, "AutoplayNote", "", {position.x + 105, -97}, {420, 84},
+                                 28, table_ui::kCaption, false);
     note.wrap = true;
     platform::OnPhone(note.gameObject(), {.fontSize = table_ui::kPhoneCaption});
     note.gameObject().SetActive(false);

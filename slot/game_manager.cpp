@@ -370,11 +370,10 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
     bool celebrated = false;
     if (outcome) {
         if (won > 0) {
-            celebrated = outcome->ShowWin(won, round_.Stake(),
-                                          wins_.size() == 1
-                                              ? wins_.front().text
-                                              : table_texts::WinningLines(
-                                                    static_cast<int>(wins_.size())));
+            celebrated = outcome->ShowWin(
+                won, round_.Stake(),
+                wins_.size() == 1 ? wins_.front().text
+                                  : table_texts::WinningLines(static_cast<int>(wins_.size())));
         } else if (!wins_.empty()) {
             outcome->ShowBanner(table_texts::FreeSpinsTitle(), wins_.front().text);
         } else {

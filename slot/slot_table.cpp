@@ -204,11 +204,10 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
     GameObject& frames = Node(scene, window, "SymbolFrames", {0, 0});
     for (int c = 0; c < GameManager::kReels; ++c) {
         for (int r = 0; r < 3; ++r) {
-            platform::Image& frame =
-                Picture(scene, frames, "SymbolFrame" + std::to_string(c) + std::to_string(r),
-                        "Images/UI/symbol_frame",
-                        {(static_cast<float>(c) - 2) * kReelSpacing, 250.0f - 250.0f * r},
-                        {250, 250});
+            platform::Image& frame = Picture(
+                scene, frames, "SymbolFrame" + std::to_string(c) + std::to_string(r),
+                "Images/UI/symbol_frame",
+                {(static_cast<float>(c) - 2) * kReelSpacing, 250.0f - 250.0f * r}, {250, 250});
             frame.raycastTarget = false;
             frame.gameObject().SetActive(false);
             manager.symbolFrame.emplace_back(&frame.gameObject());
@@ -307,8 +306,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
                          .gameObject();
     OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});
     // In the hint's place once a picked card shows its face.
-    game.outcome =
-        &table_ui::BuildOutcomeDisplay(scene, panel, {{195, 182}, {1000, 90}, 40, 32});
+    game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{195, 182}, {1000, 90}, 40, 32});
     for (int k = 0; k < 5; ++k) {
         const float x = k == 0 ? -560.0f : -180.0f + 250.0f * static_cast<float>(k - 1);
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});

@@ -1,7 +1,7 @@
 // The BIG WIN overlay: a win of at least 20 times its stake (50 times: MEGA WIN) is celebrated
-// with a coin shower, a sound of its own and the amount rolling up over three seconds. It only shows a win that
-// is already in the budget and saved; a tap (or Space, which taps the spin button beneath)
-// closes it at once.
+// with a coin shower, a sound of its own and the amount rolling up over three seconds. It only
+// shows a win that is already in the budget and saved; a tap (or Space, which taps the spin button
+// beneath) closes it at once.
 #pragma once
 
 #include <cstdint>

@@ -85,9 +85,9 @@ OutcomeDisplay& BuildOutcomeDisplay(platform::Scene& scene, platform::GameObject
     back.raycastTarget = false;  // the banner tells; presses go to what lies beneath
     display.banner = &back.gameObject();
     display.titleRaise = size.y * 0.17f;
-    display.title = &Label(scene, back.gameObject(), "OutcomeTitle", "", {0, display.titleRaise},
-                           {inner, static_cast<float>(place.titleSize) * 1.25f}, place.titleSize,
-                           kGold);
+    display.title =
+        &Label(scene, back.gameObject(), "OutcomeTitle", "", {0, display.titleRaise},
+               {inner, static_cast<float>(place.titleSize) * 1.25f}, place.titleSize, kGold);
     display.title->shrinkToFit = true;
     display.detail =
         &Label(scene, back.gameObject(), "OutcomeDetail", "", {0, -size.y * 0.25f},

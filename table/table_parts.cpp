@@ -120,8 +120,8 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
     AddShrink(window, kPopupSmall, {1, 1, 1}, kPopupGrowth, true);
     // The title sits above the divider drawn into the popup picture.
     Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, kGold);
-    result.level = &Label(scene, window, "Level", table_texts::LevelReached(2), {0, 118},
-                          {700, 50}, 40, kWhite);
+    result.level = &Label(scene, window, "Level", table_texts::LevelReached(2), {0, 118}, {700, 50},
+                          40, kWhite);
     Label(scene, window, "RewardCaption", "REWARD", {0, 52}, {400, 50}, 32, kCaption);
     result.reward = &Label(scene, window, "Reward", "0", {0, -28}, {500, 90}, 80, kGold);
     platform::OnPhone(Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120},

@@ -463,11 +463,10 @@ TEST(Casino, ThreeLottoDrawsMoveTheBudgetByTheirStakesAndPrizesExactly) {
 TEST(Casino, ASkippedDrawEndsAtOnceAndPaysWhatTheDrawDecided) {
     const auto play = [](const std::vector<std::string>& more, const TempDir& data) {
         const auto log = data.path() / "run.log";
-        const Outcome run =
-            RunCasino(Plus(Plus(Plus(kSmall, kLottoPicks), {"--plays", "1", "--seed", "3",
-                                                             "--data-dir", data.str(), "--log",
-                                                             log.string()}),
-                           more));
+        const Outcome run = RunCasino(Plus(
+            Plus(Plus(kSmall, kLottoPicks),
+                 {"--plays", "1", "--seed", "3", "--data-dir", data.str(), "--log", log.string()}),
+            more));
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.status, 0) << run.err;
         return ReadDrawLog(log);

@@ -18,10 +18,10 @@
 #include "shell/notification_manager.h"
 #include "shell/session_reminder.h"
 #include "shell/table_loading.h"
+#include "slot/autoplay.h"
 #include "slot/game_manager.h"
 #include "support/screen_checks.h"
 #include "support/screen_fixture.h"
-#include "slot/autoplay.h"
 #include "table/big_win.h"
 #include "table/outcome_display.h"
 #include "table/table_parts.h"
@@ -199,7 +199,8 @@ const std::vector<Screen>& Screens() {
          "Three of a kind or better wins: the winning cards light up and the bet is "
          "multiplied,"},
         {"poker win", Test::OpenPoker(),
-         [](Test& t) { t.DealAPokerHand(HandGenerator::kStraight); }, "STRAIGHT \u00b7 5 \u00d7 50"},
+         [](Test& t) { t.DealAPokerHand(HandGenerator::kStraight); },
+         "STRAIGHT \u00b7 5 \u00d7 50"},
         {"poker loss", Test::OpenPoker(),
          [](Test& t) { t.DealAPokerHand(HandGenerator::kLoseHand); },
          "No win \u00b7 three of a kind or better pays"},

@@ -246,9 +246,9 @@ TEST_F(TableScreensTest, APurchaseSaysWhatItAddedAndTheCornerButtonsSayWhatTheyA
     EXPECT_EQ(User::GetInstance().Budget(), before + 12500);
     bool told = false;
     for (const auto* text : scene.FindObjectsOfType<platform::Text>()) {
-        told = told || (text->gameObject().name() == "TextShow" &&
-                        text->text == "12,500 credits added" &&
-                        text->gameObject().activeInHierarchy());
+        told = told ||
+               (text->gameObject().name() == "TextShow" && text->text == "12,500 credits added" &&
+                text->gameObject().activeInHierarchy());
     }
     EXPECT_TRUE(told);
 }

@@ -169,8 +169,8 @@ TEST(AssetFiles, EverySoundIsPcmWavAt44100Hz) {
         {"Sounds/spin", 0.2, 5},       {"Sounds/reel_stop", 0.05, 2}, {"Sounds/win", 0.2, 5},
         {"Sounds/lose", 0.2, 5},       {"Sounds/collect", 0.2, 5},    {"Sounds/click", 0.01, 1},
         {"Sounds/card_turn", 0.05, 2}, {"Sounds/ball", 0.1, 3},       {"Sounds/level_up", 0.5, 6},
-        {"Sounds/big_win", 1, 6},      {"Sounds/mega_win", 1, 6},
-        {"Music/menu", 8, 16.5},       {"Music/game", 8, 16.5},
+        {"Sounds/big_win", 1, 6},      {"Sounds/mega_win", 1, 6},     {"Music/menu", 8, 16.5},
+        {"Music/game", 8, 16.5},
     };
     for (const Sound& sound : sounds) {
         SCOPED_TRACE(sound.path);
@@ -192,8 +192,8 @@ TEST(AssetFiles, EverySoundIsPcmWavAt44100Hz) {
 TEST(AssetFiles, TheOutcomeSoundsAreHeardEquallyLoud) {
     const auto loudness = [](const char* path) {
         std::string error;
-        const auto samples = asset_test::ReadWavSamples(kAssets / (std::string(path) + ".wav"),
-                                                        &error);
+        const auto samples =
+            asset_test::ReadWavSamples(kAssets / (std::string(path) + ".wav"), &error);
         EXPECT_TRUE(samples.has_value()) << path << ": " << error;
         if (!samples || samples->empty()) return std::pair{0.0, 0.0};
         const std::size_t window = std::min<std::size_t>(samples->size(), 44100 * 4 / 10);

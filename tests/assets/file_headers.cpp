@@ -87,7 +87,7 @@ std::optional<WavInfo> ReadWav(const std::filesystem::path& file, std::string* e
 }
 
 std::optional<std::vector<float>> ReadWavSamples(const std::filesystem::path& file,
-                                                std::string* error) {
+                                                 std::string* error) {
     const auto info = ReadWav(file, error);
     if (!info) return std::nullopt;
     if (info->format != 1 || info->bitsPerSample != 16 || info->channels < 1) {
@@ -104,7 +104,8 @@ std::optional<std::vector<float>> ReadWavSamples(const std::filesystem::path& fi
         for (std::size_t c = 0; c < channels; ++c) {
             const auto lo = static_cast<unsigned char>(bytes[at + 2 * c]);
             const auto hi = static_cast<unsigned char>(bytes[at + 2 * c + 1]);
-            const auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+            const auto value =
+                static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
             mixed += static_cast<float>(value) / 32768.0f;
         }
         samples.push_back(mixed / static_cast<float>(channels));

@@ -33,7 +33,7 @@ std::optional<WavInfo> ReadWav(const std::filesystem::path& file, std::string* e
 // The samples of a 16-bit PCM WAVE in [-1, 1), its channels mixed to one; empty when ReadWav
 // refuses the file or it is not 16-bit PCM.
 std::optional<std::vector<float>> ReadWavSamples(const std::filesystem::path& file,
-                                                std::string* error = nullptr);
+                                                 std::string* error = nullptr);
 
 std::string ReadAll(const std::filesystem::path& file);
 void WriteAll(const std::filesystem::path& file, const std::string& bytes);

@@ -341,7 +341,8 @@ TEST_F(NotificationTest, APopupClosesByItsCollectButtonItsOwnButtonOrByTheManage
         Check(kSample);
         ASSERT_EQ(Popups().size(), 1u);
         platform::GameObject& popup = *manager->notificationObject;
-        platform::GameObject& collect = *popup.GetChild(0)->FindChild(shell::kNotificationButtonName);
+        platform::GameObject& collect =
+            *popup.GetChild(0)->FindChild(shell::kNotificationButtonName);
         EXPECT_EQ(collect.GetComponentInChildren<platform::Text>()->text, "COLLECT");
         const std::string what = close;
         if (what == "manager") {

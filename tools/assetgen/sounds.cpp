@@ -86,8 +86,8 @@ Samples Win() {
 void CoinShower(Samples& out, std::uint64_t seed, double from, double length, int coins) {
     platform::Random random(seed);
     for (int i = 0; i < coins; ++i) {
-        const double at = from + length * (i / static_cast<double>(coins)) +
-                          0.03 * random.NextDouble();
+        const double at =
+            from + length * (i / static_cast<double>(coins)) + 0.03 * random.NextDouble();
         const double f = 2400 + random.NextDouble() * 2400;
         MixAt(out, Bell(f, 0.3), at, 0.22 * (1 - 0.5 * i / coins));
     }
@@ -252,18 +252,10 @@ void AddSoundJobs(JobList& jobs) {
         Samples (*make)();
     };
     constexpr Entry kEntries[] = {
-        {"Sounds/spin", Spin},
-        {"Sounds/reel_stop", ReelStop},
-        {"Sounds/win", Win},
-        {"Sounds/big_win", BigWin},
-        {"Sounds/mega_win", MegaWin},
-        {"Sounds/lose", Lose},
-        {"Sounds/collect", Collect},
-        {"Sounds/click", Click},
-        {"Sounds/card_turn", CardTurn},
-        {"Sounds/ball", Ball},
-        {"Sounds/level_up", LevelUp},
-        {"Music/menu", MenuMusic},
+        {"Sounds/spin", Spin},       {"Sounds/reel_stop", ReelStop}, {"Sounds/win", Win},
+        {"Sounds/big_win", BigWin},  {"Sounds/mega_win", MegaWin},   {"Sounds/lose", Lose},
+        {"Sounds/collect", Collect}, {"Sounds/click", Click},        {"Sounds/card_turn", CardTurn},
+        {"Sounds/ball", Ball},       {"Sounds/level_up", LevelUp},   {"Music/menu", MenuMusic},
         {"Music/game", GameMusic},
     };
     for (const Entry& entry : kEntries) {

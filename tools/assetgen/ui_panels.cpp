@@ -200,7 +200,8 @@ Image LitLabelBox() {
     Blur(box, 3);
     Canvas cr(box);
     RoundedRect(cr, 3, 3, W - 6, H - 6, 24);
-    SetGradient(cr, Linear(0, 0, 0, H, {{0, Hex(0xFFF3B0)}, {0.5, Hex(0xFFC93C)}, {1, Hex(0xE08A00)}}));
+    SetGradient(cr,
+                Linear(0, 0, 0, H, {{0, Hex(0xFFF3B0)}, {0.5, Hex(0xFFC93C)}, {1, Hex(0xE08A00)}}));
     cairo_fill(cr);
     RoundedRect(cr, 8, 8, W - 16, H - 16, 19);
     SetGradient(cr, Linear(0, 8, 0, H - 8, {{0, Hex(0xB0400A)}, {1, Hex(0x5E1606)}}));
@@ -220,9 +221,10 @@ Image OutcomeBanner() {
     SetGold(cr, 0, H);
     cairo_fill(cr);
     RoundedRect(cr, 9, 9, W - 18, H - 18, kRadius - 6);
-    SetGradient(cr, Linear(0, 9, 0, H - 9,
-                           {{0, Hex(0x2A0E4A, 0.94)}, {0.5, Hex(0x12052A, 0.94)},
-                            {1, Hex(0x2A0E4A, 0.94)}}));
+    SetGradient(
+        cr,
+        Linear(0, 9, 0, H - 9,
+               {{0, Hex(0x2A0E4A, 0.94)}, {0.5, Hex(0x12052A, 0.94)}, {1, Hex(0x2A0E4A, 0.94)}}));
     cairo_fill(cr);
     RoundedRect(cr, 14, 14, W - 28, H - 28, kRadius - 10);
     SetColor(cr, Hex(0xFFE58A, 0.35));
