@@ -208,7 +208,8 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
 
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
-    const int reads = (o.printProfile ? 1 : 0) + (o.printHistory ? 1 : 0) + (o.verifyHistory ? 1 : 0);
+    const int reads =
+        (o.printProfile ? 1 : 0) + (o.printHistory ? 1 : 0) + (o.verifyHistory ? 1 : 0);
     if (reads > 1)
         return "--print-profile, --print-history and --verify-history read the save one at a time";
     if (reads == 1) {

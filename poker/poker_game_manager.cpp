@@ -212,9 +212,8 @@ void PokerGameManager::OnDisable() {
             // The player confirmed leaving (or the game closed): the stake in play is lost.
             platform::Log("poker table: left with ", game->StakeInPlay(), " in play; it is lost");
             const std::string& choices = game->Choices();
-            if (hand_.Forfeit(
-                    HandOutcome(patternID, choices.empty() ? "left" : choices + ", left"),
-                    HandReplay(true)))
+            if (hand_.Forfeit(HandOutcome(patternID, choices.empty() ? "left" : choices + ", left"),
+                              HandReplay(true)))
                 LogDeal(hand_);
         }
         scene().Destroy(game->gameObject());

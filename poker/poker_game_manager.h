@@ -101,7 +101,7 @@ private:
     // The hand in the save: taken at the deal (the hand is priced on its stake), open while a
     // win waits for its collect.
     Round hand_{Round::Game::Poker};
-    replay::Hand dealt_;  // the generators' states the hand was drawn from
+    replay::Hand dealt_;      // the generators' states the hand was drawn from
     bool bigWinDue_ = false;  // the hand's win is celebrated once its cards show
     bool refusedForSave_ = false;
 };

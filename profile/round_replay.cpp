@@ -118,9 +118,8 @@ Fields ReadFields(const std::vector<std::string_view>& words) {
             fields.left = true;
             continue;
         }
-        fields.odd =
-            fields.odd || !fields.values.emplace(word.substr(0, equals), word.substr(equals + 1))
-                               .second;
+        fields.odd = fields.odd ||
+                     !fields.values.emplace(word.substr(0, equals), word.substr(equals + 1)).second;
     }
     return fields;
 }
@@ -217,11 +216,12 @@ std::string Encode(const Record& record) {
                        " seeds=" + List(s.seeds, [](std::uint64_t seed) { return Hex(seed); });
             },
             [&left](const Gamble& g) {
-                return "gamble1 picks=" + List(g.picks,
-                                               [](const Pick& p) {
-                                                   return Hex(p.dealer) + '/' + Hex(p.card) + '/' +
-                                                          std::to_string(p.slot);
-                                               }) +
+                return "gamble1 picks=" +
+                       List(g.picks,
+                            [](const Pick& p) {
+                                return Hex(p.dealer) + '/' + Hex(p.card) + '/' +
+                                       std::to_string(p.slot);
+                            }) +
                        left(g.left);
             },
             [&left](const Hand& h) {

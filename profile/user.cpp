@@ -313,13 +313,14 @@ void User::RecoverPendingRound(std::string_view game) {
     const std::string record = store_.GetString(key);
     // Only a replay written with this very record belongs to it.
     const std::string replay = store_.GetString(PendingReplayKey(game));
-    const bool replayFits = replay.size() > record.size() && replay.compare(0, record.size(), record) == 0 &&
+    const bool replayFits = replay.size() > record.size() &&
+                            replay.compare(0, record.size(), record) == 0 &&
                             replay[record.size()] == '\n';
     if (const std::optional<PendingRound> round = ParsePendingRound(record)) {
         // A round of the last run: it goes to the history, not to this session's tally.
-        AppendRound(round->game, round->stake, round->win, round->outcome,
-                    replayFits ? std::string_view(replay).substr(record.size() + 1)
-                               : std::string_view());
+        AppendRound(
+            round->game, round->stake, round->win, round->outcome,
+            replayFits ? std::string_view(replay).substr(record.size() + 1) : std::string_view());
     } else {
         platform::Log("profile: the unfinished round's record \"", record,
                       "\" is unreadable; dropped");

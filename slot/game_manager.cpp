@@ -122,8 +122,8 @@ void GameManager::Spin() {
         const bool saved = round_.Open(User::GetInstance().CurrentBet(), [&] {
             UpdateInterfaceData();
             // What replays the spin: its generator's state and the seeds of its refills.
-            replay::Spin spin{slotGameState->SlotId, slotGameState->SpinGenerator().StartRound(),
-                              {}};
+            replay::Spin spin{
+                slotGameState->SlotId, slotGameState->SpinGenerator().StartRound(), {}};
             {
                 const platform::SeedRecord refills;
                 result = slotGameState->SpinResult();

@@ -53,7 +53,8 @@ Replayed ReplayGamble(const replay::Gamble& gamble, std::int32_t stake) {
         const replay::Pick& pick = gamble.picks[k];
         if (bank == 0) return Cannot("it keeps a pick after a lost one");
         if (!CardGame::CanDouble(bank)) return Cannot("it doubles past 32-bit credits");
-        if (pick.slot < 1 || pick.slot > 4) return Cannot("it picks a slot that is not on the table");
+        if (pick.slot < 1 || pick.slot > 4)
+            return Cannot("it picks a slot that is not on the table");
         bank = CardFrom(pick.card) > CardFrom(pick.dealer) ? 2 * bank : 0;
     }
     return {gamble.left ? 0 : bank, {}};
@@ -111,7 +112,8 @@ RoundCheck CheckRound(const platform::RoundRecord& row) {
         return check;
     }
     if (replay::GameOf(*record) != row.game) {
-        check.problem = "what replays it is of a " + std::string(replay::GameOf(*record)) + " round";
+        check.problem =
+            "what replays it is of a " + std::string(replay::GameOf(*record)) + " round";
         return check;
     }
     const Replayed replayed = Replay(*record, StakeOf(row));

@@ -73,8 +73,7 @@ TEST(CasinoVerify, AWinChangedInTheSaveIsNamedAndFailsTheCheck) {
     EXPECT_EQ(std::count(more.out.begin(), more.out.end(), '\n'), 3) << more.out;
     EXPECT_NE(more.out.find("(slot): stored win 250, the rules give 0\n"), std::string::npos)
         << more.out;
-    EXPECT_NE(more.out.find("round 28 (lotto): not verifiable (older round)\n"),
-              std::string::npos)
+    EXPECT_NE(more.out.find("round 28 (lotto): not verifiable (older round)\n"), std::string::npos)
         << more.out;
 }
 
@@ -103,7 +102,8 @@ TEST(CasinoVerify, ASaveOfTheLastVersionListsItsOlderRoundsAndVerifiesItsNewOnes
     EXPECT_EQ(ReadNumber(save, "PRAGMA user_version"), 1);
     const Outcome opened = Verify(data);
     EXPECT_EQ(opened.status, 0) << opened.err;
-    EXPECT_EQ(opened.out, older + "round 9 (lotto): not verifiable (older round)\nverified 2 rounds\n");
+    EXPECT_EQ(opened.out,
+              older + "round 9 (lotto): not verifiable (older round)\nverified 2 rounds\n");
     const auto history = ReadHistory(data.path());
     ASSERT_EQ(history.size(), 11u);
     EXPECT_EQ(history[1].outcome, "grapes x3");

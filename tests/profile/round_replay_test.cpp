@@ -38,7 +38,8 @@ TEST(RoundReplay, EveryRecordReadsBackAsItWasWritten) {
     const auto spin = replay::Decode(replay::Encode(records[0]));
     ASSERT_TRUE(spin && std::holds_alternative<replay::Spin>(*spin));
     EXPECT_EQ(std::get<replay::Spin>(*spin).spin, kA);
-    EXPECT_EQ(std::get<replay::Spin>(*spin).seeds, (std::vector<std::uint64_t>{7, 0xABCDEF0123456789ULL}));
+    EXPECT_EQ(std::get<replay::Spin>(*spin).seeds,
+              (std::vector<std::uint64_t>{7, 0xABCDEF0123456789ULL}));
 }
 
 TEST(RoundReplay, ATextThatIsNoRecordIsRefused) {
@@ -48,22 +49,23 @@ TEST(RoundReplay, ATextThatIsNoRecordIsRefused) {
     std::string longGamble = "gamble1 picks=";
     for (int i = 0; i < 65; ++i)
         longGamble += (i == 0 ? "" : ",") + state + "/" + state + "/1";
-    const char* const words[] = {"", "slot1", "slot1 machine=1 spin=x seeds=", "lotto1 balls=", "left"};
+    const char* const words[] = {"", "slot1",
+                                 "slot1 machine=1 spin=x seeds=", "lotto1 balls=", "left"};
     for (const char* text : words)
         EXPECT_FALSE(replay::Decode(text)) << text;
     const std::string texts[] = {
-        "lotto1 balls=" + state.substr(1) + " picks=1",             // a state cut short
-        "lotto1 balls=" + zero + " picks=1",                        // no generator has it
-        "lotto1 balls=" + state + " picks=1,x",                     // not a number
-        "lotto1 balls=" + state + " picks=1 picks=2",               // a field twice
-        "lotto1 balls=" + state + " picks=1 colour=red",            // a field it does not know
-        "lotto1 balls=" + state + " picks=1 left",                  // a draw is never left
-        "lotto2 balls=" + state + " picks=1",                       // a later version
+        "lotto1 balls=" + state.substr(1) + " picks=1",   // a state cut short
+        "lotto1 balls=" + zero + " picks=1",              // no generator has it
+        "lotto1 balls=" + state + " picks=1,x",           // not a number
+        "lotto1 balls=" + state + " picks=1 picks=2",     // a field twice
+        "lotto1 balls=" + state + " picks=1 colour=red",  // a field it does not know
+        "lotto1 balls=" + state + " picks=1 left",        // a draw is never left
+        "lotto2 balls=" + state + " picks=1",             // a later version
         "poker1 hand=" + state + " shuffle=" + state + " calls=g/" + state,
-        "poker1 hand=" + state + " calls=",                         // no shuffle state
-        "slot1 machine=1 spin=" + state + " seeds=12345",           // a seed is 16 digits
-        "gamble1 picks=" + state + "/" + state,                     // a pick without its slot
-        longGamble,                                                 // more than a stake doubles
+        "poker1 hand=" + state + " calls=",                // no shuffle state
+        "slot1 machine=1 spin=" + state + " seeds=12345",  // a seed is 16 digits
+        "gamble1 picks=" + state + "/" + state,            // a pick without its slot
+        longGamble,                                        // more than a stake doubles
     };
     for (const std::string& text : texts)
         EXPECT_FALSE(replay::Decode(text)) << text;

@@ -24,13 +24,13 @@ const struct Mode {
 
 // The rows appended since `from` rows were kept.
 std::vector<platform::RoundRecord> RowsSince(const platform::Preferences& store, std::size_t from) {
-    std::vector<platform::RoundRecord> rows = store.LastRounds(platform::MemoryPreferences::kKeptRounds);
+    std::vector<platform::RoundRecord> rows =
+        store.LastRounds(platform::MemoryPreferences::kKeptRounds);
     rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(from));
     return rows;
 }
 
-int ExpectEveryRowMatches(const std::vector<platform::RoundRecord>& rows,
-                          std::string_view game) {
+int ExpectEveryRowMatches(const std::vector<platform::RoundRecord>& rows, std::string_view game) {
     int count = 0;
     for (const platform::RoundRecord& row : rows) {
         const RoundCheck check = CheckRound(row);
@@ -81,7 +81,8 @@ TEST_F(SlotRounds, SpinsAndGamblesReplayToWhatTheirRowsSay) {
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         if (mode.free) platform::SeedSource::Unfix();
-        const std::size_t before = store.LastRounds(platform::MemoryPreferences::kKeptRounds).size();
+        const std::size_t before =
+            store.LastRounds(platform::MemoryPreferences::kKeptRounds).size();
         for (const bool leave : {false, true, false, true}) {
             SpinUntilWin(1, false);
             Gamble(leave);
@@ -106,8 +107,7 @@ TEST_F(SlotRounds, ARowChangedAfterItsRoundIsToldApart) {
     };
     const Case cases[] = {
         {"as it was kept", [](platform::RoundRecord&) {}, RoundCheck::Verdict::Matches, ""},
-        {"a win raised", [](platform::RoundRecord& r) { r.win += 1; },
-         RoundCheck::Verdict::Differs,
+        {"a win raised", [](platform::RoundRecord& r) { r.win += 1; }, RoundCheck::Verdict::Differs,
          number + "slot): stored win " + std::to_string(spin.win + 1) + ", the rules give " +
              std::to_string(spin.win)},
         {"a stake doubled", [](platform::RoundRecord& r) { r.stake *= 2; },
@@ -124,8 +124,7 @@ TEST_F(SlotRounds, ARowChangedAfterItsRoundIsToldApart) {
          RoundCheck::Verdict::Differs,
          number + "lotto): stored win " + std::to_string(spin.win) +
              ", but what replays it is of a slot round"},
-        {"a refill's seed more",
-         [](platform::RoundRecord& r) { r.replay += ",0123456789abcdef"; },
+        {"a refill's seed more", [](platform::RoundRecord& r) { r.replay += ",0123456789abcdef"; },
          RoundCheck::Verdict::Differs,
          number + "slot): stored win " + std::to_string(spin.win) +
              ", but its spin takes other refills than the row keeps"},
@@ -181,7 +180,8 @@ TEST_F(PokerRounds, HandsWithTheirRedBlackCallsReplayToWhatTheirRowsSay) {
         SCOPED_TRACE(mode.name);
         if (mode.free) platform::SeedSource::Unfix();
         const bool rig = !mode.free;
-        const std::size_t before = store.LastRounds(platform::MemoryPreferences::kKeptRounds).size();
+        const std::size_t before =
+            store.LastRounds(platform::MemoryPreferences::kKeptRounds).size();
         // Two right calls and a collect; a wrong call; a right call, then leaving the table.
         ASSERT_NE(DealUntilWin(), nullptr);
         if (CallOn(true, true, rig) && CallOn(false, true, rig)) {
