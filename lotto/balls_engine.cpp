@@ -23,6 +23,8 @@ constexpr Vec3 kRestingMin{1, 1, 1};
 constexpr Vec3 kRestingMax{1.25f, 1.25f, 1};
 constexpr float kHitPulse = 0.5f;
 constexpr Vec3 kDrawnFace{0.8f, 0.8f, 1};
+// On a phone a drawn ball keeps its full size, so that its number can be read.
+constexpr Vec3 kPhoneDrawnFace{1, 1, 1};
 
 std::string BallTag(std::int32_t number) {
     return "Ball" + std::to_string(number);
@@ -246,7 +248,10 @@ platform::Sequence BallsEngine::PutBall(int ct, std::int32_t number,
         button->interactable = false;
         button->disabledColor = kPicked;  // a drawn ball is not greyed, only not pressable
     }
-    if (GameObject* face = ball.GetChild(0)) face->localScale = kDrawnFace;
+    if (GameObject* face = ball.GetChild(0)) {
+        face->localScale =
+            scene().layoutClass() == platform::LayoutClass::Phone ? kPhoneDrawnFace : kDrawnFace;
+    }
     if (platform::Image* image = FaceImage(ball)) image->sprite = BallSprite(number);
     Shrink* pulse = ball.GetComponent<Shrink>();
     if (pulse != nullptr) {

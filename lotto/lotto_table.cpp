@@ -15,12 +15,16 @@
 
 namespace {
 
+using platform::Anchor;
 using platform::Color;
 using platform::GameObject;
+using platform::OnPhone;
 using platform::Ref;
 using platform::Scene;
 using platform::Vec2;
+using platform::Vec3;
 using table_ui::AddShrink;
+using table_ui::kPhoneCaption;
 using table_ui::Label;
 using table_ui::Node;
 using table_ui::Picture;
@@ -31,11 +35,18 @@ using table_ui::PictureButton;
 // slots on the right.
 constexpr Vec2 kPlaygroundAt{-40, 20};
 constexpr float kPlaygroundScale = 0.72f;
+// A phone draws it larger, so that the numbers on its balls and its prizes can be read; it then
+// reaches from just under the top bar to just over the bottom row, and the pick slots make
+// room on the right.
+constexpr Vec2 kPhonePlaygroundAt{-40, 10};
+constexpr float kPhonePlaygroundScale = 0.88f;
+constexpr int kPhoneBallNumber = 36;
 // The grid's own coordinates run from (-480, -420) to (640, 330).
 constexpr Vec2 kGridAt{-102.4f, 25.1f};
 constexpr float kGridScale = 0.78f;
 constexpr float kBallSize = 92;
 constexpr float kBottomRowY = -465;
+constexpr float kBottomRowAbove = 540 + kBottomRowY;  // over the window's bottom edge
 constexpr Color kNumberInk{0.10f, 0.10f, 0.13f, 1};
 constexpr Color kErrorRed{1.0f, 0.36f, 0.32f, 1};
 
@@ -49,8 +60,10 @@ GameObject& BuildBall(Scene& scene, GameObject* parent) {
             if (press) press->SelectBall();
         });
     // The number sits on the white disc of the ball picture.
-    Label(scene, face.gameObject(), "Number", "", {0, 1}, {kBallSize * 0.6f, kBallSize * 0.45f}, 34,
-          kNumberInk);
+    OnPhone(Label(scene, face.gameObject(), "Number", "", {0, 1},
+                  {kBallSize * 0.6f, kBallSize * 0.45f}, 34, kNumberInk)
+                .gameObject(),
+            {.fontSize = kPhoneBallNumber});
     return ball;
 }
 
@@ -61,6 +74,7 @@ GameObject& BuildOddsLabel(Scene& scene, GameObject* parent) {
     text.fontSize = 34;
     text.bold = true;
     text.color = table_ui::kGold;
+    OnPhone(node, {.fontSize = kPhoneBallNumber});
     return node;
 }
 
@@ -78,15 +92,20 @@ void BuildPickingPanel(Scene& scene, GameObject& screen, BallsEngine& engine) {
     Ref<BallsEngine> table(&engine);
     engine.playButton =
         &PictureButton(scene, panel, std::string(kPlayButtonName), "Images/Lotto/button_play",
-                       {60, kBottomRowY}, {300, 110}, [table] {
+                       {60, kBottomRowAbove}, {300, 110}, [table] {
                            if (table) table->PlayLotto();
                        });
+    engine.playButton->gameObject().anchor = Anchor::At(platform::window::kBottom);
 }
 
 void BuildPlayground(Scene& scene, GameObject& screen, BallsEngine& engine) {
     GameObject& playground = Node(scene, screen, "Playground", kPlaygroundAt);
     playground.tag = std::string(BallsEngine::kPlayGroundTag);
     playground.localScale = {kPlaygroundScale, kPlaygroundScale, 1};
+    const platform::PhoneLayout::Look phone{
+        .position = kPhonePlaygroundAt,
+        .scale = Vec3{kPhonePlaygroundScale, kPhonePlaygroundScale, 1}};
+    OnPhone(playground, phone);
     // Where each drawn ball comes to rest, so the player sees the board fill up.
     GameObject& board = Node(scene, playground, "Board", {0, 0});
     int d = 1;
@@ -96,15 +115,20 @@ void BuildPlayground(Scene& scene, GameObject& screen, BallsEngine& engine) {
     }
     engine.playground = &playground;
     GameObject& column = Node(scene, screen, "TextColumn", kPlaygroundAt);
-    column.localScale = playground.localScale;
+    column.localScale = {kPlaygroundScale, kPlaygroundScale, 1};
+    OnPhone(column, phone);
     engine.textColumn = &column;
 }
 
 void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
     // Clear of the shell's help and sound buttons below it.
     GameObject& slots = Node(scene, screen, "PickSlots", {820, 0});
-    Label(scene, slots, "PickSlotsCaption", "YOUR BALLS", {0, 385}, {240, 40}, 28,
-          table_ui::kCaption);
+    OnPhone(slots, {.position = Vec2{890, 0}});
+    // A phone's column stands at the window's edge: its caption in one short word.
+    OnPhone(Label(scene, slots, "PickSlotsCaption", "YOUR BALLS", {0, 385}, {240, 40}, 28,
+                  table_ui::kCaption)
+                .gameObject(),
+            {.fontSize = kPhoneCaption, .text = "PICKS"});
     for (int k = 0; k < BallsEngine::kSlots; ++k) {
         const float y = 305.0f - 100.0f * static_cast<float>(k);
         GameObject& holder = Picture(scene, slots, "PickSlot" + std::to_string(k),
@@ -113,8 +137,10 @@ void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
         platform::Image& ball = Picture(scene, holder, "SlotBall", "", {0, 0}, {88, 88});
         ball.sprite = engine.transparent;
         engine.pickSlotImages[static_cast<std::size_t>(k)] = &ball;
-        engine.pickSlotTexts[static_cast<std::size_t>(k)] =
-            &Label(scene, ball.gameObject(), "SlotNumber", "", {0, 1}, {52, 40}, 30, kNumberInk);
+        platform::Text& number =
+            Label(scene, ball.gameObject(), "SlotNumber", "", {0, 1}, {52, 40}, 30, kNumberInk);
+        OnPhone(number.gameObject(), {.fontSize = kPhoneCaption});
+        engine.pickSlotTexts[static_cast<std::size_t>(k)] = &number;
         // The hit marker is the holder's second child.
         Picture(scene, holder, "HitMarker", "Images/Lotto/hit_marker", {0, 0}, {120, 120})
             .gameObject()
@@ -124,11 +150,13 @@ void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
 
 void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
     Ref<BallsEngine> table(&engine);
-    GameObject& row = Node(scene, screen, "BottomRow", {0, kBottomRowY});
+    GameObject& row = Node(scene, screen, "BottomRow", {0, kBottomRowAbove});
+    row.anchor = Anchor::At(platform::window::kBottom);
     // The hint stands over the bet buttons it points at; shown while PLAY is refused.
     table_ui::BuildBetButtons(scene, row, *engine.topBar, "PlayHint", {-500, 82, 120});
 
-    GameObject& result = Node(scene, screen, "ResultPanel", {0, kBottomRowY});
+    GameObject& result = Node(scene, screen, "ResultPanel", {0, kBottomRowAbove});
+    result.anchor = Anchor::At(platform::window::kBottom);
     engine.newGameButton =
         &PictureButton(scene, result, std::string(kNewGameButtonName),
                        "Images/Lotto/button_new_game", {-90, 0}, {280, 104}, [table] {
@@ -189,6 +217,7 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     GameObject& screen = Picture(scene, parent, std::string(kLottoTableName),
                                  "Images/Backgrounds/lotto", {0, 0}, {1920, 1080})
                              .gameObject();
+    screen.anchor = Anchor::Cover();
     // Built hidden: the controller starts a game each time the screen is shown.
     screen.SetActive(false);
     GameObject& engineObject = Node(scene, screen, std::string(BallsEngine::kName), {0, 0});
@@ -209,7 +238,8 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     table_ui::BuildLevelUpPopup(scene, screen, *engine.topBar);
     engine.topBar->mainButtons = {engine.playButton};
     // Where the slot table has its own, right of the play buttons; the page opens over all.
-    table_ui::BuildHistory(scene, screen, screen, {680, -410});
+    table_ui::BuildHistory(scene, screen, screen, {-280, 130},
+                           Anchor::At(platform::window::kBottomRight));
     AddClicks(scene, screen, engineObject);
     return screen;
 }

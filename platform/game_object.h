@@ -3,12 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/layout.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 
@@ -28,6 +30,8 @@ public:
     Vec3 localEulerAngles;  // degrees; a turn about y draws as a horizontal squash
     Vec3 localScale{1, 1, 1};
     Vec2 size;  // the rectangle drawn and hit, centred on the object's position
+    // Placed against the window's edges rather than the parent's centre (see Anchor).
+    std::optional<Anchor> anchor;
     // Children are drawn and hit only inside this object's screen rectangle (its upright
     // bounding box when turned): a window onto content that moves past it, such as a reel.
     bool clipChildren = false;

@@ -148,6 +148,7 @@ void Scene::Advance(float deltaTime) {
     time_.frameCount += 1;
     time_.time += deltaTime;
 
+    ApplyLayout();
     std::vector<PointerEvent> events;
     events.swap(input_);
     for (const auto& event : events)
@@ -242,6 +243,18 @@ void Scene::RunPostedWork() {
     }
     for (auto& item : work)
         item();
+}
+
+void Scene::ApplyLayout() {
+    const LayoutClass layout = layoutClass();
+    if (layoutApplied_ == layout) return;
+    if (layoutApplied_) {  // a window resized into another class; the first is no news
+        Log("screen: ", screenSize.x, "x", screenSize.y, " pixels at ", pixelsPerPoint,
+            " a point: ", layout == LayoutClass::Phone ? "the phone layout" : "the regular layout");
+    }
+    layoutApplied_ = layout;
+    for (PhoneLayout* look : FindObjectsOfType<PhoneLayout>(true))
+        look->Apply(layout);
 }
 
 void Scene::DestroyNow(Component& component) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "platform/component.h"
 #include "platform/frame_time.h"
 #include "platform/game_object.h"
+#include "platform/layout.h"
 #include "platform/math.h"
 #include "platform/pointer.h"
 #include "platform/random.h"
@@ -89,6 +91,9 @@ public:
     Random& random() { return EngineRandom(); }
     int targetFrameRate = 60;
     Vec2 screenSize{1920, 1080};  // pixels, set by the driver
+    Insets safeArea;              // pixels the device may hide at the edges, set by the driver
+    float pixelsPerPoint = 1;     // 2 on a double-density screen, set by the driver
+    LayoutClass layoutClass() const { return LayoutClassFor(screenSize, pixelsPerPoint); }
 
     Canvas& canvas() const { return *canvas_; }  // the UI root
     Resources& resources() const { return *resources_; }
@@ -113,6 +118,8 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunPostedWork();
+    // Gives every object its phone or regular look once the layout class has changed.
+    void ApplyLayout();
 
     Time time_;
     std::unique_ptr<Timers> timers_;
@@ -128,6 +135,7 @@ private:
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     bool tearingDown_ = false;
+    std::optional<LayoutClass> layoutApplied_;
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // Where objects land on the screen: the one computation behind both drawing and hit tests.
 // The world transform is the parent chain of position, a turn about z (in the screen plane),
 // a turn about y (which squashes x by its cosine) and scale; design units become pixels
-// through the scene's canvas.
+// through the scene's canvas. An anchored object's position (and, where it spans, its size)
+// is counted from the window's edges (platform/layout.h).
 #pragma once
 
 #include <vector>
@@ -36,12 +37,23 @@ struct PixelBox {
 struct DrawItem {
     const GameObject* object;
     ScreenRect rect;
-    PixelBox clip;  // the canvas area, narrowed by every clipping ancestor
+    PixelBox clip;  // the window, narrowed by every clipping ancestor
 };
 
-// Where the 1920 x 1080 design canvas lands on the screen at its scale, centred; the rest
-// of a screen of another shape is letterbox, where nothing is drawn.
+// Where the 1920 x 1080 design canvas lands on the screen at its scale, centred: the play
+// area that every shape of window shows whole. Around it, anchored bars and backgrounds fill
+// the rest of the window.
 PixelBox CanvasArea(const Scene& scene);
+// The whole window, where anything may be drawn; the part of it inside the device's insets.
+PixelBox WindowArea(const Scene& scene);
+PixelBox SafeArea(const Scene& scene);
+
+// The least width and height a button takes presses over: 44 points in the phone layout,
+// nothing otherwise.
+float MinTouchPixels(const Scene& scene);
+// Where a press hits `object`, drawn at `drawn`: for a button with something to do on a click,
+// that rectangle grown about its centre to the least touch size.
+ScreenRect TouchRect(const GameObject& object, const ScreenRect& drawn);
 
 ScreenRect ScreenRectOf(const GameObject& object, const Canvas& canvas);
 ScreenRect ScreenRectOf(const GameObject& object);  // through the object's scene canvas
@@ -52,7 +64,9 @@ std::vector<DrawItem> DrawList(const Scene& scene);
 
 // The object a press at `point` reaches: the front-most shown object with an enabled Image or
 // Text that is a raycast target, or a Button, under the point and inside its clip; then its
-// nearest ancestor (or itself) that carries a Button. Null when nothing is hit.
+// nearest ancestor (or itself) that carries a Button. Where that is no button with something
+// to do, the nearest such button drawn in front of it whose touch rectangle holds the point
+// takes the press instead. Null when nothing is hit.
 GameObject* HitTest(const Scene& scene, Vec2 point);
 
 }  // namespace platform

@@ -30,3 +30,16 @@ std::string HandKindTitle(std::int32_t pattern) {
     }
     return title;
 }
+
+std::string HandKindShortTitle(std::int32_t pattern) {
+    switch (pattern) {
+        case HandGenerator::kStraightFlush:
+            return "STR. FLUSH";
+        case HandGenerator::kFourOfaKind:
+            return "4 OF A KIND";
+        case HandGenerator::kThreeOfaKind:
+            return "3 OF A KIND";
+        default:
+            return HandKindTitle(pattern);
+    }
+}

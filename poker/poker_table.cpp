@@ -19,10 +19,13 @@
 
 namespace {
 
+using platform::Anchor;
 using platform::GameObject;
+using platform::OnPhone;
 using platform::Ref;
 using platform::Scene;
 using platform::Vec2;
+using table_ui::kPhoneCaption;
 using table_ui::Label;
 using table_ui::Node;
 using table_ui::Picture;
@@ -32,6 +35,8 @@ constexpr Vec2 kCardSize{230, 334};
 constexpr float kCardSpacing = 270;
 constexpr float kCardsY = 95;
 constexpr platform::Color kCardShadow{0, 0, 0, 0.35f};
+// The red/black overlay is drawn at 0.75 of the table: its phone captions are this large.
+constexpr int kRedBlackPhoneCaption = 43;
 
 // The pays from the best hand down, as the strip under the cards shows them.
 constexpr std::int32_t kPayOrder[] = {HandGenerator::kStraightFlush, HandGenerator::kFullHouse,
@@ -52,17 +57,24 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     // Built inactive: the game starts (flicker, history) once its scene data is in place.
     root.SetActive(false);
     root.size = {1920, 1080};
-    // At the table's 0.75 this covers the screen below the top bar, whose WON counter keeps
-    // showing the hand's win; it takes the presses meant for the table beneath.
-    Picture(scene, root, "Shade", "", {0, -73}, {2560, 1294}, table_ui::kShade)
-        .gameObject()
-        .AddComponent<platform::Button>();
+    // At the table's 0.75 this covers the window below the top bar (110 units: 146 here),
+    // whose WON counter keeps showing the hand's win; it takes the presses meant for the table
+    // beneath.
+    GameObject& shade =
+        Picture(scene, root, "Shade", "", {0, -73}, {0, -146}, table_ui::kShade).gameObject();
+    shade.anchor = Anchor::Fill();
+    shade.AddComponent<platform::Button>();
     GameObject& panel =
         Picture(scene, root, "Panel", "Images/UI/panel", {0, 0}, {1760, 1040}).gameObject();
     Label(scene, panel, "Title", "RED OR BLACK?", {0, 440}, {1200, 90}, 68, table_ui::kGold);
-    Label(scene, panel, "Hint",
-          "Call the colour of the next card: right doubles the stake, wrong loses it", {0, 372},
-          {1500, 44}, 32, table_ui::kCaption, false);
+    // Drawn at 0.75: a phone's captions are 43 units here.
+    OnPhone(Label(scene, panel, "Hint",
+                  "Call the colour of the next card: right doubles the stake, wrong loses it",
+                  {0, 372}, {1500, 44}, 32, table_ui::kCaption, false)
+                .gameObject(),
+            {.size = platform::Vec2{1600, 56},
+             .fontSize = kRedBlackPhoneCaption,
+             .text = "Call the next card's colour: right doubles, wrong loses"});
 
     auto& game = root.AddComponent<RedBlackManager>();
     Ref<RedBlackManager> owner(&game);
@@ -83,13 +95,19 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
         Picture(scene, panel, "StakeBox", "Images/UI/label_box", {-460, 10}, {360, 108})
             .gameObject();
     game.stakeUI = &Label(scene, stakeBox, "StakeLabel", "STAKE\n0", {0, 0}, {360, 108}, 34);
+    OnPhone(stakeBox, {.size = platform::Vec2{360, 124}});
+    OnPhone(game.stakeUI->gameObject(),
+            {.size = platform::Vec2{360, 124}, .fontSize = kRedBlackPhoneCaption});
     game.collectButton = &PictureButton(scene, panel, "RedBlackCollectButton",
                                         "Images/UI/button_collect", {460, 10}, {330, 150}, [owner] {
                                             if (owner) owner->Collect();
                                         });
     game.resultUI = &Label(scene, panel, "Result", "", {0, -92}, {1400, 56}, 40, table_ui::kGold);
-    Label(scene, panel, "HistoryCaption", "LAST CARDS", {0, -170}, {600, 40}, 28,
-          table_ui::kCaption);
+    OnPhone(game.resultUI->gameObject(), {.fontSize = kRedBlackPhoneCaption});
+    OnPhone(Label(scene, panel, "HistoryCaption", "LAST CARDS", {0, -170}, {600, 40}, 28,
+                  table_ui::kCaption)
+                .gameObject(),
+            {.fontSize = kRedBlackPhoneCaption});
     GameObject& strip = Node(scene, panel, "History", {-137, -340});
     strip.localScale = {0.75f, 0.75f, 1};
     game.historyZone = &strip;
@@ -129,22 +147,33 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     constexpr int kCount = static_cast<int>(std::size(kPayOrder));
     for (int i = 0; i < kCount; ++i) {
         const std::int32_t pattern = kPayOrder[i];
-        GameObject& box =
-            Picture(scene, pays, "Pay" + std::to_string(pattern), "Images/UI/label_box",
-                    {(static_cast<float>(i) - (kCount - 1) / 2.0f) * 262, 0}, {250, 84})
-                .gameObject();
-        Label(scene, box, "Kind", HandKindTitle(pattern), {0, 17}, {240, 30}, 22,
-              table_ui::kCaption);
+        const float place = static_cast<float>(i) - (kCount - 1) / 2.0f;
+        GameObject& box = Picture(scene, pays, "Pay" + std::to_string(pattern),
+                                  "Images/UI/label_box", {place * 262, 0}, {250, 84})
+                              .gameObject();
+        // A phone's strip is as wide as the design allows, its names in fewer letters.
+        OnPhone(box, {.position = platform::Vec2{place * 314, 0}, .size = platform::Vec2{304, 96}});
+        OnPhone(Label(scene, box, "Kind", HandKindTitle(pattern), {0, 17}, {240, 30}, 22,
+                      table_ui::kCaption)
+                    .gameObject(),
+                {.position = platform::Vec2{0, 20},
+                 .size = platform::Vec2{290, 38},
+                 .fontSize = kPhoneCaption,
+                 .text = HandKindShortTitle(pattern)});
         // Appended, not concatenated to a literal: that trips a false g++ 12 -Wrestrict.
         std::string pays = std::to_string(HandGenerator::GetMoneyWon(pattern));
         pays.append(" x BET");
-        Label(scene, box, "Multiplier", std::move(pays), {0, -15}, {240, 40}, 32, table_ui::kGold);
+        OnPhone(Label(scene, box, "Multiplier", std::move(pays), {0, -15}, {240, 40}, 32,
+                      table_ui::kGold)
+                    .gameObject(),
+                {.position = platform::Vec2{0, -22}, .size = platform::Vec2{290, 40}});
     }
 }
 
 void BuildBottomRow(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     Ref<PokerGameManager> table(&manager);
-    GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
+    GameObject& row = Node(scene, screen, "BottomRow", {0, 140});
+    row.anchor = Anchor::At(platform::window::kBottom);
     table_ui::BuildBetButtons(scene, row, *manager.topBar, "DealHint");
     manager.dealButton = &PictureButton(scene, row, std::string(kDealButtonName),
                                         "Images/UI/button_deal", {0, 0}, {360, 166}, [table] {
@@ -177,6 +206,7 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     GameObject& screen = Picture(scene, parent, std::string(kPokerTableName),
                                  "Images/Backgrounds/poker", {0, 0}, {1920, 1080})
                              .gameObject();
+    screen.anchor = Anchor::Cover();
     GameObject& managerObject = Node(scene, screen, std::string(kPokerGameManagerName), {0, 0});
     auto& manager = managerObject.AddComponent<PokerGameManager>();
     BuildSounds(scene, managerObject, manager);
@@ -189,7 +219,8 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     table_ui::BuildLevelUpPopup(scene, screen, *manager.topBar);
     // Where the other tables have theirs; the page opens over the whole table, and a big win
     // over both.
-    table_ui::BuildHistory(scene, screen, screen, {680, -410});
+    table_ui::BuildHistory(scene, screen, screen, {-280, 130},
+                           Anchor::At(platform::window::kBottomRight));
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     manager.confirmPanel = &BuildConfirmPanel(scene, screen);
     // The table's buttons click as the menu's do.

@@ -21,18 +21,22 @@ using platform::GameObject;
 using platform::Scene;
 using namespace table_ui;
 
-// A menu button with a caption under it, clicking through the audio manager; returns the
-// caption.
+// A menu button with a caption under it, at `at` from the window's bottom-left corner, clicking
+// through the audio manager; returns the caption.
 platform::Text& MenuButton(Scene& scene, GameObject& parent, const std::string& name,
                            const std::string& sprite, const std::string& caption, platform::Vec2 at,
                            AudioManager& audio, std::function<void()> action) {
     platform::Button& button = PictureButton(scene, parent, name, sprite, at, {100, 100});
+    button.gameObject().anchor = platform::Anchor::At(platform::window::kBottomLeft);
     platform::Ref<AudioManager> clicker(&audio);
     button.AddListener([clicker] {
         if (clicker) clicker->PlayClickSound();
     });
     button.AddListener(std::move(action));
-    return Label(scene, button.gameObject(), "Caption", caption, {0, -72}, {200, 36}, 26, kCaption);
+    platform::Text& label =
+        Label(scene, button.gameObject(), "Caption", caption, {0, -72}, {200, 36}, 26, kCaption);
+    platform::OnPhone(label.gameObject(), {.fontSize = kPhoneCaption});
+    return label;
 }
 
 // Keeps `button` dimmed, its `caption` saying so, until a video can play.
@@ -53,6 +57,7 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
                             MainMenuManager& menu, AudioManager& audio) {
     GameObject& panel = Node(scene, root, "StorePanel", {0, 0}, {1920, 1080});
     panel.AddComponent<platform::Image>().color = kShade;
+    panel.anchor = platform::Anchor::Cover();
     platform::Ref<MainMenuManager> menuRef(&menu);
     platform::Ref<ShopManager> shopRef(&shop);
     platform::Ref<AudioManager> clicker(&audio);
@@ -76,8 +81,10 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
         // Inside the frame of the box: shrinkToFit then keeps the number off its rim.
         Label(scene, back, name + "Credits", credits, {0, -30}, {kCardWidth * 0.88f, 70}, 52, kGold)
             .shrinkToFit = true;
-        Label(scene, back, name + "Caption", caption, {0, -90}, {kCardWidth - 20, 40}, 28,
-              kCaption);
+        platform::OnPhone(Label(scene, back, name + "Caption", caption, {0, -90},
+                                {kCardWidth - 20, 40}, 28, kCaption)
+                              .gameObject(),
+                          {.fontSize = kPhoneCaption});
     };
     for (const ShopManager::Pack& pack : ShopManager::kPacks) {
         if (pack.option == 0) continue;
@@ -142,8 +149,10 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
     if (menu.menuScreen) {
         GameObject& screen = *menu.menuScreen;
         GameObject& bar = Node(scene, screen, "ServiceBar", {0, 0});
+        // In the window's top-left corner, the service buttons in its bottom-left one.
         platform::Text& budget =
-            CounterBox(scene, bar, "MenuBudget", "CREDITS", {-760, 470}, {300, 90});
+            CounterBox(scene, bar, "MenuBudget", "CREDITS", {200, -70}, {300, 90});
+        budget.gameObject().parent()->anchor = platform::Anchor::At(platform::window::kTopLeft);
         ads.budget = &budget;
         auto& counter = screen.AddComponent<BudgetCounter>();
         counter.budget = &budget;
@@ -151,17 +160,17 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
         platform::Ref<MainMenuManager> menuRef(&menu);
         platform::Ref<ShopManager> shopRef(&shop);
         platform::Ref<ACVManager> boardRef(&board);
-        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", "STORE", {-860, -410},
-                   audio, [menuRef] {
+        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", "STORE", {100, 130}, audio,
+                   [menuRef] {
                        if (menuRef) menuRef->SetShop(true);
                    });
         platform::Text& video = MenuButton(scene, bar, "VideoButton", "Images/UI/button_video",
-                                           "+1000", {-720, -410}, audio, [shopRef] {
+                                           "+1000", {240, 130}, audio, [shopRef] {
                                                if (shopRef) shopRef->RequestAd();
                                            });
         OfferVideo(*video.gameObject().parent()->GetComponent<platform::Button>(), video, ads);
         MenuButton(scene, bar, "LeaderboardButton", "Images/UI/button_leaderboard", "RANKS",
-                   {-580, -410}, audio, [boardRef] {
+                   {380, 130}, audio, [boardRef] {
                        if (boardRef) boardRef->ShowLeaderboard();
                    });
     }

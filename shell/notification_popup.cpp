@@ -17,6 +17,7 @@ void RegisterNotificationTemplate(platform::Scene& scene) {
             using namespace table_ui;
             platform::GameObject& popup = s.CreateObject("Notification", parent);
             popup.size = {1920, 1080};
+            popup.anchor = platform::Anchor::Cover();
             // The root is the shade: drawn under the window, it keeps presses off the screen.
             popup.AddComponent<platform::Image>().color = kShade;
             platform::GameObject& window =

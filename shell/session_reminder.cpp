@@ -43,6 +43,7 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
     platform::Image& shade = Picture(scene, root, std::string(kSessionReminderName), "", {0, 0},
                                      {1920, 1080}, table_ui::kShade);
     platform::GameObject& panel = shade.gameObject();
+    panel.anchor = platform::Anchor::Cover();
     shade.gameObject().AddComponent<platform::Button>();  // keeps presses off the screen beneath
     auto& reminder = panel.AddComponent<SessionReminder>();
     platform::Ref<SessionReminder> ref(&reminder);
@@ -52,6 +53,8 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
         Picture(scene, panel, "Window", "Images/UI/popup", {0, 0}, {1000, 600}).gameObject();
     Label(scene, window, "Title", "TIME CHECK", {0, 220}, {800, 80}, 56, table_ui::kGold);
     reminder.message = &Label(scene, window, "Message", "", {0, 40}, {900, 160}, 40);
+    // A large net result makes the second line longer than the window is wide.
+    reminder.message->shrinkToFit = true;
     platform::Button& keepOn =
         PictureButton(scene, window, std::string(kContinueButtonName),
                       "Images/UI/button_wide_green", {-180, -180}, {300, 110}, [ref] {

@@ -13,8 +13,10 @@
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
 #include "shell/table_loading.h"
+#include "shell/turn_hint.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
+#include "table/ui_parts.h"
 
 namespace shell {
 namespace {
@@ -24,9 +26,9 @@ using platform::GameObject;
 using platform::Scene;
 using platform::Vec2;
 
-// Design canvas 1920 x 1080, origin at the centre, y up.
-constexpr float kTop = 540.0f;
-constexpr float kRight = 960.0f;
+using platform::Anchor;
+using table_ui::kPhoneCaption;
+namespace window = platform::window;
 
 GameObject& Place(Scene& scene, GameObject& parent, std::string name, Vec2 at, Vec2 size) {
     GameObject& object = scene.CreateObject(std::move(name), &parent);
@@ -67,6 +69,7 @@ platform::Button& AddButton(Scene& scene, GameObject& object, std::string_view s
 GameObject& BuildMenuScreen(Scene& scene, GameObject& root) {
     GameObject& menu = Place(scene, root, "MainMenu", {0, 0}, {1920, 1080});
     AddPicture(scene, menu, "Images/Backgrounds/menu");
+    menu.anchor = Anchor::Cover();
     AddLabel(Place(scene, menu, "Title", {0, 400}, {1400, 140}), "CASINO", 110, true,
              {1.0f, 0.84f, 0.3f, 1.0f});
     AddLabel(Place(scene, menu, "Subtitle", {0, 310}, {1400, 60}),
@@ -78,6 +81,7 @@ GameObject& BuildMenuScreen(Scene& scene, GameObject& root) {
 // panel, one page per screen and a close button.
 GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, InfoPanel*& info) {
     GameObject& panel = Place(scene, root, "InfoPanel", {0, 0}, {1920, 1080});
+    panel.anchor = Anchor::Cover();
     panel.SetActive(false);
     info = &panel.AddComponent<InfoPanel>();
     platform::Ref<InfoPanel> owner(info);
@@ -112,8 +116,9 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
             text.shrinkToFit = true;  // a long line keeps clear of the panel's frame
             body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
         }
-        AddLabel(Place(scene, page, "Hint", {0, -360}, {1400, 40}),
-                 "Tap outside the panel to close it", 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+        GameObject& hint = Place(scene, page, "Hint", {0, -360}, {1400, 40});
+        AddLabel(hint, "Tap outside the panel to close it", 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+        platform::OnPhone(hint, {.fontSize = kPhoneCaption});
         info->pages.emplace_back(&page);
     }
     AddButton(scene, Place(scene, card, "Close", {720, 370}, {90, 90}), "Images/UI/button_close",
@@ -126,6 +131,7 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
 TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager& menu,
                                 const std::vector<GameScreen>& games) {
     GameObject& panel = Place(scene, root, "TableLoading", {0, 0}, {1920, 1080});
+    panel.anchor = Anchor::Cover();
     panel.SetActive(false);
     auto& loading = panel.AddComponent<TableLoading>();
     loading.menu = &menu;
@@ -151,8 +157,9 @@ TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager&
     bar.AddComponent<platform::Image>().color = {0.96f, 0.84f, 0.49f, 1.0f};
     loading.bar = &bar;
     loading.barWidth = kBarWidth;
-    AddLabel(Place(scene, card, "Hint", {0, -120}, {800, 40}), "Tap outside to stay in the menu",
-             26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    GameObject& hint = Place(scene, card, "Hint", {0, -120}, {800, 40});
+    AddLabel(hint, "Tap outside to stay in the menu", 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    platform::OnPhone(hint, {.fontSize = kPhoneCaption});
     return loading;
 }
 
@@ -205,6 +212,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
             screen = &game.build(scene, gamesRoot);
         } else {
             screen = &Place(scene, gamesRoot, game.title + " (not built)", {0, 0}, {1920, 1080});
+            screen->anchor = Anchor::Cover();
             screen->tag = MainMenuManager::kPlaceholderTag;
         }
         screen->SetActive(false);
@@ -233,10 +241,12 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
                       });
         }
     }
-    // Over every screen: back to the menu (only while a game is open), help and sound.
+    // Over every screen, in the window's corners: back to the menu (only while a game is open)
+    // top left, left of the tables' top bar; help and sound bottom right, right of their bottom
+    // rows.
     GameObject& bar = scene.CreateObject("ShellBar", &root);
-    // Left of the slot table's top bar, and right of its bottom row.
-    GameObject& quit = Place(scene, bar, "QuitButton", {-kRight + 100, kTop - 55}, {110, 110});
+    GameObject& quit = Place(scene, bar, "QuitButton", {100, -55}, {110, 110});
+    quit.anchor = Anchor::At(window::kTopLeft);
     AddButton(scene, quit, "Images/UI/button_menu", audio, [menuRef] {
         if (menuRef) menuRef->LeaveGame();
     });
@@ -244,26 +254,28 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     menu.quitButton = &quit;
     // Help stands over the sound switch at the right edge, clear of the panels that games open
     // over their screens (up to 1600 units wide).
-    GameObject& help = Place(scene, bar, "InfoButton", {kRight - 100, -322}, {100, 100});
+    GameObject& help = Place(scene, bar, "InfoButton", {-100, 218}, {100, 100});
+    help.anchor = Anchor::At(window::kBottomRight);
     AddButton(scene, help, "Images/UI/button_info", audio, [menuRef] {
         if (menuRef) menuRef->ShowInfo();
     });
     // The slot table has an info button of its own (the paytable): say which one this is.
-    AddLabel(Place(scene, help, "Caption", {0, -72}, {160, 36}), "HELP", 26, true,
-             {0.8f, 0.86f, 1.0f, 1.0f});
+    GameObject& helpCaption = Place(scene, help, "Caption", {0, -72}, {160, 36});
+    AddLabel(helpCaption, "HELP", 26, true, {0.8f, 0.86f, 1.0f, 1.0f});
+    platform::OnPhone(helpCaption, {.fontSize = kPhoneCaption});
     platform::Ref<AudioManager> audioRef(&audio);
-    auto& soundSwitch =
-        AddButton(scene, Place(scene, bar, "SoundButton", {kRight - 100, -478}, {100, 100}),
-                  "Images/UI/sound_on", audio, [audioRef] {
-                      if (audioRef) audioRef->ChangeAudioMode();
-                  });
+    GameObject& sound = Place(scene, bar, "SoundButton", {-100, 62}, {100, 100});
+    sound.anchor = Anchor::At(window::kBottomRight);
+    auto& soundSwitch = AddButton(scene, sound, "Images/UI/sound_on", audio, [audioRef] {
+        if (audioRef) audioRef->ChangeAudioMode();
+    });
     audio.audioButton = &soundSwitch;
 
     // The menu's own way to the round history (each game has one on its table), top right:
     // the services keep the bottom left and the banner the bottom.
     // Its page hangs at the root so that it can stand over the banner; it closes with the menu.
     HistoryPage& history =
-        table_ui::BuildHistory(scene, root, menuScreen, {kRight - 110, kTop - 85});
+        table_ui::BuildHistory(scene, root, menuScreen, {-110, -85}, Anchor::At(window::kTopRight));
     history.shownWith = &menuScreen;
     if (GameObject* button = menuScreen.FindChild(kHistoryButtonName)) {
         platform::Ref<AudioManager> clicker(&audio);
@@ -278,6 +290,8 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     menu.tableLoading = &BuildTableLoading(scene, root, menu, games);
     // Last: the hourly reminder shows over everything.
     SessionClock& clock = BuildSessionReminder(scene, root, menu);
+    // Over all of it, while the window stands upright.
+    BuildTurnHint(scene);
     platform::GameObject& reminder = *root.FindChild(kSessionReminderName);
     return {menu, audio, *info, clock, history.gameObject(), reminder};
 }

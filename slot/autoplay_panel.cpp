@@ -94,6 +94,7 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
         if (ref) ref->Close();
     });
     platform::GameObject& page = shade.gameObject();
+    page.anchor = platform::Anchor::Cover();
     platform::GameObject& window =
         Picture(scene, page, "Window", "Images/UI/panel", {0, 0}, {1300, 860}).gameObject();
     window.AddComponent<platform::Button>();  // a press on the window keeps the panel open

@@ -25,13 +25,16 @@
 
 namespace {
 
+using platform::Anchor;
 using platform::Color;
 using platform::GameObject;
+using platform::OnPhone;
 using platform::Ref;
 using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
 using table_ui::AddShrink;
+using table_ui::kPhoneCaption;
 using table_ui::Label;
 using table_ui::Node;
 using table_ui::Picture;
@@ -106,22 +109,29 @@ GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
 GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     GameObject& page = scene.CreateObject(std::string(kPaytablePageName), parent);
     page.size = {1920, 1080};
-    Picture(scene, page, "Shade", "", {0, 0}, {1920, 1080}, table_ui::kShade);
+    table_ui::Shade(scene, page);
     GameObject& panel =
         Picture(scene, page, "Panel", "Images/UI/panel", {0, 0}, {1500, 1040}).gameObject();
     Label(scene, panel, "Title", "PAYTABLE", {0, 445}, {800, 70}, 56, table_ui::kGold);
     // Rows stand 100 units apart in the zone; the zone is drawn at 0.8 to fit all ten.
     constexpr float kZoneScale = 0.8f;
     constexpr float kZoneY = -60;
-    Label(scene, panel, "SymbolCaption", "SYMBOLS", {(kRowPictureX + 100) * kZoneScale, 392},
-          {300, 40}, 28, table_ui::kCaption);
+    OnPhone(Label(scene, panel, "SymbolCaption", "SYMBOLS",
+                  {(kRowPictureX + 100) * kZoneScale, 392}, {300, 40}, 28, table_ui::kCaption)
+                .gameObject(),
+            {.fontSize = kPhoneCaption});
     const char* captions[] = {"3 IN A LINE", "4 IN A LINE", "5 IN A LINE"};
     for (int k = 0; k < 3; ++k) {
-        Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3), captions[k],
-              {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, table_ui::kCaption);
+        OnPhone(Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3), captions[k],
+                      {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, table_ui::kCaption)
+                    .gameObject(),
+                {.fontSize = kPhoneCaption});
     }
-    Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
-          {0, -452}, {1200, 40}, 26, table_ui::kCaption, false);
+    OnPhone(
+        Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
+              {0, -452}, {1200, 40}, 26, table_ui::kCaption, false)
+            .gameObject(),
+        {.fontSize = kPhoneCaption});
     GameObject& zone = Node(scene, panel, std::string(kPaytableZoneName), {0, kZoneY});
     zone.localScale = {kZoneScale, kZoneScale, 1};
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
@@ -157,13 +167,13 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
         manager.column.emplace_back(&reel);
     }
     // Below the frame, in window units: the console (the top bar's picture upside down, its gold
-    // rim on top).
+    // rim on top), along the window's bottom edge and across its width.
     const float below = (540 + kReelWindowCentre.y) / kReelWindowScale;
-    const float wide = 1920 / kReelWindowScale;
+    const float tall = below - kFrameHalfHeight + 6;
     GameObject& console =
-        Picture(scene, window, "BottomConsole", "Images/UI/top_bar",
-                {0, -(below + kFrameHalfHeight - 6) / 2}, {wide, below - kFrameHalfHeight + 6})
+        Picture(scene, window, "BottomConsole", "Images/UI/top_bar", {0, tall / 2}, {0, tall})
             .gameObject();
+    console.anchor = Anchor::Across(0);
     console.localScale = {1, -1, 1};
     Picture(scene, window, "ReelFrame", "Images/UI/reel_frame", {0, 0},
             {kFrameWidth, 2 * kFrameHalfHeight});
@@ -199,7 +209,9 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
 
 void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     Ref<GameManager> table(&manager);
-    GameObject& row = Node(scene, screen, "BottomRow", {0, -400});
+    // Along the window's bottom edge, as the console under it is.
+    GameObject& row = Node(scene, screen, "BottomRow", {0, 140});
+    row.anchor = Anchor::At(platform::window::kBottom);
     // The hint sits under the bet buttons it points at; shown while SPIN is refused.
     table_ui::BuildBetButtons(scene, row, *manager.topBar, "SpinHint");
 
@@ -249,7 +261,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.gameManager = Ref<GambleTable>(&manager);
 
     GameObject& panel = Node(scene, holder, "CardGamePanel", {0, 0}, {1920, 1080});
-    Picture(scene, panel, "Shade", "", {0, 0}, {1920, 1080}, table_ui::kShade);
+    table_ui::Shade(scene, panel);
     Picture(scene, panel, "Panel", "Images/UI/panel", {0, 0}, {1600, 880});
     Label(scene, panel, "Title", "DOUBLE UP", {0, 370}, {800, 70}, 56, table_ui::kGold);
 
@@ -257,7 +269,9 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
         GameObject& back = Picture(scene, panel, std::string(name) + "Box", "Images/UI/label_box",
                                    {x, 280}, {300, 90})
                                .gameObject();
-        return Label(scene, back, name, "", {0, 0}, {300, 90}, 30);
+        platform::Text& label = Label(scene, back, name, "", {0, 0}, {300, 90}, 30);
+        OnPhone(label.gameObject(), {.fontSize = kPhoneCaption});
+        return label;
     };
     game.betUI = &box("BetLabel", -450);
     game.doubleToUI = &box("DoubleToLabel", 0);
@@ -266,6 +280,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.pickHint = &Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S",
                            {195, 175}, {1000, 40}, 28, table_ui::kCaption)
                          .gameObject();
+    OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});
     // In the hint's place once a picked card shows its face.
     GameObject& banner =
         Picture(scene, panel, "OutcomeBanner", "Images/UI/label_box", {195, 175}, {400, 84})
@@ -278,8 +293,10 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
         slot.AddComponent<Flip>();
         // The turned picture is the slot's second child.
-        Label(scene, slot, "Caption", k == 0 ? "DEALER" : "", {0, -175}, {220, 40}, 28,
-              table_ui::kCaption);
+        OnPhone(Label(scene, slot, "Caption", k == 0 ? "DEALER" : "", {0, -175}, {220, 40}, 28,
+                      table_ui::kCaption)
+                    .gameObject(),
+                {.fontSize = kPhoneCaption});
         std::function<void()> pick;
         if (k > 0) {
             pick = [gameRef, k] {
@@ -314,9 +331,10 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
     Ref<GameObject> screenRef(&screen);
     Scene* scenePtr = &scene;
     GameObject* row = screen.FindChild("BottomRow");
+    // In the window's bottom-left corner, as the shell's help button is in the right one.
     platform::Button& button =
         PictureButton(scene, row != nullptr ? *row : screen, "PaytableButton",
-                      "Images/UI/button_info", {-850, -10}, {100, 100}, [scenePtr, screenRef] {
+                      "Images/UI/button_info", {110, 130}, {100, 100}, [scenePtr, screenRef] {
                           if (!screenRef) return;
                           // The close button destroys the page; a fresh one is made on the next
                           // open.
@@ -326,8 +344,11 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
                           page->SetActive(true);
                       });
     // The shell's help button looks the same: the caption says which page this one opens.
-    Label(scene, button.gameObject(), "Caption", "PAYS", {0, -72}, {160, 36}, 26,
-          table_ui::kCaption);
+    button.gameObject().anchor = Anchor::At(platform::window::kBottomLeft);
+    OnPhone(Label(scene, button.gameObject(), "Caption", "PAYS", {0, -72}, {160, 36}, 26,
+                  table_ui::kCaption)
+                .gameObject(),
+            {.fontSize = kPhoneCaption});
 }
 
 }  // namespace
@@ -343,6 +364,7 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     GameObject& screen = Picture(scene, parent, std::string(kSlotTableName),
                                  "Images/Backgrounds/slot", {0, 0}, {1920, 1080})
                              .gameObject();
+    screen.anchor = Anchor::Cover();
     GameObject& managerObject = Node(scene, screen, std::string(kGameManagerName), {0, 0});
     auto& manager = managerObject.AddComponent<GameManager>();
     manager.spinSoundSource = &Sound(scene, managerObject, "SpinSound", "Sounds/spin");
@@ -357,7 +379,8 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     BuildCardGame(scene, screen, manager);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
     if (GameObject* row = screen.FindChild("BottomRow")) {
-        table_ui::BuildHistory(scene, screen, *row, {680, -10});
+        table_ui::BuildHistory(scene, screen, *row, {-280, 130},
+                               Anchor::At(platform::window::kBottomRight));
     }
     AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);

@@ -111,9 +111,13 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
         });
     shade.gameObject().GetComponent<platform::Image>()->color = {0.02f, 0.0f, 0.08f, 0.72f};
     platform::GameObject& overlay = shade.gameObject();
+    overlay.anchor = platform::Anchor::Cover();
     celebration.overlay = &overlay;
 
-    platform::GameObject& shower = Node(scene, overlay, "CoinShower", {0, 0});
+    // Hung from the window's top edge, so the coins start above it on a taller screen too.
+    platform::GameObject& shower = Node(scene, overlay, "CoinShower", {0, -540});
+    shower.anchor = platform::Anchor::At(platform::window::kTop);
+    shower.anchor->safeArea = false;
     for (int i = 0; i < kCoins; ++i) {
         celebration.coins.emplace_back(&Picture(scene, shower, "Coin" + std::to_string(i),
                                                 "Images/UI/coin", {Lane(i), kFallFrom},

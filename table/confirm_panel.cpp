@@ -36,9 +36,7 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
     platform::GameObject& root =
         table_ui::Node(scene, screen, "ConfirmPanel", {0, 0}, {1920, 1080});
     // The shade takes every press beside the window: the table beneath stays untouched.
-    Picture(scene, root, "Shade", "", {0, 0}, {1920, 1080}, table_ui::kShade)
-        .gameObject()
-        .AddComponent<platform::Button>();
+    table_ui::Shade(scene, root).gameObject().AddComponent<platform::Button>();
     platform::GameObject& window =
         Picture(scene, root, "Window", "Images/UI/popup", {0, 0}, {880, 480}).gameObject();
     window.AddComponent<platform::Button>();

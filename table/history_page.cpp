@@ -25,7 +25,7 @@ struct ColumnLook {
     platform::Text::Align align;
 };
 constexpr ColumnLook kLooks[HistoryPage::kColumns] = {
-    {"TIME", -665, 130, platform::Text::Align::Center},
+    {"TIME", -655, 130, platform::Text::Align::Center},
     {"GAME", -515, 170, platform::Text::Align::Center},
     {"STAKE", -335, 160, platform::Text::Align::Right},
     {"WIN", -170, 150, platform::Text::Align::Right},
@@ -172,6 +172,7 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
     platform::Image& shade =
         Picture(scene, screen, std::string(kHistoryPageName), "", {0, 0}, {1920, 1080}, kShade);
     platform::GameObject& page = shade.gameObject();
+    page.anchor = platform::Anchor::Cover();
     auto& history = page.AddComponent<HistoryPage>();
     platform::Ref<HistoryPage> ref(&history);
     page.AddComponent<platform::Button>().AddListener([ref] {
@@ -187,21 +188,29 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
                   });
 
     const char* captions[5] = {"ROUNDS", "STAKED", "WON", "NET", "TIME PLAYED"};
-    Label(scene, panel, "SessionCaption", "THIS SESSION", {0, 395}, {800, 36}, 28, kCaption);
+    platform::OnPhone(
+        Label(scene, panel, "SessionCaption", "THIS SESSION", {0, 395}, {800, 36}, 28, kCaption)
+            .gameObject(),
+        {.fontSize = kPhoneCaption});
     for (int k = 0; k < 5; ++k) {
         const float x = -592.0f + 296.0f * static_cast<float>(k);
         platform::GameObject& box = Picture(scene, panel, std::string("Session") + captions[k],
                                             "Images/UI/label_box", {x, 320}, {280, 100})
                                         .gameObject();
-        Label(scene, box, "Caption", captions[k], {0, 26}, {280, 30}, 24, kCaption);
+        platform::OnPhone(
+            Label(scene, box, "Caption", captions[k], {0, 26}, {280, 30}, 24, kCaption)
+                .gameObject(),
+            {.position = platform::Vec2{0, 24}, .fontSize = kPhoneCaption});
         history.summary[static_cast<std::size_t>(k)] =
             &Label(scene, box, "Value", "0", {0, -14}, {280, 54}, 44, kGold);
     }
 
     for (int c = 0; c < HistoryPage::kColumns; ++c) {
         const ColumnLook& look = kLooks[c];
-        Label(scene, panel, std::string("Heading") + look.caption, look.caption, {look.x, 232},
-              {look.width, 40}, 28, kCaption, true, look.align);
+        platform::OnPhone(Label(scene, panel, std::string("Heading") + look.caption, look.caption,
+                                {look.x, 232}, {look.width, 40}, 28, kCaption, true, look.align)
+                              .gameObject(),
+                          {.fontSize = kPhoneCaption});
     }
     for (int r = 0; r < HistoryPage::kRowsPerPage; ++r) {
         const float y = kFirstRowY - kRowHeight * static_cast<float>(r);
@@ -237,11 +246,16 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
 }  // namespace
 
 HistoryPage& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
-                          platform::GameObject& parent, platform::Vec2 position) {
+                          platform::GameObject& parent, platform::Vec2 position,
+                          std::optional<platform::Anchor> anchor) {
     // The button first: the page, made after it, is drawn over it.
     platform::Button& button = PictureButton(scene, parent, std::string(kHistoryButtonName),
                                              "Images/UI/button_history", position, {100, 100});
-    Label(scene, button.gameObject(), "Caption", "HISTORY", {0, -72}, {180, 36}, 26, kCaption);
+    button.gameObject().anchor = anchor;
+    platform::OnPhone(
+        Label(scene, button.gameObject(), "Caption", "HISTORY", {0, -72}, {180, 36}, 26, kCaption)
+            .gameObject(),
+        {.fontSize = kPhoneCaption});
     HistoryPage& page = BuildHistoryPage(scene, screen);
     platform::Ref<platform::GameObject> pageRef(&page.gameObject());
     button.AddListener([pageRef] {

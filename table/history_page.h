@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/layout.h"
 #include "platform/math.h"
 #include "platform/preferences.h"
 #include "platform/ref.h"
@@ -59,9 +61,10 @@ private:
 
 namespace table_ui {
 
-// The HISTORY button under `parent` at `position`, and the inactive page over `screen` that
-// it opens; returns the page.
+// The HISTORY button under `parent` at `position` (counted from a point of the window when
+// `anchor` is given), and the inactive page over `screen` that it opens; returns the page.
 HistoryPage& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
-                          platform::GameObject& parent, platform::Vec2 position);
+                          platform::GameObject& parent, platform::Vec2 position,
+                          std::optional<platform::Anchor> anchor = {});
 
 }  // namespace table_ui

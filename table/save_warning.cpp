@@ -22,13 +22,18 @@ namespace table_ui {
 SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& screen) {
     // The holder stays active so that its component keeps watching; the banner comes and goes.
     // It spans the screen just under the top bar, over the table, and lets presses through.
-    platform::GameObject& holder = Node(scene, screen, "SaveWarning", {0, 352});
+    platform::GameObject& holder = Node(scene, screen, "SaveWarning", {0, -188});
+    holder.anchor = platform::Anchor::At(platform::window::kTop);
+    holder.anchor->safeArea = false;
     auto& warning = holder.AddComponent<SaveWarning>();
     platform::GameObject& banner =
-        Picture(scene, holder, "SaveWarningLine", "", {0, 0}, {1920, 136}, kRim).gameObject();
+        Picture(scene, holder, "SaveWarningLine", "", {0, 0}, {0, 136}, kRim).gameObject();
+    banner.anchor = platform::Anchor::Wide();
     banner.GetComponent<platform::Image>()->raycastTarget = false;
-    Picture(scene, banner, "SaveWarningBack", "", {0, 0}, {1920, 124}, kBanner).raycastTarget =
-        false;
+    platform::Image& back =
+        Picture(scene, banner, "SaveWarningBack", "", {0, 0}, {0, 124}, kBanner);
+    back.raycastTarget = false;
+    back.gameObject().anchor = platform::Anchor::Wide();
     platform::Text& reason =
         Label(scene, banner, "SaveWarningText", kSaveWarningPrefix, {0, 22}, {1700, 56}, 44);
     reason.shrinkToFit = true;

@@ -14,6 +14,17 @@ constexpr int kCounterFrames = 30;  // half a second at 60 frames per second
 constexpr platform::Vec3 kPopupSmall{0.1f, 0.1f, 0.1f};
 constexpr float kPopupGrowth = 1.5f;
 constexpr float kBoxMargin = 60;
+
+// A phone shows a counter's caption larger and its number a little smaller, one over the
+// other in a box as tall as the bar allows.
+constexpr float kPhoneBoxHeight = 102;
+void PhoneCounter(platform::Text& caption, platform::Text& value) {
+    platform::GameObject& box = *caption.gameObject().parent();
+    platform::OnPhone(box, {.size = platform::Vec2{box.size.x, kPhoneBoxHeight}});
+    platform::OnPhone(caption.gameObject(),
+                      {.position = platform::Vec2{0, 26}, .fontSize = kPhoneCaption});
+    platform::OnPhone(value.gameObject(), {.position = platform::Vec2{0, -21}, .fontSize = 38});
+}
 }  // namespace
 
 void AddShrink(platform::GameObject& object, platform::Vec3 minScale, platform::Vec3 maxScale,
@@ -54,33 +65,44 @@ platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
                            platform::Vec2 size) {
     platform::GameObject& box =
         Picture(scene, bar, name + "Box", "Images/UI/label_box", position, size).gameObject();
-    Label(scene, box, name + "Caption", std::move(caption), {0, 24}, {size.x, 30}, 22, kCaption);
+    platform::Text& title = Label(scene, box, name + "Caption", std::move(caption), {0, 24},
+                                  {size.x, 30}, 22, kCaption);
     // A margin inside the box's rim; a long number (ten digits) is drawn smaller to fit it.
     platform::Text& value =
         Label(scene, box, name + "Value", "0", {0, -12}, {size.x - kBoxMargin, 50}, 40, kGold);
     value.shrinkToFit = true;
     value.gameObject().AddComponent<AmmountFrameUpdate>().animationTotalFrames = kCounterFrames;
+    PhoneCounter(title, value);
     return value;
 }
 
 TopBarParts BuildTopBarParts(platform::Scene& scene, platform::GameObject& screen) {
     TopBarParts top;
+    // Across the window's top edge, however wide; its counters keep to the middle 1920 units.
     platform::GameObject& bar =
-        Picture(scene, screen, "TopBar", "Images/UI/top_bar", {0, 485}, {1920, 110}).gameObject();
+        Picture(scene, screen, "TopBar", "Images/UI/top_bar", {0, -55}, {0, 110}).gameObject();
+    bar.anchor = platform::Anchor::Across(1);
     top.bar = &bar;
     // Left to right with a gap of 30 or more between neighbours, clear of the home button on
-    // the left.
+    // the left; the right end (from 830) is left to a button in the window's top-right corner.
     top.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-550, 0}, {300, 90});
     top.bet = &CounterBox(scene, bar, "Bet", "BET", {-220, 0}, {300, 90});
     top.won = &CounterBox(scene, bar, "Won", "WON", {110, 0}, {300, 90});
 
     platform::GameObject& levelBox =
         Picture(scene, bar, "LevelBox", "Images/UI/label_box", {380, 0}, {170, 90}).gameObject();
-    Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, kCaption);
+    platform::Text& levelCaption =
+        Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, kCaption);
     top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170 - kBoxMargin, 50}, 40);
     top.level->shrinkToFit = true;
-    Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {710, 26}, {400, 30}, 20, kCaption);
-    top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {710, -14}, {400, 40});
+    PhoneCounter(levelCaption, *top.level);
+    platform::OnPhone(
+        Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {670, 26}, {320, 30}, 20, kCaption)
+            .gameObject(),
+        {.position = platform::Vec2{670, 28}, .fontSize = kPhoneCaption});
+    top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {670, -14}, {320, 40});
+    platform::OnPhone(top.levelBar->gameObject(),
+                      {.position = platform::Vec2{670, -22}, .size = platform::Vec2{320, 36}});
     BuildSaveWarning(scene, screen);
     return top;
 }
@@ -89,7 +111,7 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
                                std::function<void()> onClose) {
     LevelUpPopup result;
     platform::GameObject& popup = Node(scene, screen, "LevelUpPopup", {0, 0}, {1920, 1080});
-    Picture(scene, popup, "Shade", "", {0, 0}, {1920, 1080}, kShade);
+    Shade(scene, popup);
     // The second child grows into place each time the popup shows.
     platform::GameObject& window =
         Picture(scene, popup, "Window", "Images/UI/popup", {0, 0}, {800, 500}).gameObject();
@@ -99,7 +121,10 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
     Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, kGold);
     Label(scene, window, "RewardCaption", "REWARD", {0, 70}, {400, 50}, 32, kCaption);
     result.reward = &Label(scene, window, "Reward", "0", {0, -20}, {500, 90}, 80, kGold);
-    Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120}, {600, 40}, 28, kCaption);
+    platform::OnPhone(Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120},
+                            {600, 40}, 28, kCaption)
+                          .gameObject(),
+                      {.fontSize = kPhoneCaption});
     PictureButton(scene, window, "PopupCloseButton", "Images/UI/button_close", {355, 205}, {90, 90},
                   std::move(onClose));
     Sound(scene, popup, "LevelUpSound", "Sounds/level_up");

@@ -164,6 +164,8 @@ void BuildBetButtons(platform::Scene& scene, platform::GameObject& row, TopBar& 
     platform::Text& hint = Label(scene, row, std::move(hintName), TopBar::kShortHint,
                                  {place.x, place.hintY}, {600, 40}, 28, kWarning);
     hint.shrinkToFit = true;
+    platform::OnPhone(hint.gameObject(),
+                      {.size = platform::Vec2{760, 40}, .fontSize = kPhoneCaption});
     hint.gameObject().SetActive(false);
     bar.hint = &hint;
     bar.UpdateButtons();

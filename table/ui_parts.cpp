@@ -22,6 +22,13 @@ platform::Image& Picture(platform::Scene& scene, platform::GameObject& parent, s
     return image;
 }
 
+platform::Image& Shade(platform::Scene& scene, platform::GameObject& parent, std::string name) {
+    platform::Image& shade =
+        Picture(scene, parent, std::move(name), "", {0, 0}, {1920, 1080}, kShade);
+    shade.gameObject().anchor = platform::Anchor::Cover();
+    return shade;
+}
+
 platform::Text& Label(platform::Scene& scene, platform::GameObject& parent, std::string name,
                       std::string text, platform::Vec2 position, platform::Vec2 size, int fontSize,
                       platform::Color color, bool bold, platform::Text::Align alignment) {

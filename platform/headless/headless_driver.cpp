@@ -40,6 +40,8 @@ bool HeadlessDriver::Open(Scene& scene) {
     }
     sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.render);
     scene.screenSize = options_.size;
+    scene.pixelsPerPoint = options_.pixelsPerPoint;
+    scene.safeArea = options_.safeArea;
     scene.audio().SetBackend(nullptr);
     recorder_ = &scene.audio().recorder();
     scene_ = &scene;

@@ -14,6 +14,7 @@
 #include "platform/driver.h"
 #include "platform/frame_time.h"
 #include "platform/key_event.h"
+#include "platform/layout.h"
 #include "platform/pointer.h"
 #include "platform/render/scene_renderer.h"
 
@@ -23,6 +24,8 @@ class RecordingAudioBackend;
 
 struct HeadlessOptions {
     Vec2 size{1920, 1080};           // pixels
+    float pixelsPerPoint = 1;        // 2: a double-density screen (a phone's page)
+    Insets safeArea;                 // pixels a notch or rounded corners hide
     float frameTime = 1.0f / 60.0f;  // seconds each frame advances
     bool realtime = false;           // sleep so that frames keep pace with the wall clock
     bool drawEveryFrame = true;      // false: draw only when a picture is asked for

@@ -6,7 +6,7 @@
 // Image colour and the tint of a Button on the same object; a turn about y squashes it
 // horizontally and past 90 degrees shows it mirrored, as a negative scale does; turns about z
 // turn it in the screen plane, as they turn hit tests. Each object is drawn only inside its
-// clip: the letterboxed canvas, narrowed by every ancestor that clips its children. An Image
+// clip: the window, narrowed by every ancestor that clips its children. An Image
 // without a sprite fills its rectangle with its colour (a plain panel); an Image whose sprite names
 // a missing file draws nothing (Resources has logged it), unless RenderOptions::fillMissingSprites
 // asks for a placeholder. Texts: DejaVu at fontSize x canvas scale x object scale pixels, lines

@@ -181,9 +181,10 @@ ScreenDescription DescribeScreen(const Scene& scene, SceneRenderer& renderer) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Button* button = items[i].object->GetComponent<Button>();
         if (button == nullptr || !ButtonShows(*button, i, items, drawn)) continue;
+        const ScreenRect touch = TouchRect(*items[i].object, items[i].rect);
         description.buttons.push_back({items[i].object->name(),
-                                       PixelRect::Of(PixelBox::Around(items[i].rect)),
-                                       button->interactable, items[i].object});
+                                       PixelRect::Of(PixelBox::Around(touch)), button->interactable,
+                                       items[i].object});
     }
     return description;
 }

@@ -4,14 +4,15 @@
 //
 // Visible means drawn this frame: the object is active up its whole chain and not being
 // destroyed (it is on the draw list), the component is enabled, a text is not empty and not
-// fully transparent, and what it covers is not entirely clipped away (by the letterboxed canvas,
-// the window or a clipping ancestor). Something covered by a panel drawn over it still counts:
+// fully transparent, and what it covers is not entirely clipped away (by the window or a
+// clipping ancestor). Something covered by a panel drawn over it still counts:
 // occlusion is not worked out.
 //
 // A text's rectangle is the extent of its rendered lines (the widest line by the lines' height,
 // ascent to descent), placed as the renderer places it: aligned inside its object's rectangle
 // and centred on its height, after any shrink to fit. It is not clipped, so a text that runs out
-// of its clip shows by how much. A button's rectangle is its object's (the area a press hits).
+// of its clip shows by how much. A button's rectangle is the area a press hits: its object's,
+// grown to the least touch size of a phone layout (TouchRect).
 // Both are upright boxes; a turned object gives the box around it.
 #pragma once
 

@@ -136,6 +136,12 @@ void SdlDriver::UpdateScreenSize(Scene& scene) {
         screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
         scene.screenSize = screenSize_;
     }
+    // Window points against pixels: a high-density screen (or a page on one) has more pixels.
+    int pointsWide = 0, pointsHigh = 0;
+    if (window_) SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    scene.pixelsPerPoint = pointsWide > 0 && width > 0
+                               ? static_cast<float>(width) / static_cast<float>(pointsWide)
+                               : 1.0f;
 }
 
 Vec2 SdlDriver::ToPixels(float windowX, float windowY) const {
@@ -207,6 +213,8 @@ bool SdlDriver::PollInput(Scene& scene) {
                 break;
         }
     }
+    // Read every frame: a page's safe area can change without its canvas changing size.
+    scene.safeArea = SafeArea();
     return !quit_;
 }
 

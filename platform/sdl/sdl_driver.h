@@ -13,6 +13,7 @@
 #include "platform/driver.h"
 #include "platform/frame_time.h"
 #include "platform/key_event.h"
+#include "platform/layout.h"
 #include "platform/render/scene_renderer.h"
 
 namespace platform {
@@ -63,6 +64,11 @@ public:
     bool soundOn() const { return mixerBackend_ != nullptr; }
     SDL_Window* window() const { return window_; }
     SceneRenderer* sceneRenderer() const { return sceneRenderer_.get(); }
+
+protected:
+    // Pixels along the window's edges that the device hides (a phone's notch and corners):
+    // none on a desktop; a page asks the browser.
+    virtual Insets SafeArea() const { return {}; }
 
 private:
     void UpdateScreenSize(Scene& scene);

@@ -102,6 +102,25 @@ var Module = (function () {
       .concat(time ? ['--time-service', time] : []);
   }
 
+  // The phone's safe area (notch, rounded corners) in CSS pixels, left, top, right, bottom:
+  // the game keeps its buttons inside it (web_driver.cpp reads Module.safeAreaInsets). A
+  // hidden probe padded by env(safe-area-inset-*) measures it; the viewport's
+  // viewport-fit=cover lets the insets be more than 0.
+  var safeProbe = document.createElement('div');
+  safeProbe.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; ' +
+    'padding: env(safe-area-inset-top) env(safe-area-inset-right) ' +
+    'env(safe-area-inset-bottom) env(safe-area-inset-left);';
+  document.body.appendChild(safeProbe);
+  function measureSafeArea() {
+    var style = getComputedStyle(safeProbe);
+    return ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom']
+      .map(function (side) { return parseFloat(style[side]) || 0; });
+  }
+  function remeasureSafeArea() { Module.safeAreaInsets = measureSafeArea(); }
+  window.addEventListener('resize', remeasureSafeArea);
+  // Some phones report the new insets only a moment after they turn.
+  window.addEventListener('orientationchange', function () { setTimeout(remeasureSafeArea, 300); });
+
   // Once every file has arrived the service worker keeps them, so the next start needs no
   // network (and a new build is fetched at the start after it is served). Browsers offer it
   // only to https pages and to this machine's own addresses.
@@ -124,6 +143,7 @@ var Module = (function () {
 
   return {
     canvas: canvas,
+    safeAreaInsets: measureSafeArea(),
     casinoPage: page,
     // The save folder is mounted from IndexedDB by save_files.js, the assets arrive in /assets
     // (page_files.js), and the log goes to the console.

@@ -1,5 +1,7 @@
 #include "platform/web/web_driver.h"
 
+#include <emscripten.h>
+
 #include <string>
 #include <utility>
 
@@ -23,6 +25,16 @@ WindowOptions ForThePage(WindowOptions options) {
     return options;
 }
 
+// One inset in CSS pixels: 0 left, 1 top, 2 right, 3 bottom; 0 before page.js has measured.
+double PageInset(int side) {
+    return EM_ASM_DOUBLE(
+        {
+            var insets = Module.safeAreaInsets;
+            return insets ? +insets[$0] || 0 : 0;
+        },
+        side);
+}
+
 }  // namespace
 
 WebDriver::WebDriver(WindowOptions options) : SdlDriver(ForThePage(std::move(options))) {}
@@ -32,6 +44,16 @@ bool WebDriver::Open(Scene& scene) {
     Log("page: the canvas is ", screenSize().x, "x", screenSize().y,
         " device pixels; sound starts on the first tap");
     return true;
+}
+
+Insets WebDriver::SafeArea() const {
+    int pointsWide = 0, pointsHigh = 0;
+    if (window() != nullptr) SDL_GetWindowSize(window(), &pointsWide, &pointsHigh);
+    const float perPoint = pointsWide > 0 ? screenSize().x / static_cast<float>(pointsWide) : 1.0f;
+    const auto inset = [perPoint](int side) {
+        return static_cast<float>(PageInset(side)) * perPoint;
+    };
+    return {inset(0), inset(1), inset(2), inset(3)};
 }
 
 }  // namespace platform

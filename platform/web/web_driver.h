@@ -15,6 +15,10 @@ public:
 
     explicit WebDriver(WindowOptions options);
     bool Open(Scene& scene) override;
+
+protected:
+    // The page's safe area (CSS env(safe-area-inset-*), kept by page.js) in canvas pixels.
+    Insets SafeArea() const override;
 };
 
 }  // namespace platform

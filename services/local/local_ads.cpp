@@ -43,7 +43,13 @@ void LocalBanner::LoadAd() {
                         .gameObject();
                 Label(*ads_.scene_, strip, "BannerText", "Your advert here", {-80, 0}, {640, 60},
                       38, kGold);
-                Label(*ads_.scene_, strip, "BannerTag", "AD", {420, 0}, {80, 50}, 28, kCaption);
+                platform::GameObject& tag =
+                    Label(*ads_.scene_, strip, "BannerTag", "AD", {420, 0}, {80, 50}, 28, kCaption)
+                        .gameObject();
+                // Along the bottom edge of the window, clear of a phone's rounded corners.
+                strip.localPosition.y = 50;
+                strip.anchor = platform::Anchor::At(platform::window::kBottom);
+                platform::OnPhone(tag, {.fontSize = 32});
                 strip.SetActive(false);
                 banner_ = &strip;
             }

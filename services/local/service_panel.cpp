@@ -11,6 +11,7 @@ Panel BuildPanel(platform::Scene& scene, platform::GameObject& parent, const std
     Panel panel;
     platform::GameObject& root = Node(scene, parent, name, {0, 0}, {1920, 1080});
     root.AddComponent<platform::Image>().color = kShade;
+    root.anchor = platform::Anchor::Cover();
     panel.root = &root;
     platform::GameObject& window =
         Picture(scene, root, "Window", "Images/UI/popup", {0, 0}, size).gameObject();

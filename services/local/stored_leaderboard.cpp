@@ -93,6 +93,7 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
                                              note, {}, {1000, 860});
     panel.message->gameObject().localPosition = {0, -330, 0};
     panel.message->fontSize = 26;
+    platform::OnPhone(panel.message->gameObject(), {.fontSize = kPhoneCaption});
     PictureButton(*scene_, *panel.window, "LeaderboardCloseButton", "Images/UI/button_close",
                   {455, 385}, {90, 90}, [this] {
                       if (panel_ && scene_ != nullptr) scene_->Destroy(*panel_);

@@ -39,17 +39,16 @@ TEST(PrintScene, AHeadlessRunWritesTheTextsAndButtonsOfItsLastFrameInWindowPixel
         EXPECT_TRUE(deal->interactable);
         EXPECT_NE(screen->FindButton("Close"), nullptr) << "the help panel's close button";
     }
-    // 844 x 390 fits the 1920 x 1080 design by its height, centred: every rectangle is the
-    // full-size one times 390 / 1080, moved right by the letterbox.
-    const float scale = 390.0f / 1080.0f, letterbox = (844 - 1920 * scale) / 2;
+    // 844 x 390 fits the 1920 x 1080 design by its height, centred: a rectangle of the play
+    // area is the full-size one times 390 / 1080, moved right by half the width to spare.
+    const float scale = 390.0f / 1080.0f, spare = (844 - 1920 * scale) / 2;
     const platform::PixelRect big = full.FindButton("DealButton")->rect;
     const platform::PixelRect small = phone.FindButton("DealButton")->rect;
-    EXPECT_NEAR(small.x, letterbox + big.x * scale, 0.02);
+    EXPECT_NEAR(small.x, spare + big.x * scale, 0.02);
     EXPECT_NEAR(small.y, big.y * scale, 0.02);
     EXPECT_NEAR(small.w, big.w * scale, 0.02);
     EXPECT_NEAR(small.h, big.h * scale, 0.02);
-    EXPECT_NEAR(phone.FindText("BudgetValue")->fontPx, full.FindText("BudgetValue")->fontPx * scale,
-                0.02);
+    EXPECT_NEAR(phone.FindText("Line0")->fontPx, full.FindText("Line0")->fontPx * scale, 0.02);
 }
 
 // A window run under SDL's dummy video driver: closing the window (SIGTERM is SDL's quit

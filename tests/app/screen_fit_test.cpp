@@ -1,6 +1,8 @@
 // Every text of the game's screens lies inside its panel (support/screen_checks.h says which
-// panel that is and how far inside), on a phone held sideways (844 x 390) and at 1920 x 1080:
-// the menu and its panels, each table with its pages and overlays, and the popups.
+// panel that is and how far inside) at every shape of window, from a phone held sideways to a
+// 21:9 monitor: the menu and its panels, each table idle and after a round with its pages and
+// overlays, and the popups. On a phone every text is large enough to read and every button
+// large enough for a finger.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "shell/main_menu_manager.h"
 #include "shell/notification_manager.h"
 #include "shell/session_reminder.h"
+#include "shell/table_loading.h"
 #include "slot/game_manager.h"
 #include "support/screen_checks.h"
 #include "support/screen_fixture.h"
@@ -41,6 +44,24 @@ struct Screen {
     const char* shows;                         // a text the screen must show, so it is reached
 };
 
+// A table played for one round by the scripted player (a seed fixes what it draws).
+app::PlayPlan OneSpin() {
+    app::PlayPlan plan = ScreenTest::OpenSlot();
+    plan.spins = 1;
+    return plan;
+}
+app::PlayPlan OneDeal() {
+    app::PlayPlan plan = ScreenTest::OpenPoker();
+    plan.deals.deals = 1;
+    return plan;
+}
+app::PlayPlan OneDraw() {
+    app::PlayPlan plan = ScreenTest::OpenLotto();
+    plan.picks = {3, 7, 12, 25, 31, 44};
+    plan.plays = 1;
+    return plan;
+}
+
 const std::vector<Screen>& Screens() {
     using Test = ScreenFitTest;
     static const std::vector<Screen> screens{
@@ -58,8 +79,16 @@ const std::vector<Screen>& Screens() {
          },
          NotificationManager::kDailyBonusText.c_str()},
         {"menu help", {}, [](Test& t) { t.game().menu()->ShowInfo(); }, "Welcome to the Casino"},
-        {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, "NO ROUNDS PLAYED YET"},
+        {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, "THIS SESSION"},
         {"leaderboard", {}, [](Test& t) { t.Tap("LeaderboardButton"); }, "LEADERBOARD"},
+        {"a table's files on their way",
+         {},
+         [](Test& t) {
+             TableLoading& loading = *t.game().menu()->tableLoading;
+             loading.arrived[1] = [] { return 0.4f; };
+             loading.Wait(1);
+         },
+         "Loading Poker..."},
         {"store", Test::OpenStore(), [](Test&) {}, "STORE"},
         {"session reminder",
          {},
@@ -70,6 +99,7 @@ const std::vector<Screen>& Screens() {
          },
          nullptr},
         {"slot table", Test::OpenSlot(), [](Test&) {}, "BUDGET"},
+        {"slot table after a spin", OneSpin(), [](Test& t) { t.Seconds(6); }, "BUDGET"},
         {"slot help", Test::OpenSlot(), [](Test& t) { t.game().menu()->ShowInfo(); }, "Fruit Slot"},
         {"slot paytable", Test::OpenSlot(), [](Test& t) { t.Tap("PaytableButton"); }, "PAYTABLE"},
         {"slot autoplay panel", Test::OpenSlot(), [](Test& t) { t.Tap("AutoButton"); }, nullptr},
@@ -79,7 +109,8 @@ const std::vector<Screen>& Screens() {
          [](Test& t) { t.game().table()->bigWin->Show(5000, 50); }, nullptr},
         {"card double-up", Test::OpenSlot(),
          [](Test& t) { t.game().table()->cardGame->StartGame(100); }, "DOUBLE UP"},
-        {"poker table", Test::OpenPoker(), [](Test&) {}, "STRAIGHT FLUSH"},
+        {"poker table", Test::OpenPoker(), [](Test&) {}, "FULL HOUSE"},
+        {"poker table after a deal", OneDeal(), [](Test& t) { t.Seconds(4); }, "FULL HOUSE"},
         {"poker help", Test::OpenPoker(), [](Test& t) { t.game().menu()->ShowInfo(); },
          "Three of a kind or better wins: the winning cards light up and the bet is "
          "multiplied,"},
@@ -90,18 +121,31 @@ const std::vector<Screen>& Screens() {
              t.game().Press(app::Key::Escape);
          },
          nullptr},
-        {"lotto table", Test::OpenLotto(), [](Test&) {}, "YOUR BALLS"},
+        {"lotto table", Test::OpenLotto(), [](Test&) {}, "BUDGET"},
+        {"lotto table after a draw", OneDraw(), [](Test& t) { t.Seconds(75); }, "x10000"},
+        {"table history", OneSpin(),
+         [](Test& t) {
+             t.Seconds(6);
+             t.Tap("HistoryButton");
+         },
+         "SLOT"},
         {"lotto help", Test::OpenLotto(), [](Test& t) { t.game().menu()->ShowInfo(); }, "Lotto"},
     };
     return screens;
 }
 
-TEST_F(ScreenFitTest, EveryTextLiesInsideItsPanelAtPhoneAndFullHdSizes) {
-    for (const platform::Vec2 size : {platform::Vec2{844, 390}, platform::Vec2{1920, 1080}}) {
+std::string Named(const Screen& screen, platform::Vec2 size) {
+    return std::string(screen.name) + " at " + std::to_string(static_cast<int>(size.x)) + "x" +
+           std::to_string(static_cast<int>(size.y));
+}
+
+TEST_F(ScreenFitTest, EveryTextLiesInsideItsPanelAtEveryShapeOfWindow) {
+    // Phones at 19.5:9 and 16:9, a 4:3 tablet, full HD, a 21:9 monitor.
+    const platform::Vec2 sizes[] = {
+        {844, 390}, {854, 480}, {1024, 768}, {1920, 1080}, {2560, 1080}};
+    for (const platform::Vec2 size : sizes) {
         for (const Screen& screen : Screens()) {
-            SCOPED_TRACE(std::string(screen.name) + " at " +
-                         std::to_string(static_cast<int>(size.x)) + "x" +
-                         std::to_string(static_cast<int>(size.y)));
+            SCOPED_TRACE(Named(screen, size));
             Open(size, screen.plan);
             screen.show(*this);
             Seconds(2);  // popups and panels grow into place
@@ -112,6 +156,22 @@ TEST_F(ScreenFitTest, EveryTextLiesInsideItsPanelAtPhoneAndFullHdSizes) {
             for (const std::string& fault : screen_checks::TextsOutsidePanels(shown))
                 ADD_FAILURE() << fault;
         }
+    }
+}
+
+// A phone held sideways: no text under 11 pixels, no button a finger cannot hit (44 pixels),
+// on any screen, the table beneath an open panel included.
+TEST_F(ScreenFitTest, OnAPhoneEveryTextCanBeReadAndEveryButtonHitByAFinger) {
+    const platform::Vec2 phone{844, 390};
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(Named(screen, phone));
+        Open(phone, screen.plan);
+        screen.show(*this);
+        Seconds(2);
+        const platform::ScreenDescription shown = Describe();
+        EXPECT_FALSE(shown.texts.empty());
+        for (const std::string& fault : screen_checks::TooSmall(shown, 11, 44))
+            ADD_FAILURE() << fault;
     }
 }
 

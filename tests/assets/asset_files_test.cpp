@@ -55,45 +55,26 @@ std::vector<Picture> ExpectedPictures() {
     for (const std::string& frame : ExperienceBarFrames())
         pictures.push_back({frame, 400, 40, false});
     const Picture ui[] = {
-        {"button_spin", 260, 260, false},
-        {"button_bet_up", 120, 120, false},
-        {"button_bet_down", 120, 120, false},
-        {"gamble_on", 240, 110, false},
-        {"gamble_off", 240, 110, false},
-        {"button_collect", 240, 110, false},
-        {"button_double", 240, 110, false},
-        {"button_close", 90, 90, false},
-        {"button_menu", 120, 120, false},
-        {"button_info", 100, 100, false},
-        {"sound_on", 100, 100, false},
-        {"sound_off", 100, 100, false},
-        {"arrow_left", 120, 160, false},
-        {"arrow_right", 120, 160, false},
-        {"game_slot", 560, 420, false},
-        {"game_poker", 560, 420, false},
-        {"game_lotto", 560, 420, false},
-        {"panel", 900, 700, false},
-        {"top_bar", 1920, 110, false},
-        {"popup", 800, 500, false},
-        {"reel_frame", 1460, 820, true},
-        {"label_box", 300, 90, false},
-        {"button_deal", 260, 120, false},
-        {"button_draw", 260, 120, false},
-        {"button_red", 240, 110, false},
-        {"button_black", 240, 110, false},
-        {"button_store", 100, 100, false},
-        {"card_glow", 260, 350, true},
-        {"button_video", 100, 100, false},
-        {"button_leaderboard", 100, 100, false},
-        {"button_buy", 240, 110, false},
-        {"button_cancel", 240, 110, false},
-        {"button_auto", 150, 110, false},
-        {"button_choice", 200, 90, false},
-        {"button_choice_on", 200, 90, false},
-        {"button_wide_green", 300, 110, false},
-        {"button_wide_blue", 300, 110, false},
-        {"button_history", 100, 100, false},
-        {"coin", 96, 96, false},
+        {"button_spin", 260, 260, false},        {"button_bet_up", 120, 120, false},
+        {"button_bet_down", 120, 120, false},    {"gamble_on", 240, 110, false},
+        {"gamble_off", 240, 110, false},         {"button_collect", 240, 110, false},
+        {"button_double", 240, 110, false},      {"button_close", 90, 90, false},
+        {"button_menu", 120, 120, false},        {"button_info", 100, 100, false},
+        {"sound_on", 100, 100, false},           {"sound_off", 100, 100, false},
+        {"arrow_left", 120, 160, false},         {"arrow_right", 120, 160, false},
+        {"game_slot", 560, 420, false},          {"game_poker", 560, 420, false},
+        {"game_lotto", 560, 420, false},         {"panel", 900, 700, false},
+        {"top_bar", 1920, 110, false},           {"popup", 800, 500, false},
+        {"reel_frame", 1460, 820, true},         {"label_box", 300, 90, false},
+        {"button_deal", 260, 120, false},        {"button_draw", 260, 120, false},
+        {"button_red", 240, 110, false},         {"button_black", 240, 110, false},
+        {"button_store", 100, 100, false},       {"card_glow", 260, 350, true},
+        {"turn_device", 120, 192, true},         {"button_video", 100, 100, false},
+        {"button_leaderboard", 100, 100, false}, {"button_buy", 240, 110, false},
+        {"button_cancel", 240, 110, false},      {"button_auto", 150, 110, false},
+        {"button_choice", 200, 90, false},       {"button_choice_on", 200, 90, false},
+        {"button_wide_green", 300, 110, false},  {"button_wide_blue", 300, 110, false},
+        {"button_history", 100, 100, false},     {"coin", 96, 96, false},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
@@ -139,7 +120,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 53u + 20u + 20u + 50u + 39u + 48u + 8u + 8u + 4u);  // the lists are whole
+              11u + 54u + 20u + 20u + 50u + 39u + 48u + 8u + 8u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);

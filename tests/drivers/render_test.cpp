@@ -3,6 +3,7 @@
 // design units are pixels around the centre.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "driver_fixture.h"
@@ -294,16 +295,38 @@ TEST_F(RenderTest, AClippingParentShowsItsChildrenOnlyInsideItsRectangle) {
     EXPECT_EQ(LitSpan(150), std::make_pair(10, 309));
 }
 
-TEST_F(RenderTest, NothingIsDrawnInTheLetterboxAroundTheCanvas) {
-    platform::HeadlessOptions options;
-    Open(
-        {320, 240}, [&](Scene& built) { UseScratchAssets(built); }, options);
-    scene().canvas().scaleFactor = platform::Canvas::ScaleFactorFor(scene().screenSize);
-    Box(scene(), {1920, 1920}).AddComponent<Image>().color = {0, 1, 0, 1};  // taller than 16:9
-    Frames(1);
-    // The canvas is 320 x 180, centred: 30 rows of letterbox above and below.
-    EXPECT_EQ(LitRows(), std::make_pair(30, 209));
-    EXPECT_EQ(LitSpan(120), std::make_pair(0, 319));
+// The whole window is drawn, not only the design canvas inside it: a picture of the design's
+// size that covers the window fills every shape of it, and one that does not keeps its place,
+// with the window's edges as the only clip.
+TEST_F(RenderTest, ACoveringPictureFillsWindowsOfEveryShape) {
+    struct Case {
+        platform::Vec2 window;
+        std::pair<int, int> plainRows;  // a 1920 x 1080 box, not anchored
+    };
+    const Case cases[] = {
+        {{320, 240}, {30, 209}},  // 4:3: the canvas is 320 x 180, centred
+        {{420, 180}, {0, 179}},   // 21:9: 315 x 180
+        {{320, 180}, {0, 179}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.x);
+        Open(c.window, [&](Scene& built) { UseScratchAssets(built); }, {});
+        scene().canvas().scaleFactor = platform::Canvas::ScaleFactorFor(scene().screenSize);
+        GameObject& plain = Box(scene(), {1920, 1080});
+        plain.AddComponent<Image>().color = {0, 1, 0, 1};
+        Frames(1);
+        EXPECT_EQ(LitRows(), c.plainRows);
+        const int wide = static_cast<int>(c.window.x), high = static_cast<int>(c.window.y);
+        const int canvasWide = std::min(wide, high * 16 / 9);
+        EXPECT_EQ(LitSpan(high / 2),
+                  std::make_pair((wide - canvasWide) / 2, (wide + canvasWide) / 2 - 1));
+
+        plain.anchor = platform::Anchor::Cover();
+        Frames(1);
+        EXPECT_EQ(LitRows(), std::make_pair(0, high - 1));
+        EXPECT_EQ(LitSpan(0), std::make_pair(0, wide - 1));
+        EXPECT_EQ(LitSpan(high - 1), std::make_pair(0, wide - 1));
+    }
 }
 
 TEST_F(RenderTest, AShrinkToFitTextIsDrawnSmallerToFitItsWidthAndOnlyThen) {

@@ -65,10 +65,11 @@ TEST_F(ScreenDescriptionTest, TextsAndButtonsAreInWindowPixelsAtEverySize) {
         Vec2 window;
         float scale;    // the canvas scale at that size
         Vec2 canvasAt;  // where the design canvas's top-left corner lands
+        float touch;    // the least height of a button's touch area: 44 on a phone
     };
-    const Size sizes[] = {{{1920, 1080}, 1.0f, {0, 0}},
-                          {{844, 390}, 390.0f / 1080.0f, {422 - 960 * 390.0f / 1080.0f, 0}},
-                          {{1024, 768}, 1024.0f / 1920.0f, {0, 384 - 540 * 1024.0f / 1920.0f}}};
+    const Size sizes[] = {{{1920, 1080}, 1.0f, {0, 0}, 0},
+                          {{844, 390}, 390.0f / 1080.0f, {422 - 960 * 390.0f / 1080.0f, 0}, 44},
+                          {{1024, 768}, 1024.0f / 1920.0f, {0, 384 - 540 * 1024.0f / 1920.0f}, 0}};
     for (const Size& size : sizes) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.window.x)));
         OpenScene(size.window, [](Scene& scene, GameObject& root) {
@@ -99,10 +100,12 @@ TEST_F(ScreenDescriptionTest, TextsAndButtonsAreInWindowPixelsAtEverySize) {
         const platform::ButtonOnScreen& button = screen.buttons[0];
         EXPECT_EQ(button.name, "PlayButton");
         EXPECT_TRUE(button.interactable);
+        // Where a press hits it: as drawn, or grown about its centre to a finger's size.
+        const float high = std::max(100 * size.scale, size.touch);
         EXPECT_NEAR(button.rect.x, size.canvasAt.x + (960 + 300 - 100) * size.scale, 0.01);
-        EXPECT_NEAR(button.rect.y, size.canvasAt.y + (540 + 200 - 50) * size.scale, 0.01);
+        EXPECT_NEAR(button.rect.y + high / 2, size.canvasAt.y + (540 + 200) * size.scale, 0.01);
         EXPECT_NEAR(button.rect.w, 200 * size.scale, 0.01);
-        EXPECT_NEAR(button.rect.h, 100 * size.scale, 0.01);
+        EXPECT_NEAR(button.rect.h, high, 0.01);
     }
 }
 

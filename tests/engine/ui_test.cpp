@@ -155,11 +155,13 @@ TEST_F(UiTest, APartClippedAwayTakesNoPress) {
     button->localPosition.x = 380;
     EXPECT_EQ(HitName({570, 270}), "button");
     EXPECT_EQ(HitName({584, 270}), "none");  // on the button, beside the panel
-    // Nor does the letterbox: the canvas is 960 x 540 at this scale, so pixel 541 is outside.
+    // Around the canvas (960 x 540 at this scale) the window takes presses; beyond it nothing
+    // does, though the cover reaches 25 pixels past its edges.
     scene->screenSize = {960, 600};
     GameObject& cover = Add("cover", &scene->canvas().gameObject(), {0, 0}, {1920, 1300});
     EXPECT_EQ(HitName({100, 300}), "cover");
-    EXPECT_EQ(HitName({100, 580}), "none");
+    EXPECT_EQ(HitName({100, 580}), "cover");
+    EXPECT_EQ(HitName({100, 610}), "none");
     cover.SetActive(false);
 }
 

@@ -5,13 +5,13 @@
 // backing (an enabled, not fully transparent Image: a picture, or a plain fill) and whose
 // rectangle holds the rectangle the screen gave the text's object. A caption placed beside its
 // button is so measured against what backs that spot, not against the button. Without such an
-// object the panel is the canvas area (the letterboxed 1920 x 1080 design).
+// object the panel is the window.
 //
 // Inside means inside the panel's inner area. For a framed panel (a picture smaller than the
 // canvas area) that is the panel inset by 5 % of its width at either side and 5 % of its
 // height at the top and the bottom, which keeps the lines clear of the frame and the inner rim
 // of the panel pictures (3 to 4 % of their size); a plain fill and a screen's background have
-// no frame, and their inner area is all of them.
+// no frame, and their inner area is all of them that the window shows.
 #pragma once
 
 #include <algorithm>
@@ -30,7 +30,7 @@ inline constexpr float kSideInset = 0.05f;
 inline constexpr float kTopInset = 0.03f;
 
 struct Panel {
-    std::string name;           // the backing object's name, or "canvas"
+    std::string name;           // the backing object's name, or "window"
     platform::PixelRect rect;   // where it is drawn
     platform::PixelRect inner;  // what its texts must keep to
 };
@@ -49,8 +49,10 @@ inline bool Holds(const platform::PixelBox& outer, const platform::PixelBox& inn
 
 // A picture smaller than the screen is a framed panel; a plain fill and a screen's
 // background have no frame to keep clear of.
-inline Panel PanelWith(std::string name, const platform::PixelBox& box, bool framed) {
-    const platform::PixelRect rect = platform::PixelRect::Of(box);
+inline Panel PanelWith(std::string name, const platform::PixelBox& box, bool framed,
+                       const platform::Scene& scene) {
+    const platform::PixelRect rect =
+        platform::PixelRect::Of(framed ? box : box.Intersect(platform::WindowArea(scene)));
     const float dx = framed ? rect.w * kSideInset : 0, dy = framed ? rect.h * kTopInset : 0;
     return {std::move(name), rect, {rect.x + dx, rect.y + dy, rect.w - 2 * dx, rect.h - 2 * dy}};
 }
@@ -67,9 +69,9 @@ inline Panel PanelOf(const platform::TextOnScreen& text) {
         if (!Holds(box, placed)) continue;
         const bool framed = at->GetComponent<platform::Image>()->sprite.valid() &&
                             !Holds(box, platform::CanvasArea(object.scene()));
-        return PanelWith(at->name(), box, framed);
+        return PanelWith(at->name(), box, framed, object.scene());
     }
-    return PanelWith("canvas", platform::CanvasArea(object.scene()), false);
+    return PanelWith("window", platform::WindowArea(object.scene()), false, object.scene());
 }
 
 // One line for each text whose lines leave the inner area of its panel: what, where, by how
@@ -92,6 +94,26 @@ inline std::vector<std::string> TextsOutsidePanels(const platform::ScreenDescrip
                           " of the inner area of " + panel.name);
     }
     return outside;
+}
+
+// One line for each text drawn with a font under `textPx` and each interactable button that
+// takes presses over less than `touchPx` on its shorter side. Empty when all are large enough.
+inline std::vector<std::string> TooSmall(const platform::ScreenDescription& screen, float textPx,
+                                         float touchPx) {
+    constexpr float kRounding = 0.01f;
+    std::vector<std::string> small;
+    for (const platform::TextOnScreen& text : screen.texts) {
+        if (text.fontPx + kRounding >= textPx) continue;
+        small.push_back(text.name + " \"" + text.text + "\" is drawn at " +
+                        std::to_string(text.fontPx) + " px");
+    }
+    for (const platform::ButtonOnScreen& button : screen.buttons) {
+        const float shorter = std::min(button.rect.w, button.rect.h);
+        if (!button.interactable || shorter + kRounding >= touchPx) continue;
+        small.push_back(button.name + " takes presses over " + std::to_string(button.rect.w) +
+                        " x " + std::to_string(button.rect.h) + " px");
+    }
+    return small;
 }
 
 }  // namespace screen_checks

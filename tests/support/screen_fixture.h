@@ -43,11 +43,14 @@ public:  // also for the steps a test keeps in a table of screens
     static app::PlayPlan OpenStore() { return Opening(&app::PlayPlan::openStore); }
 
     // A fresh game in a window of `size` pixels, as `plan` opens it (the menu by default),
-    // after `frames` frames. The profile is the test's: it carries over from an earlier Open.
-    void Open(platform::Vec2 size, app::PlayPlan plan = {}, int frames = 2) {
+    // after `frames` frames, on a screen whose edges hide `safeArea`. The profile is the test's:
+    // it carries over from an earlier Open.
+    void Open(platform::Vec2 size, app::PlayPlan plan = {}, int frames = 2,
+              platform::Insets safeArea = {}) {
         Close();
         platform::HeadlessOptions options;
         options.size = size;
+        options.safeArea = safeArea;
         options.drawEveryFrame = false;
         driver_ = std::make_unique<platform::HeadlessDriver>(options);
         game_ = std::make_unique<app::CasinoApp>(std::move(plan));

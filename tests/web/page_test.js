@@ -53,7 +53,8 @@ class Log {
 }
 
 // Game design coordinates (1920 x 1080, origin in the middle, y up) to page pixels, by the
-// game's UI scale rule: width / 1920 below 16:9, else height / 1080.
+// game's UI scale rule: width / 1920 below 16:9, else height / 1080. The play area and the
+// bottom row are placed so; the corner buttons are anchored to the canvas's edges.
 async function toPage(page, x, y) {
   const box = await page.$eval('#canvas', (canvas) => {
     const r = canvas.getBoundingClientRect();
@@ -69,9 +70,17 @@ async function tap(page, x, y) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
-// The budget counter in the top bar, as drawn.
+// The design x of the canvas's left edge: the home button is anchored 100 units right of it.
+async function leftEdge(page) {
+  const width = await page.$eval('#canvas', (canvas) => canvas.getBoundingClientRect().width);
+  const { scale } = await toPage(page, 0, 0);
+  return -width / 2 / scale;
+}
+
+// The budget counter in the top bar, as drawn (a phone's number sits 20 units under the bar's
+// middle).
 async function budgetPicture(page) {
-  const at = await toPage(page, -520, 473);
+  const at = await toPage(page, -520, 465);
   const width = 300 * at.scale;
   const height = 50 * at.scale;
   return page.screenshot({ clip: { x: at.x - width / 2, y: at.y - height / 2, width, height } });
@@ -211,7 +220,7 @@ describe('the page on a phone', () => {
   });
 
   it('plays poker and lotto from the menu with every picture and sound in place', async () => {
-    const home = [-860, 490];
+    const home = [(await leftEdge(page)) + 100, 485];
     const nextGame = [430, 0];  // the carousel's right arrow
     await tap(page, ...home);
     await sleep(800);
@@ -239,18 +248,16 @@ describe('the page on a phone', () => {
 
   it('asks to be turned when the phone is held upright', async () => {
     const upright = { ...phone, width: phone.height, height: phone.width, isLandscape: false };
+    log.clear();
     await page.setViewport(upright);
-    await sleep(500);
-    const hint = await page.$eval('#turn', (element) => ({
-      shown: getComputedStyle(element).display !== 'none',
-      text: element.textContent,
-    }));
-    assert.ok(hint.shown, 'the hint covers the game');
-    assert.match(hint.text, /Turn your device/);
-    if (shots) fs.writeFileSync(path.join(shots, 'page-upright.png'), await page.screenshot());
-    await page.setViewport(phone);
+    // The game draws the hint over its dimmed screen, as the desktop window does.
+    await log.waitFor(/^screen: \d+x\d+ upright: asking to turn the device$/);
     await sleep(300);
-    assert.equal(await page.$eval('#turn', (element) => getComputedStyle(element).display), 'none');
+    const screen = await page.screenshot();
+    if (shots) fs.writeFileSync(path.join(shots, 'page-upright.png'), screen);
+    assert.ok(await colourCount(page, screen) > 20, 'the hint over the dimmed game is drawn');
+    await page.setViewport(phone);
+    await log.waitFor(/^screen: \d+x\d+: landscape, the hint is gone$/);
   });
 });
 

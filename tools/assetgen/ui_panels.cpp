@@ -290,9 +290,25 @@ Image CardGlow() {
     return glow;
 }
 
+// The outline of a phone held upright, in white: the "turn your device" hint turns it. Drawn at
+// twice the 60 x 96 points it is shown at, with a rim of 4 points and corners of 12.
+Image TurnDevice() {
+    constexpr double kW = 120, kH = 192, kRim = 8;
+    Image phone(static_cast<int>(kW), static_cast<int>(kH));
+    Canvas cr(phone);
+    RoundedRect(cr, kRim / 2, kRim / 2, kW - kRim, kH - kRim, 24 - kRim / 2);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, kRim);
+    cairo_stroke(cr);
+    return phone;
+}
+
 }  // namespace
 
 void AddPanelJobs(JobList& jobs) {
+    jobs.push_back({"Images/UI/turn_device", [](const Fonts&, AssetWriter& out) {
+                        out.Picture("Images/UI/turn_device", TurnDevice());
+                    }});
     jobs.push_back({"Images/UI/card_glow", [](const Fonts&, AssetWriter& out) {
                         out.Picture("Images/UI/card_glow", CardGlow());
                     }});
