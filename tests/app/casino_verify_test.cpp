@@ -53,14 +53,19 @@ TEST(CasinoVerify, TwentySpinsFiveDealsAndThreeDrawsVerifyAsTwentyEightRounds) {
 
 TEST(CasinoVerify, AWinChangedInTheSaveIsNamedAndFailsTheCheck) {
     TempDir data("verify-changed");
-    PlayTheThreeGames(data, {"--seed", "2"});
+    PlayTheThreeGames(data, {"--seed", "7"});
     const fs::path save = data.path() / "preferences.sqlite";
-    // Seed 2 wins one hand, round 22, and doubles it twice: 50 x 3 x 4.
-    ASSERT_EQ(ReadNumber(save, "SELECT win FROM history WHERE id = 22"), 600);
-    RunSql(save, "UPDATE history SET win = 700 WHERE id = 22");
+    // The poker hand that won most, paid 100 more (seed 7 wins one and calls right twice).
+    const std::int64_t id = ReadNumber(
+        save, "SELECT id FROM history WHERE game = 'poker' ORDER BY win DESC, id LIMIT 1");
+    const std::int64_t win = ReadNumber(save, "SELECT MAX(win) FROM history WHERE game = 'poker'");
+    ASSERT_GT(id, 20);
+    RunSql(save, "UPDATE history SET win = win + 100 WHERE id = " + std::to_string(id));
     const Outcome changed = Verify(data);
     EXPECT_EQ(changed.status, 1);
-    EXPECT_EQ(changed.out, "round 22 (poker): stored win 700, the rules give 600\n");
+    EXPECT_EQ(changed.out, "round " + std::to_string(id) + " (poker): stored win " +
+                               std::to_string(win + 100) + ", the rules give " +
+                               std::to_string(win) + "\n");
     EXPECT_EQ(changed.err,
               "casino: 1 of 28 verifiable rounds do not match the rules of their game\n");
 
