@@ -1,8 +1,10 @@
 #include "platform/seed_source.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <random>
 #include <utility>
 
@@ -12,15 +14,25 @@ namespace {
 constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ULL;
 
 // 64 bits of the system's entropy, or 0 when it has none to give (the tick and the counter
-// then still keep seeds apart).
+// then still keep seeds apart). Taken 256 bytes at a time: one call of the system's own
+// source costs about a microsecond, std::random_device's about twenty per word here.
 std::uint64_t Entropy() {
-    thread_local std::unique_ptr<std::random_device> device;
-    try {
-        if (!device) device = std::make_unique<std::random_device>();
-        return (static_cast<std::uint64_t>((*device)()) << 32) ^ (*device)();
-    } catch (...) {
-        return 0;
+    thread_local std::array<std::uint64_t, 32> pool{};
+    thread_local std::size_t left = 0;
+    if (left == 0) {
+        if (::getentropy(pool.data(), sizeof pool) != 0) {
+            try {
+                std::random_device device;
+                return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+            } catch (...) {
+                return 0;
+            }
+        }
+        left = pool.size();
     }
+    const std::uint64_t word = pool[--left];
+    pool[left] = 0;  // a word given out is not kept
+    return word;
 }
 
 std::uint64_t ClockAndEntropyBase() {
