@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "profile/round_replay.h"
 
 class RedBlackManager : public platform::Component {
 public:
@@ -51,6 +52,8 @@ public:
     std::int32_t StakeInPlay() const { return canClick ? Bet : 0; }
     // The calls made so far, such as "red right, black wrong"; empty before the first.
     const std::string& Choices() const { return choices_; }
+    // What replays the calls made so far.
+    const std::vector<replay::Call>& Calls() const { return calls_; }
     // Whether a right call on the current stake still fits 32-bit credits.
     bool CanDoubleStake() const;
 
@@ -83,6 +86,7 @@ private:
     void RefreshControls();
 
     std::string choices_;
+    std::vector<replay::Call> calls_;
     // What the strip last drew, and into how many copies: it is logged when that changes, not
     // at every flicker.
     std::vector<std::string> drawnCards_;
