@@ -201,20 +201,25 @@ const std::map<std::string_view, bool Options::*>& FlagOptions() {
         {"--draw-every-frame", &Options::drawEveryFrame},
         {"--print-profile", &Options::printProfile},
         {"--print-history", &Options::printHistory},
+        {"--verify-history", &Options::verifyHistory},
     };
     return flags;
 }
 
 // Combinations that cannot mean anything; checked once every option is read.
 std::string CheckCombination(const Options& o) {
-    if (o.printProfile && o.printHistory)
-        return "--print-profile and --print-history print one at a time";
-    if (o.printProfile || o.printHistory) {
+    const int reads =
+        (o.printProfile ? 1 : 0) + (o.printHistory ? 1 : 0) + (o.verifyHistory ? 1 : 0);
+    if (reads > 1)
+        return "--print-profile, --print-history and --verify-history read the save one at a time";
+    if (reads == 1) {
         if (o.headless || o.frames || o.screenshot || o.printScene || o.open || o.spins ||
             o.picks || o.plays || o.deals || o.doubleCall || o.doubles || !o.taps.empty() ||
             o.autoplay || o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed ||
             o.window) {
-            return std::string(o.printProfile ? "--print-profile" : "--print-history") +
+            return std::string(o.printProfile   ? "--print-profile"
+                               : o.printHistory ? "--print-history"
+                                                : "--verify-history") +
                    " only reads the save; it takes no play options (only --data-dir, "
                    "--settings, --log)";
         }
@@ -335,6 +340,8 @@ usage:
   casino --print-profile [--data-dir D] print the save, one sorted key=value line each
   casino --print-history [--data-dir D] print the round history, oldest first: time, game,
                                         stake, win, budget after, outcome (tab-separated)
+  casino --verify-history [--data-dir D]
+                                        replay every kept round with its game's rules
 
 options:
   --data-dir DIR      folder of the save and of settings.toml (default ~/.local/share/casino)
@@ -354,6 +361,11 @@ options:
   --print-profile     print the save, one sorted key=value line each, and exit
   --print-history     print the round history, oldest first, one tab-separated line each,
                       and exit
+  --verify-history    replay every kept round from its history row with its game's rules;
+                      print a line for each that does not match (round number, the win
+                      stored, the win the rules give) and exit 1, or print "verified N
+                      rounds" and exit 0; a round kept before rounds kept what replays
+                      them is listed as not verifiable, an older round, and fails nothing
   --version           print the version and exit
   --help              this text
   --                  ends the options

@@ -25,6 +25,7 @@ struct Options {
     bool version = false;
     bool printProfile = false;
     bool printHistory = false;
+    bool verifyHistory = false;
     bool headless = false;
     bool realtime = false;
     bool drawEveryFrame = false;  // headless: draw frames nobody saves (to measure them)

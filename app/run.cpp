@@ -19,6 +19,7 @@
 #include "app/save_file.h"
 #include "app/save_watch.h"
 #include "app/timed_driver.h"
+#include "app/verify_history.h"
 #include "platform/data_dir.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
@@ -493,6 +494,15 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
             return kFailed;
         }
         return 0;
+    }
+    if (options.verifyHistory) {
+        // The rules it replays write debug lines: only to a log asked for.
+        if (config.log.empty()) {
+            platform::LogSink::Off();
+        } else if (!ApplyLog(config.log, err)) {
+            return kBadUsage;
+        }
+        return VerifyHistory(SaveFilePath(config.dataDir), out, err);
     }
     bool liveOverrides = true;
     if (config.assetDir.empty()) {

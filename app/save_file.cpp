@@ -110,6 +110,28 @@ std::string Text(sqlite3_stmt* row, int column) {
     return value != nullptr ? value : "";
 }
 
+// Whether the file has the profile's table.
+bool IsCasinoSave(sqlite3* db) {
+    sqlite3_stmt* prefs = nullptr;
+    const bool casino =
+        sqlite3_prepare_v2(db, "SELECT 1 FROM prefs", -1, &prefs, nullptr) == SQLITE_OK;
+    sqlite3_finalize(prefs);
+    return casino;
+}
+
+// The number `sql` selects, or -1 with `rc` set when it cannot be read.
+std::int64_t Count(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* select = nullptr;
+    std::int64_t count = -1;
+    rc = sqlite3_prepare_v2(db, sql, -1, &select, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+        count = sqlite3_column_int64(select, 0);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(select);
+    return count;
+}
+
 std::string UtcTime(std::int64_t seconds) {
     return TimeText(static_cast<std::time_t>(seconds), "%Y-%m-%dT%H:%M:%SZ", true);
 }
@@ -142,14 +164,52 @@ std::string PrintSave(const std::string& path, std::ostream& out) {
     return {};
 }
 
+std::string ReadHistory(const std::string& path, std::vector<platform::RoundRecord>& rounds) {
+    rounds.clear();
+    return ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
+        if (!IsCasinoSave(db)) return Unreadable(path, db, "it is not a casino save");
+        int rc = SQLITE_OK;
+        // A save written before the history was kept has no rounds at all, and one written
+        // before rounds kept what replays them has no replay column.
+        const std::int64_t kept = Count(
+            db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'history'", rc);
+        const std::int64_t replays =
+            rc != SQLITE_OK ? -1
+                            : Count(db,
+                                    "SELECT COUNT(*) FROM pragma_table_info('history') WHERE "
+                                    "name = 'replay'",
+                                    rc);
+        if (rc != SQLITE_OK) return Damaged(path, db, rc);
+        if (kept == 0) return {};
+        sqlite3_stmt* history = nullptr;
+        rc = sqlite3_prepare_v2(db,
+                                replays > 0 ? "SELECT time, game, stake, win, budget, outcome, id, "
+                                              "replay FROM history ORDER BY id"
+                                            : "SELECT time, game, stake, win, budget, outcome, id, "
+                                              "'' FROM history ORDER BY id",
+                                -1, &history, nullptr);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            if ((rc = sqlite3_step(history)) != SQLITE_ROW) break;
+            platform::RoundRecord round;
+            round.time = sqlite3_column_int64(history, 0);
+            round.game = Text(history, 1);
+            round.stake = sqlite3_column_int64(history, 2);
+            round.win = sqlite3_column_int64(history, 3);
+            round.budgetAfter = static_cast<std::int32_t>(sqlite3_column_int64(history, 4));
+            round.outcome = Text(history, 5);
+            round.number = sqlite3_column_int64(history, 6);
+            round.replay = Text(history, 7);
+            rounds.push_back(std::move(round));
+        }
+        sqlite3_finalize(history);
+        return rc == SQLITE_DONE ? std::string() : Damaged(path, db, rc);
+    });
+}
+
 std::string PrintHistory(const std::string& path, std::ostream& out) {
     std::string lines;
     std::string problem = ReadCheckedSave(path, [&](sqlite3* db) -> std::string {
-        sqlite3_stmt* prefs = nullptr;
-        const bool casino =
-            sqlite3_prepare_v2(db, "SELECT 1 FROM prefs", -1, &prefs, nullptr) == SQLITE_OK;
-        sqlite3_finalize(prefs);
-        if (!casino) return Unreadable(path, db, "it is not a casino save");
+        if (!IsCasinoSave(db)) return Unreadable(path, db, "it is not a casino save");
         sqlite3_stmt* history = nullptr;
         // A save written before the history was kept has no rounds to print.
         if (sqlite3_prepare_v2(db,

@@ -5,6 +5,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/preferences.h"
 
 namespace app {
 
@@ -22,5 +25,9 @@ std::string PrintSave(const std::string& path, std::ostream& out);
 // Writes the round history, oldest first, one line each: the time (UTC, ISO 8601), game,
 // stake, win, budget after and outcome, separated by tabs. Read-only like PrintSave.
 std::string PrintHistory(const std::string& path, std::ostream& out);
+
+// Every round of the history, oldest first, with its number and what replays it ("" for a
+// round kept before the save kept that). Read-only like PrintSave; "" or a one-line reason.
+std::string ReadHistory(const std::string& path, std::vector<platform::RoundRecord>& rounds);
 
 }  // namespace app

@@ -36,7 +36,10 @@ void CardGame::Start() {
 
 bool CardGame::StartGame(std::int32_t stake) {
     // The stake leaves the budget and becomes the collectable bank in one step.
-    if (!round_.Open(stake, [stake] { return Round::Drawn{stake, Outcome(0, false, false)}; }))
+    if (!round_.Open(stake, [stake] {
+            return Round::Drawn{stake, Outcome(0, false, false), false,
+                                replay::Encode(replay::Gamble{})};
+        }))
         return false;
     CancelPendingCollect();
     if (gameManager) gameManager->UpdateInterfaceData();
@@ -44,6 +47,7 @@ bool CardGame::StartGame(std::int32_t stake) {
     open_ = true;
     bank = stake;
     doubles_ = 0;
+    picks_.clear();
     lost_ = false;
     Double();
     UpdateUI();
@@ -67,6 +71,7 @@ void CardGame::Double() {
     doubleRefused_ = false;
     hideButtons(true, false);
     ClearOutcome();
+    dealerState_ = scene().random().StartRound();
     leftCard = GenerateCard(scene().random());
     AssignImageToCard(0, &leftCard, false);
     for (int k = 1; k <= 4; ++k)
@@ -77,7 +82,9 @@ void CardGame::Double() {
 void CardGame::SelectCard(int id) {
     if (!gameActive || id < 1 || id > 4) return;
     gameActive = false;
+    const replay::State cardState = scene().random().StartRound();
     const Card card = GenerateCard(scene().random());
+    picks_.push_back({dealerState_, cardState, id});
     AssignImageToCard(id, &card, true);
     PlayTurnSound();
     if (auto& mark = pickMarks[static_cast<std::size_t>(id)]) mark->SetActive(true);
@@ -96,11 +103,11 @@ void CardGame::SelectCard(int id) {
         }
         ++doubles_;
         // A crash now collects the bank: the history says so.
-        round_.Raise(bank, Outcome(doubles_, lost_, false));
+        round_.Raise(bank, Outcome(doubles_, lost_, false), Replay(false));
     } else {
         bank = 0;
         lost_ = true;
-        round_.Raise(0, Outcome(doubles_, lost_, false));
+        round_.Raise(0, Outcome(doubles_, lost_, false), Replay(false));
         pendingCollect_ = Invoke(
             [this] {
                 collectPending_ = false;
@@ -167,10 +174,10 @@ void CardGame::Collect() {
         const bool left = paid == 0 && !lost_;
         const std::string outcome = Outcome(doubles_, lost_, left);
         if (left) {
-            round_.Forfeit(outcome);
+            round_.Forfeit(outcome, Replay(true));
         } else {
             // The bank reaches the budget as the pending record of the gamble goes.
-            round_.Settle(paid, outcome);
+            round_.Settle(paid, outcome, Replay(false));
         }
     }
     if (gameManager) gameManager->UpdateInterfaceData();
@@ -226,6 +233,10 @@ void CardGame::PlayTurnSound() {
     if (!turnSource) return;
     turnSource->clip = turnSound;
     turnSource->Play();
+}
+
+std::string CardGame::Replay(bool left) const {
+    return replay::Encode(replay::Gamble{picks_, left});
 }
 
 void CardGame::CancelPendingCollect() {

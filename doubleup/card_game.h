@@ -18,6 +18,7 @@
 #include "platform/sequence.h"
 #include "platform/ui.h"
 #include "profile/round.h"
+#include "profile/round_replay.h"
 
 class OutcomeDisplay;
 
@@ -102,10 +103,14 @@ private:
     void ClearOutcome();
     void PlayTurnSound();
     void CancelPendingCollect();
+    // What replays the gamble so far; `left` when the player leaves it.
+    std::string Replay(bool left) const;
 
     bool open_ = false;
     Round round_{Round::Game::Gamble};  // the stake the table handed over, in the save
     int doubles_ = 0;                   // won picks of this gamble
+    std::vector<replay::Pick> picks_;   // what replays each pick made
+    replay::State dealerState_{};       // the engine generator's state before the dealer card
     bool lost_ = false;
     bool doubleRefused_ = false;  // the bank no longer doubles within 32-bit credits
     platform::InvokeId pendingCollect_{};

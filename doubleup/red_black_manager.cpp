@@ -75,8 +75,10 @@ void RedBlackManager::Choose(bool red) {
         return;
     }
     canClick = false;
+    const replay::State card = scene().random().StartRound();
     const bool black = ChooseCard();
     const bool won = red ? !black : black;
+    calls_.push_back({red, card});
     if (!choices_.empty()) choices_ += ", ";
     choices_ += std::string(red ? "red" : "black") + (won ? " right" : " wrong");
     checkWin(won);

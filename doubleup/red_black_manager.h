@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "platform/sequence.h"
 #include "platform/ui.h"
+#include "profile/round_replay.h"
 
 class OutcomeDisplay;
 
@@ -54,6 +55,8 @@ public:
     // The calls made so far, such as "red right, black wrong"; empty before the first.
     const std::string& Choices() const { return choices_; }
     int RightCalls() const { return rightCalls_; }
+    // What replays the calls made so far.
+    const std::vector<replay::Call>& Calls() const { return calls_; }
     // Whether a right call on the current stake still fits 32-bit credits.
     bool CanDoubleStake() const;
 
@@ -87,6 +90,7 @@ private:
 
     std::string choices_;
     int rightCalls_ = 0;
+    std::vector<replay::Call> calls_;
     // What the strip last drew, and into how many copies: it is logged when that changes, not
     // at every flicker.
     std::vector<std::string> drawnCards_;

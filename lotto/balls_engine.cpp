@@ -4,6 +4,7 @@
 
 #include "lotto/selecter.h"
 #include "platform/log.h"
+#include "profile/round_replay.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
@@ -215,11 +216,13 @@ void BallsEngine::PlayLotto() {
     const bool saved = round_.Open(stake, [&] {
         // Before the experience, so the level bar does not tell the outcome early.
         UpdateInterfaceData();
+        const replay::Draw draw{lottoGame->DrawGenerator().StartRound(), lottoGame->PickedBalls};
         lottoGame->GenerateRandomBalls();
         // Priced now, on the bet just staked: a bet changed during the flights changes nothing.
         const std::size_t sixth = SixthHit(*lottoGame);
         return Round::Drawn{lottoGame->Win(),
-                            sixth == 0 ? "no hit" : "all six by ball " + std::to_string(sixth)};
+                            sixth == 0 ? "no hit" : "all six by ball " + std::to_string(sixth),
+                            false, replay::Encode(draw)};
     });
     if (!saved) {
         // The save undid the stake and the draw: the picks stay for a play that can be kept.

@@ -112,6 +112,13 @@ const std::vector<LottoGame::Position>& LottoGame::GetPositions() const {
 }
 
 std::int32_t LottoGame::Win() const {
+    // The picks are looked at before the profile is.
+    if (PickedBalls.size() != static_cast<std::size_t>(MaxNumberOfChoosenBalls))
+        throw std::invalid_argument("Incorrect number of balls");
+    return Win(User::GetInstance().CurrentBet());
+}
+
+std::int32_t LottoGame::Win(std::int32_t bet) const {
     if (PickedBalls.size() != static_cast<std::size_t>(MaxNumberOfChoosenBalls))
         throw std::invalid_argument("Incorrect number of balls");
     const std::vector<std::int32_t>& odds = GetOdds();
@@ -137,8 +144,7 @@ std::int32_t LottoGame::Win() const {
                                     std::to_string(d) + ": the table ends at draw " +
                                     std::to_string(odds.size() + kPicks - 1));
         }
-        const std::int64_t won =
-            static_cast<std::int64_t>(odds[index]) * User::GetInstance().CurrentBet();
+        const std::int64_t won = static_cast<std::int64_t>(odds[index]) * bet;
         return SaturatingAdd(0, won, "lotto win");
     }
     return 0;

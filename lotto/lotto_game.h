@@ -23,6 +23,10 @@ public:
     const std::vector<Position>& GetPositions() const;
     // Credits won: the odds of the draw that brought the last pick times the profile's bet.
     std::int32_t Win() const;
+    // The same at a bet of `bet`, whatever the profile holds.
+    std::int32_t Win(std::int32_t bet) const;
+    // The generator GenerateRandomBalls draws from: a round keeps its state to replay the draw.
+    platform::Random& DrawGenerator() { return _random; }
 
     std::int32_t TotalNumberOfBalls;
     std::int32_t MaxNumberOfChoosenBalls;

@@ -65,6 +65,9 @@ public:
     // shape: 5 x 3 cells and one line scorer (std::logic_error otherwise).
     const SpinWins& PlaySpin(std::int32_t bet);
 
+    // The generator only SpinResult draws from: a round keeps its state to replay the spin.
+    platform::Random& SpinGenerator() { return random; }
+
     std::string GetInsertQuery() override;
     void InitializeResource(const RowReader& reader) override;
 

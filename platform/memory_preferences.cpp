@@ -101,6 +101,9 @@ std::vector<std::string> MemoryPreferences::Keys() const {
 
 void MemoryPreferences::AppendRound(const RoundRecord& round) {
     rounds_.push_back(round);
+    // A round without a number (one kept in memory only) takes the next.
+    if (rounds_.back().number <= 0) rounds_.back().number = lastNumber_ + 1;
+    lastNumber_ = std::max(lastNumber_, rounds_.back().number);
     while (rounds_.size() > kKeptRounds)
         rounds_.pop_front();
 }

@@ -45,6 +45,7 @@ protected:
 
     PreferenceMap values_;
     std::deque<RoundRecord> rounds_;
+    std::int64_t lastNumber_ = 0;  // of the newest round appended
 
 private:
     // Keys whose text was already reported as not a whole number: one line each.

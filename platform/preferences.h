@@ -17,6 +17,11 @@ struct RoundRecord {
     std::int64_t win = 0;
     std::int32_t budgetAfter = 0;
     std::string outcome;  // short: the winning lines' symbols, the hand's name, the hit position
+    // What replays the round with the game's rules (the draws' states, the player's choices);
+    // "" for a round kept before rounds kept it.
+    std::string replay = {};
+    // The round's number in the history, given by the store when it is appended: it only grows.
+    std::int64_t number = 0;
 };
 
 class Preferences {

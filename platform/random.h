@@ -1,6 +1,7 @@
 // The uniform generator used by every rule: xoshiro256** seeded from the seed source.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/seed_source.h"
@@ -9,6 +10,9 @@ namespace platform {
 
 class Random {
 public:
+    // Everything the next draws depend on; a round keeps it to be replayed.
+    using State = std::array<std::uint64_t, 4>;
+
     // Seeded when created, from the process-wide seed source.
     Random() : Random(SeedSource::Next()) {}
     explicit Random(std::uint64_t seed) { Seed(seed); }
@@ -18,6 +22,23 @@ public:
             seed += 0x9E3779B97F4A7C15ULL;
             word = SplitMix64(seed);
         }
+    }
+
+    State GetState() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    // Draws on from `state`, as the generator that had it did. A state of four zero words
+    // draws only zeros: a kept one is refused before it gets here.
+    void SetState(const State& state) {
+        for (std::size_t i = 0; i < state.size(); ++i)
+            s_[i] = state[i];
+    }
+
+    // A round begins on this generator; returns the state its draws start from. While the
+    // seed source replays a run (a fixed seed, a bound thread) the stream goes on as it is, so
+    // a seed still replays the whole run; otherwise the generator first takes a fresh seed,
+    // so that what one round keeps tells nothing of the next round's draws.
+    State StartRound() {
+        if (!SeedSource::Replays()) Seed(SeedSource::Next());
+        return GetState();
     }
 
     std::uint64_t NextU64() {

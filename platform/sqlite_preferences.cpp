@@ -100,7 +100,7 @@ std::string WriteReason(sqlite3* db, int code) {
     }
 }
 
-// One row of "SELECT time, game, stake, win, budget, outcome".
+// One row of "SELECT time, game, stake, win, budget, outcome, replay, id".
 RoundRecord ReadRound(sqlite3_stmt* row) {
     const auto text = [row](int column) {
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -113,7 +113,24 @@ RoundRecord ReadRound(sqlite3_stmt* row) {
     round.win = sqlite3_column_int64(row, 3);
     round.budgetAfter = static_cast<std::int32_t>(sqlite3_column_int64(row, 4));
     round.outcome = text(5);
+    round.replay = text(6);
+    round.number = sqlite3_column_int64(row, 7);
     return round;
+}
+
+// The first column, as a whole number, of what `sql` selects (fallback when it selects
+// nothing); `code` says whether it could be read.
+std::int64_t SelectNumber(sqlite3* db, const char* sql, std::int64_t fallback, int& code) {
+    sqlite3_stmt* select = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &select, nullptr);
+    std::int64_t value = fallback;
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(select);
+        if (code == SQLITE_ROW) value = sqlite3_column_int64(select, 0);
+        if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    sqlite3_finalize(select);
+    return value;
 }
 
 }  // namespace
@@ -279,8 +296,10 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
         // The round history beside the profile; a save without it gains it on first open.
         "CREATE TABLE IF NOT EXISTS history (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
         "game TEXT NOT NULL, stake INTEGER NOT NULL, win INTEGER NOT NULL, budget INTEGER NOT "
-        "NULL, outcome TEXT NOT NULL);";
+        "NULL, outcome TEXT NOT NULL, replay TEXT NOT NULL DEFAULT '');";
     rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Failure(rc, reason);
+    rc = Migrate();
     if (rc != SQLITE_OK) return Failure(rc, reason);
     const LoadResult rows = ReadRows(reason);
     if (rows != LoadResult::Ok) return rows;
@@ -291,8 +310,8 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
         rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_prepare_v2(db_,
-                                "INSERT INTO history(time, game, stake, win, budget, outcome) "
-                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                                "INSERT INTO history(time, game, stake, win, budget, outcome, "
+                                "replay) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
                                 -1, &appendRound_, nullptr);
     }
     if (rc == SQLITE_OK) {
@@ -303,6 +322,36 @@ SqlitePreferences::LoadResult SqlitePreferences::Load(std::string& reason) {
     sqlite3_busy_timeout(db_, kWriteWaitMs);
     createdFile_ = false;  // a usable save now: never removed
     return LoadResult::Ok;
+}
+
+int SqlitePreferences::Migrate() {
+    int rc = SQLITE_OK;
+    const std::int64_t version = SelectNumber(db_, "PRAGMA user_version", 0, rc);
+    if (rc != SQLITE_OK || version >= kSchemaVersion) return rc;
+    // A save of an earlier version gains the new columns in one transaction: a crash or a
+    // full disk leaves it as it was, and the game that wrote it can still read and write it
+    // (it names its columns, and the new ones have defaults).
+    rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    const bool hasReplay =
+        SelectNumber(db_, "SELECT COUNT(*) FROM pragma_table_info('history') WHERE name = 'replay'",
+                     0, rc) > 0;
+    if (rc == SQLITE_OK && !hasReplay) {
+        rc = sqlite3_exec(db_, "ALTER TABLE history ADD COLUMN replay TEXT NOT NULL DEFAULT ''",
+                          nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        const std::string mark = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+        rc = sqlite3_exec(db_, mark.c_str(), nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !hasReplay) {
+        Log("preferences: ", path_, " now keeps what replays each round (schema version ",
+            kSchemaVersion, ")");
+    }
+    return rc;
 }
 
 SqlitePreferences::LoadResult SqlitePreferences::ReadRows(std::string& reason) {
@@ -348,14 +397,15 @@ SqlitePreferences::LoadResult SqlitePreferences::ReadRows(std::string& reason) {
 SqlitePreferences::LoadResult SqlitePreferences::ReadRounds(std::string& reason) {
     sqlite3_stmt* newest = nullptr;
     int rc = sqlite3_prepare_v2(db_,
-                                "SELECT time, game, stake, win, budget, outcome FROM (SELECT * "
-                                "FROM history ORDER BY id DESC LIMIT ?1) ORDER BY id",
+                                "SELECT time, game, stake, win, budget, outcome, replay, id FROM "
+                                "(SELECT * FROM history ORDER BY id DESC LIMIT ?1) ORDER BY id",
                                 -1, &newest, nullptr);
     if (rc == SQLITE_OK) sqlite3_bind_int64(newest, 1, static_cast<sqlite3_int64>(kKeptRounds));
     rounds_.clear();
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         if ((rc = sqlite3_step(newest)) != SQLITE_ROW) break;
         rounds_.push_back(ReadRound(newest));
+        lastNumber_ = rounds_.back().number;
     }
     sqlite3_finalize(newest);
     if (rc != SQLITE_DONE) return Failure(rc, reason);
@@ -397,16 +447,20 @@ void SqlitePreferences::AppendRound(const RoundRecord& round) {
     sqlite3_bind_int64(appendRound_, 5, round.budgetAfter);
     sqlite3_bind_text(appendRound_, 6, round.outcome.data(), static_cast<int>(round.outcome.size()),
                       SQLITE_TRANSIENT);
+    sqlite3_bind_text(appendRound_, 7, round.replay.data(), static_cast<int>(round.replay.size()),
+                      SQLITE_TRANSIENT);
     const bool inTransaction = transactionDepth_ > 0;
     if (!Step(appendRound_, "a round of the history")) return;
     // Row ids only grow, so everything more than the kept count below the new one goes.
     const sqlite3_int64 id = sqlite3_last_insert_rowid(db_);
     sqlite3_bind_int64(trimRounds_, 1, id - static_cast<sqlite3_int64>(kKeptRounds));
     if (!Step(trimRounds_, "the history's oldest rounds")) return;
+    RoundRecord numbered = round;
+    numbered.number = id;  // the row's id is the round's number
     if (inTransaction) {
-        roundsToLand_.push_back(round);
+        roundsToLand_.push_back(std::move(numbered));
     } else {
-        MemoryPreferences::AppendRound(round);
+        MemoryPreferences::AppendRound(numbered);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // full", in `problem` (if given; else the line is logged).
     static std::unique_ptr<SqlitePreferences> Open(const std::string& path,
                                                    std::string* problem = nullptr);
+    // The layout of the save this code writes (PRAGMA user_version): 1 since the history
+    // keeps what replays each round (its column "replay"); a save without it is 0.
+    static constexpr int kSchemaVersion = 1;
     ~SqlitePreferences() override;
 
     void SetInt(std::string_view key, std::int32_t value) override;
@@ -66,6 +69,8 @@ private:
 
     explicit SqlitePreferences(std::string path);
     LoadResult Load(std::string& reason);
+    // Brings a save of an earlier layout up to kSchemaVersion; an SQLite result code.
+    int Migrate();
     LoadResult ReadRows(std::string& reason);
     LoadResult ReadRounds(std::string& reason);
     LoadResult Failure(int code, std::string& reason) const;

@@ -79,10 +79,13 @@ void PokerGameManager::Flip() {
     const std::int32_t stake = user.CurrentBet();
     std::vector<std::pair<std::string, std::int32_t>> hand;
     std::int32_t pattern = -1;
+    replay::Hand dealt;
     const bool saved = hand_.Open(stake, [&] {
+        dealt.hand = handGenerator->rnd.StartRound();
+        dealt.shuffle = HandGenerator::rng.StartRound();
         std::tie(hand, pattern) = handGenerator->GenerateHandAndEvaluate();
         const std::int32_t win = PriceOfHand(stake, pattern);
-        return Round::Drawn{win, HandOutcome(pattern, {}), win == 0};
+        return Round::Drawn{win, HandOutcome(pattern, {}), win == 0, replay::Encode(dealt)};
     });
     if (!saved) {
         // The save undid the stake and the draw: no hand is dealt.
@@ -90,6 +93,7 @@ void PokerGameManager::Flip() {
         return;
     }
     canFlip = false;
+    dealt_ = dealt;
     cards = std::move(hand);
     patternID = pattern;
     handValue = hand_.Win();
@@ -195,8 +199,9 @@ void PokerGameManager::Finish(std::int32_t won, const Round::Alongside& alongsid
     // The win, its experience and a level reward it reaches land together; the reward
     // shows its popup below, once.
     const RedBlackManager* game = redBlack();
-    const bool settled = hand_.Settle(
-        won, HandOutcome(patternID, game != nullptr ? game->Choices() : std::string()), alongside);
+    const bool settled =
+        hand_.Settle(won, HandOutcome(patternID, game != nullptr ? game->Choices() : std::string()),
+                     HandReplay(false), alongside);
     if (settled) LogDeal(hand_);
     // A lost double-up leaves nothing of the hand's win on the table; a collect shows what it
     // paid.
@@ -227,7 +232,7 @@ std::string PokerGameManager::HandOutcome(std::int32_t pattern, const std::strin
 void PokerGameManager::StakeChanged(std::int32_t stake, const Round::Alongside& alongside) {
     const RedBlackManager* game = redBlack();
     hand_.Raise(stake, HandOutcome(patternID, game != nullptr ? game->Choices() : std::string()),
-                alongside);
+                HandReplay(false), alongside);
 }
 
 void PokerGameManager::OnDisable() {
@@ -236,8 +241,8 @@ void PokerGameManager::OnDisable() {
             // The player confirmed leaving (or the game closed): the stake in play is lost.
             platform::Log("poker table: left with ", game->StakeInPlay(), " in play; it is lost");
             const std::string& choices = game->Choices();
-            if (hand_.Forfeit(
-                    HandOutcome(patternID, choices.empty() ? "left" : choices + ", left")))
+            if (hand_.Forfeit(HandOutcome(patternID, choices.empty() ? "left" : choices + ", left"),
+                              HandReplay(true)))
                 LogDeal(hand_);
         }
         scene().Destroy(game->gameObject());
@@ -266,6 +271,13 @@ void PokerGameManager::UICleanUP(bool /*shrink: no effect on this table*/) {
     StopAllSequences();
     if (platform::Text* won = WonLabel()) won->text = std::to_string(0);
     if (RedBlackManager* game = redBlack()) scene().Destroy(*game);
+}
+
+std::string PokerGameManager::HandReplay(bool left) const {
+    replay::Hand hand = dealt_;
+    if (const RedBlackManager* game = redBlack()) hand.calls = game->Calls();
+    hand.left = left;
+    return replay::Encode(hand);
 }
 
 bool PokerGameManager::AllowLeave(std::function<void()> leave) {

@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "poker/hand_generator.h"
 #include "profile/round.h"
+#include "profile/round_replay.h"
 #include "table/confirm_panel.h"
 #include "table/top_bar.h"
 
@@ -61,6 +62,8 @@ public:
     void StakeChanged(std::int32_t stake, const Round::Alongside& alongside) override;
     void UICleanUP(bool shrink);
     bool AllowLeave(std::function<void()> leave) override;
+    // What a hand of pattern `pattern` on `stake` pays before any double-up.
+    static std::int32_t PriceOfHand(std::int32_t stake, std::int32_t pattern);
 
     // The open red/black game, or null.
     RedBlackManager* redBlack() const;
@@ -101,11 +104,13 @@ private:
     // Nothing of the last hand's win shows any more.
     void ClearHandOutcome();
     platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
-    static std::int32_t PriceOfHand(std::int32_t stake, std::int32_t pattern);
+    // What replays the hand with the red/black calls made on it; `left` when it is left.
+    std::string HandReplay(bool left) const;
 
     // The hand in the save: taken at the deal (the hand is priced on its stake), open while a
     // win waits for its collect.
     Round hand_{Round::Game::Poker};
+    replay::Hand dealt_;       // the generators' states the hand was drawn from
     bool outcomeDue_ = false;  // the hand is told (a big win celebrated) once its cards show
     bool refusedForSave_ = false;
 };

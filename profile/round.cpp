@@ -54,6 +54,7 @@ bool Round::Open(std::int32_t stake, const std::function<Drawn()>& draw) {
         Drawn drawn = draw();
         next.win_ = drawn.win;
         next.outcome_ = std::move(drawn.outcome);
+        next.replay_ = std::move(drawn.replay);
         if (rules.experience == Experience::kAtOpen) {
             // The flag tells of this round's level only; an older one was paid when raised.
             user.SetLevelUp(false);
@@ -66,34 +67,37 @@ bool Round::Open(std::int32_t stake, const std::function<Drawn()>& draw) {
         }
         if (drawn.over) {
             next.SetPendingWin(user, 0);
-            user.RecordRound(rules.history, stake, 0, next.outcome_);
+            user.RecordRound(rules.history, stake, 0, next.outcome_, next.replay_);
             return;
         }
         next.open_ = true;
         next.SetPendingWin(user, next.Owed());
         // What the history says of the round if a crash leaves it to the next start.
-        user.SetPendingRound(rules.history, stake, next.win_, next.outcome_);
+        user.SetPendingRound(rules.history, stake, next.win_, next.outcome_, next.replay_);
     });
     if (landed) *this = std::move(next);
     return landed;
 }
 
-bool Round::Raise(std::int32_t win, std::string_view outcome, const Alongside& alongside) {
+bool Round::Raise(std::int32_t win, std::string_view outcome, std::string replay,
+                  const Alongside& alongside) {
     if (!open_) return NotOpen("raised");
     User& user = User::GetInstance();
     Round next = *this;
     next.win_ = win;
     next.outcome_ = std::string(outcome);
+    next.replay_ = std::move(replay);
     const bool landed = Step(user, [&] {
         if (alongside) alongside();
         next.SetPendingWin(user, next.Owed());
-        user.SetPendingRound(RulesOf(game_).history, stake_, win, outcome);
+        user.SetPendingRound(RulesOf(game_).history, stake_, win, outcome, next.replay_);
     });
     if (landed) *this = std::move(next);
     return landed;
 }
 
-bool Round::Settle(std::int32_t win, std::string_view outcome, const Alongside& alongside) {
+bool Round::Settle(std::int32_t win, std::string_view outcome, std::string replay,
+                   const Alongside& alongside) {
     if (!open_) return NotOpen("settled");
     User& user = User::GetInstance();
     const Rules rules = RulesOf(game_);
@@ -101,6 +105,7 @@ bool Round::Settle(std::int32_t win, std::string_view outcome, const Alongside& 
     next.open_ = false;
     next.win_ = win;
     next.outcome_ = std::string(outcome);
+    next.replay_ = std::move(replay);
     const bool landed = Step(user, [&] {
         if (alongside) alongside();
         if (win != 0) user.AddBudget(win);
@@ -117,22 +122,23 @@ bool Round::Settle(std::int32_t win, std::string_view outcome, const Alongside& 
             if (rules.experience == Experience::kAtOpen) user.SetLevelUp(false);
         }
         next.SetPendingWin(user, 0);
-        user.RecordRound(rules.history, stake_, win, outcome);
+        user.RecordRound(rules.history, stake_, win, outcome, next.replay_);
     });
     if (landed) *this = std::move(next);
     return landed;
 }
 
-bool Round::Forfeit(std::string_view outcome) {
+bool Round::Forfeit(std::string_view outcome, std::string replay) {
     if (!open_) return NotOpen("forfeited");
     User& user = User::GetInstance();
     Round next = *this;
     next.open_ = false;
     next.win_ = 0;
     next.outcome_ = std::string(outcome);
+    next.replay_ = std::move(replay);
     const bool landed = Step(user, [&] {
         next.SetPendingWin(user, 0);
-        user.RecordRound(RulesOf(game_).history, stake_, 0, outcome);
+        user.RecordRound(RulesOf(game_).history, stake_, 0, outcome, next.replay_);
     });
     if (landed) *this = std::move(next);
     return landed;

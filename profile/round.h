@@ -7,6 +7,8 @@
 //   Settle   the win reaches the budget with its level reward (a poker hand's experience is
 //            added now), the history row lands and the pending win goes;
 //   Forfeit  leaving a double-up loses what is in play: the row says so, nothing is paid.
+// Each step also keeps what replays the round so far (profile/round_replay.h), in the
+// pending round and then in its history row.
 // What a crash leaves pending, RecoverAtStart pays once. A step the save does not take
 // changes nothing, in the save or in the memory of the profile and the round, and returns
 // false; from then on the save takes no writes until it is mended.
@@ -30,6 +32,8 @@ public:
         // It pays nothing and nothing can follow (a hand without a double-up): the round
         // ends with its open.
         bool over = false;
+        // What replays the draw: replay::Encode of the generators' states and the choices.
+        std::string replay = {};
     };
     // Writes the game keeps of a step beside the round (the red/black strip of revealed
     // cards), made in the step's transaction so that they land with it or not at all.
@@ -40,14 +44,24 @@ public:
     // Takes `stake` from the budget and runs `draw` in the same step (a draw may write too: the
     // slot's scorer adds experience). False, without drawing, when the save takes no writes.
     bool Open(std::int32_t stake, const std::function<Drawn()>& draw);
-    // A call changed the win on offer to `win` (0 after a lost pick whose close is still due).
-    bool Raise(std::int32_t win, std::string_view outcome, const Alongside& alongside = {});
+    // A call changed the win on offer to `win` (0 after a lost pick whose close is still due);
+    // `replay` now replays the round with that call.
+    bool Raise(std::int32_t win, std::string_view outcome, std::string replay,
+               const Alongside& alongside = {});
+    bool Raise(std::int32_t win, std::string_view outcome, const Alongside& alongside = {}) {
+        return Raise(win, outcome, replay_, alongside);
+    }
     // Pays `win` and ends the round.
-    bool Settle(std::int32_t win, std::string_view outcome, const Alongside& alongside = {});
+    bool Settle(std::int32_t win, std::string_view outcome, std::string replay,
+                const Alongside& alongside = {});
+    bool Settle(std::int32_t win, std::string_view outcome, const Alongside& alongside = {}) {
+        return Settle(win, outcome, replay_, alongside);
+    }
     // Pays the win decided at the open, or raised since, under the outcome given then.
-    bool Settle() { return Settle(win_, outcome_); }
+    bool Settle() { return Settle(win_, outcome_, replay_); }
     // Ends the round paying nothing: leaving a double-up loses its stake.
-    bool Forfeit(std::string_view outcome);
+    bool Forfeit(std::string_view outcome, std::string replay);
+    bool Forfeit(std::string_view outcome) { return Forfeit(outcome, replay_); }
 
     // At start: pays into the budget, once, what a crash left pending (a poker win with its
     // experience and the reward of a level it reaches) and writes each unfinished round's
@@ -61,6 +75,8 @@ public:
     // The win decided at the open, raised since, or paid by the settle.
     std::int32_t Win() const { return win_; }
     const std::string& Outcome() const { return outcome_; }
+    // What replays the round as it stands.
+    const std::string& Replay() const { return replay_; }
     // Whether the round raised a level, and its reward: the slot's and the lotto's are known
     // at the open and paid by the settle, a poker hand's are known once it is settled.
     bool LevelUp() const { return levelUp_; }
@@ -83,6 +99,7 @@ private:
     std::int32_t stake_ = 0;
     std::int32_t win_ = 0;
     std::string outcome_;
+    std::string replay_;
     bool levelUp_ = false;
     std::int32_t levelReward_ = 0;
 };

@@ -29,9 +29,21 @@ constexpr std::string_view kBetKey = "_currentBet";
 constexpr std::string_view kPendingRoundKey = "PendingRound";
 constexpr std::string_view kPokerPendingRoundKey = "PokerPendingRound";
 constexpr std::string_view kPokerGame = "poker";
+// What replays each: the pending round's text, a line break, then the replay. The text tells
+// a replay of this round from one a version that does not know the key left behind.
+constexpr std::string_view kPendingReplayKey = "PendingRoundReplay";
+constexpr std::string_view kPokerPendingReplayKey = "PokerPendingRoundReplay";
 
 std::string_view PendingRoundKey(std::string_view game) {
     return game == kPokerGame ? kPokerPendingRoundKey : kPendingRoundKey;
+}
+
+std::string_view PendingReplayKey(std::string_view game) {
+    return game == kPokerGame ? kPokerPendingReplayKey : kPendingReplayKey;
+}
+
+void DropKey(platform::Preferences& store, std::string_view key) {
+    if (store.HasKey(key)) store.DeleteKey(key);
 }
 
 // A text for one tab-separated field: tabs and line breaks become spaces.
@@ -262,15 +274,15 @@ void User::SetPendingWin(std::int32_t value) {
 }
 
 void User::RecordRound(std::string_view game, std::int64_t stake, std::int64_t win,
-                       std::string_view outcome) {
-    AppendRound(game, stake, win, outcome);
+                       std::string_view outcome, std::string_view replay) {
+    AppendRound(game, stake, win, outcome, replay);
     session_.rounds = SaturatingAdd(session_.rounds, 1, "session rounds");
     session_.staked += stake;
     session_.won += win;
 }
 
 void User::AppendRound(std::string_view game, std::int64_t stake, std::int64_t win,
-                       std::string_view outcome) {
+                       std::string_view outcome, std::string_view replay) {
     platform::RoundRecord round;
     round.time = static_cast<std::int64_t>(std::time(nullptr));
     round.game = OneField(game);
@@ -278,15 +290,22 @@ void User::AppendRound(std::string_view game, std::int64_t stake, std::int64_t w
     round.win = win;
     round.budgetAfter = Budget();
     round.outcome = OneField(outcome);
+    round.replay = OneField(replay);
     store_.AppendRound(round);
-    const std::string_view key = PendingRoundKey(game);
-    if (store_.HasKey(key)) store_.DeleteKey(key);
+    DropKey(store_, PendingRoundKey(game));
+    DropKey(store_, PendingReplayKey(game));
 }
 
 void User::SetPendingRound(std::string_view game, std::int64_t stake, std::int64_t win,
-                           std::string_view outcome) {
-    store_.SetString(PendingRoundKey(game), OneField(game) + '\t' + std::to_string(stake) + '\t' +
-                                                std::to_string(win) + '\t' + OneField(outcome));
+                           std::string_view outcome, std::string_view replay) {
+    const std::string record = OneField(game) + '\t' + std::to_string(stake) + '\t' +
+                               std::to_string(win) + '\t' + OneField(outcome);
+    store_.SetString(PendingRoundKey(game), record);
+    if (replay.empty()) {
+        DropKey(store_, PendingReplayKey(game));
+    } else {
+        store_.SetString(PendingReplayKey(game), record + '\n' + OneField(replay));
+    }
 }
 
 bool User::HasPendingRound() const {
@@ -295,16 +314,27 @@ bool User::HasPendingRound() const {
 
 void User::RecoverPendingRound(std::string_view game) {
     const std::string_view key = PendingRoundKey(game);
-    if (!store_.HasKey(key)) return;
+    if (!store_.HasKey(key)) {
+        DropKey(store_, PendingReplayKey(game));
+        return;
+    }
     const std::string record = store_.GetString(key);
+    // Only a replay written with this very record belongs to it.
+    const std::string replay = store_.GetString(PendingReplayKey(game));
+    const bool replayFits = replay.size() > record.size() &&
+                            replay.compare(0, record.size(), record) == 0 &&
+                            replay[record.size()] == '\n';
     if (const std::optional<PendingRound> round = ParsePendingRound(record)) {
         // A round of the last run: it goes to the history, not to this session's tally.
-        AppendRound(round->game, round->stake, round->win, round->outcome);
+        AppendRound(
+            round->game, round->stake, round->win, round->outcome,
+            replayFits ? std::string_view(replay).substr(record.size() + 1) : std::string_view());
     } else {
         platform::Log("profile: the unfinished round's record \"", record,
                       "\" is unreadable; dropped");
     }
-    if (store_.HasKey(key)) store_.DeleteKey(key);
+    DropKey(store_, key);
+    DropKey(store_, PendingReplayKey(game));
 }
 
 std::int32_t User::PokerPendingWin() const {

@@ -100,8 +100,10 @@ public:
     // and again when the win on offer changes (a gamble's bank). RecordRound settles it; after
     // a crash, RecoverPendingWin writes it. A poker hand's round is kept apart, as its pending
     // win is.
+    // What replays it (`replay`) waits under a key of its own beside it, which the pending
+    // round's earlier readers never look at.
     void SetPendingRound(std::string_view game, std::int64_t stake, std::int64_t win,
-                         std::string_view outcome);
+                         std::string_view outcome, std::string_view replay = {});
     bool HasPendingRound() const;
 
     std::int32_t AmountLevel() const { return _amountLevel; }
@@ -110,7 +112,7 @@ public:
     // Appends a settled round to the history, with the time and the budget it left, and
     // clears the pending round; call it inside the transaction that settles the round.
     void RecordRound(std::string_view game, std::int64_t stake, std::int64_t win,
-                     std::string_view outcome);
+                     std::string_view outcome, std::string_view replay = {});
     const SessionTally& Session() const { return session_; }
 
     platform::Preferences& Store() const { return store_; }
@@ -126,7 +128,7 @@ private:
     void SetLevel(std::int32_t value);
     std::int32_t StoredBetIndex();
     void AppendRound(std::string_view game, std::int64_t stake, std::int64_t win,
-                     std::string_view outcome);
+                     std::string_view outcome, std::string_view replay);
     // Writes the history row of the unfinished round kept beside `game`'s pending win, if
     // any, and drops it.
     void RecoverPendingRound(std::string_view game);

@@ -5,7 +5,9 @@
 
 #include "doubleup/card_game.h"
 #include "model/line_scorer.h"
+#include "platform/seed_source.h"
 #include "profile/credits.h"
+#include "profile/round_replay.h"
 #include "profile/user.h"
 #include "slot/column.h"
 #include "slot/spin_outcome.h"
@@ -122,8 +124,16 @@ void GameManager::Spin() {
         DataModel::SlotResult result;
         const bool saved = round_.Open(User::GetInstance().CurrentBet(), [&] {
             UpdateInterfaceData();
-            result = slotGameState->SpinResult();
-            return Round::Drawn{WinOf(result), SpinOutcome(result, slotGameState->Matrix)};
+            // What replays the spin: its generator's state and the seeds of its refills.
+            replay::Spin spin{
+                slotGameState->SlotId, slotGameState->SpinGenerator().StartRound(), {}};
+            {
+                const platform::SeedRecord refills;
+                result = slotGameState->SpinResult();
+                spin.seeds = refills.Seeds();
+            }
+            return Round::Drawn{WinOf(result), SpinOutcome(result, slotGameState->Matrix), false,
+                                replay::Encode(spin)};
         });
         if (!saved) {
             // The save undid the stake and the draw: the reels stay where they are.

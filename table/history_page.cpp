@@ -41,6 +41,16 @@ std::string ClockTime(std::int64_t seconds) {
     return TimeText(when, today ? "%H:%M" : "%d %b", false);
 }
 
+// The round's number, the one --verify-history names it by, then as much of the outcome as
+// the column holds.
+std::string NumberedOutcome(const platform::RoundRecord& round) {
+    std::string number(1, '#');  // (built in steps: a literal sum trips a false g++ 12 -Wrestrict)
+    number += std::to_string(round.number);
+    number += ' ';
+    const std::size_t room = kOutcomeLength > number.size() ? kOutcomeLength - number.size() : 0;
+    return number + HistoryPage::Shortened(round.outcome, room);
+}
+
 }  // namespace
 
 std::string HistoryPage::GameTitle(std::string_view game) {
@@ -133,7 +143,7 @@ void HistoryPage::ShowPage() {
                     cell->text = std::to_string(round.budgetAfter);
                     break;
                 case kOutcome:
-                    cell->text = Shortened(round.outcome, kOutcomeLength);
+                    cell->text = NumberedOutcome(round);
                     break;
                 case kColumns:
                     break;

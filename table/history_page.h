@@ -1,6 +1,7 @@
 // The HISTORY page every screen opens over itself: this session's rounds, stakes, wins, net
 // result and time played across the top, then the last 50 rounds of every game, newest
-// first, eight to a page so that each line stays readable on a phone.
+// first, eight to a page so that each line stays readable on a phone; each outcome begins
+// with the round's number.
 #pragma once
 
 #include <array>

@@ -86,6 +86,7 @@ TEST(Options, AcceptedForms) {
              "--headless --frames 1 --",
              "--",
              "--print-history --data-dir d",
+             "--verify-history --data-dir d --log off",
              "--headless --frames 9 --open slot --autoplay 10",
              "--headless --frames 9 --open slot --autoplay 10 --stop-win 50 --stop-loss=10",
          }) {
@@ -165,6 +166,8 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--print-profile --headless --frames 3", "--print-profile only reads the save"},
         {"--print-profile --seed 3", "--print-profile only reads the save"},
         {"--print-history --print-scene s.json", "--print-history only reads the save"},
+        {"--verify-history --seed 3", "--verify-history only reads the save"},
+        {"--verify-history --print-history", "read the save one at a time"},
         {"--print-scene=", "--print-scene needs a non-empty value"},
         {"--headless --frames 3 --screenshot s --print-scene s",
          "--screenshot and --print-scene name the same file"},

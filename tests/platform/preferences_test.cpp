@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/memory_preferences.h"
 #include "platform/sqlite_preferences.h"
 #include "support/raw_save.h"
+#include "support/scratch_mount.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -265,4 +267,74 @@ TEST(SqlitePreferences, ASaveFromBeforeTheHistoryOpensAndGainsOne) {
     auto reopened = platform::SqlitePreferences::Open(path);
     ASSERT_TRUE(reopened);
     ExpectRounds(reopened->LastRounds(10), 7, 1);
+}
+
+namespace {
+
+// The rounds of a store as "number game win replay" words.
+std::vector<std::string> Numbered(const std::vector<platform::RoundRecord>& rounds) {
+    std::vector<std::string> out;
+    for (const auto& round : rounds)
+        out.push_back(std::to_string(round.number) + " " + round.game + " " +
+                      std::to_string(round.win) + " " + round.replay);
+    return out;
+}
+
+}  // namespace
+
+TEST(SqlitePreferences, ASaveOfTheLastVersionKeepsItsRoundsAndGainsWhatReplaysTheNextOnes) {
+    TempDir dir;
+    const fs::path path = dir.path() / "prefs.sqlite";
+    fs::copy_file(CASINO_SAVE_BEFORE_REPLAYS, path);
+    EXPECT_EQ(ReadNumber(path, "PRAGMA user_version"), 0);
+    {
+        auto store = platform::SqlitePreferences::Open(path.string());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->SetAsidePath(), "");
+        EXPECT_EQ(Numbered(store->LastRounds(3)),
+                  (std::vector<std::string>{"6 poker 0 ", "7 poker 0 ", "8 lotto 200 "}));
+        EXPECT_EQ(store->GetString("PendingRound"), "lotto\t50\t0\tno hit") << "kept for the game";
+        platform::RoundRecord round = Round(9);
+        round.replay = "slot1 kept";
+        platform::PreferencesTransaction landing(*store);
+        store->AppendRound(round);
+    }
+    EXPECT_EQ(ReadNumber(path, "PRAGMA user_version"), platform::SqlitePreferences::kSchemaVersion);
+
+    // The last version names the columns it reads and writes, so it still can, and a round
+    // it writes has no replay.
+    RunSql(path,
+           "INSERT INTO history(time, game, stake, win, budget, outcome) "
+           "VALUES(1800000010, 'slot', 50, 0, 1950, 'no win')");
+    EXPECT_EQ(ReadNumber(path,
+                         "SELECT COUNT(*) FROM (SELECT time, game, stake, win, budget, outcome "
+                         "FROM history ORDER BY id)"),
+              10);
+    auto reopened = platform::SqlitePreferences::Open(path.string());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(Numbered(reopened->LastRounds(3)),
+              (std::vector<std::string>{"8 lotto 200 ", "9 gamble 9 slot1 kept", "10 slot 0 "}));
+}
+
+TEST(SqlitePreferences, ASaveThatCannotTakeItsNewLayoutIsLeftAsItWas) {
+    ScratchMount disk(512 * 1024);
+    SKIP_UNLESS_MOUNTED(disk);
+    const fs::path path = disk.path() / "prefs.sqlite";
+    fs::copy_file(CASINO_SAVE_BEFORE_REPLAYS, path);
+    const auto bytes = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    disk.Fill();
+    std::string problem;
+    EXPECT_EQ(platform::SqlitePreferences::Open(path.string(), &problem), nullptr);
+    EXPECT_NE(problem.find("disk full"), std::string::npos) << problem;
+    disk.Unfill();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(ReadNumber(path, "PRAGMA user_version"), 0);
+    auto store = platform::SqlitePreferences::Open(path.string());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->LastRounds(100).size(), 8u);
+    EXPECT_EQ(ReadNumber(path, "PRAGMA user_version"), platform::SqlitePreferences::kSchemaVersion);
 }

@@ -113,7 +113,8 @@ TEST_F(OverlayTest, TheHistoryListsTheNewestFiftyEightToAPageWithTheSession) {
     EXPECT_EQ(page.pageLabel->text, "1-8 OF 50");
     EXPECT_EQ(page.rows[0][HistoryPage::kGame]->text, "SLOT");
     EXPECT_EQ(page.rows[1][HistoryPage::kGame]->text, "DOUBLE");
-    EXPECT_EQ(page.rows[0][HistoryPage::kOutcome]->text.rfind("round 60 ", 0), 0u);
+    EXPECT_EQ(page.rows[0][HistoryPage::kOutcome]->text.rfind("#60 round 60 ", 0), 0u)
+        << "each outcome begins with its round's number";
     EXPECT_LE(page.rows[0][HistoryPage::kOutcome]->text.size(), 30u);
     EXPECT_EQ(page.rows[0][HistoryPage::kBudget]->text, std::to_string(user.Budget()));
     EXPECT_FALSE(page.previousButton->interactable);
@@ -122,7 +123,7 @@ TEST_F(OverlayTest, TheHistoryListsTheNewestFiftyEightToAPageWithTheSession) {
         Tap("HistoryNext");
     EXPECT_EQ(page.CurrentPage(), 6);
     EXPECT_EQ(page.pageLabel->text, "49-50 OF 50");
-    EXPECT_EQ(page.rows[1][HistoryPage::kOutcome]->text.rfind("round 11 ", 0), 0u)
+    EXPECT_EQ(page.rows[1][HistoryPage::kOutcome]->text.rfind("#11 round 11 ", 0), 0u)
         << "the 50th newest of 60";
     EXPECT_FALSE(page.rows[2][HistoryPage::kTime]->gameObject().activeSelf());
     EXPECT_FALSE(page.nextButton->interactable);
