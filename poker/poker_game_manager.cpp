@@ -72,7 +72,6 @@ void PokerGameManager::Flip() {
     if (!AcceptsDeal()) return;
     if (!handGenerator) handGenerator = std::make_unique<HandGenerator>();
     RollFromShown(WonLabel(), 0);
-    ClearHandOutcome();
     UpdateInterfaceData();
     // The stake, the drawn hand and its win land together: a crash before the collect pays
     // the win, with its experience, at the next start. A hand without a win ends here.
@@ -92,6 +91,8 @@ void PokerGameManager::Flip() {
         UpdateInterfaceData();
         return;
     }
+    // The last hand's win goes as this one is dealt.
+    ClearHandOutcome();
     canFlip = false;
     dealt_ = dealt;
     cards = std::move(hand);
