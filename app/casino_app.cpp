@@ -9,6 +9,7 @@
 #include "poker/poker_table.h"
 #include "profile/user.h"
 #include "services/services_scene.h"
+#include "services/shop_manager.h"
 #include "shell/main_menu_manager.h"
 #include "shell/notification_manager.h"
 #include "shell/shell_scene.h"
@@ -18,6 +19,7 @@
 #include "slot/slot_table.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
+#include "table/table_texts.h"
 
 namespace app {
 namespace {
@@ -87,6 +89,11 @@ void CasinoApp::Build(platform::Scene& scene) {
     services.leaderboard.Attach(scene, built.overlay);
     notifications_ = &shell::BuildNotifications(
         scene, root, {services.http.get(), &services.leaderboard, plan_.timeService});
+    // A purchase says what it added, over whatever the player is on.
+    platform::Ref<NotificationManager> notes = notifications_;
+    built.shop.announce = [notes](const std::string& text) {
+        if (notes) notes->ShowNotification(text, std::string(table_texts::kStoreTitle));
+    };
     menu_ = &shell.menu;
     shell.clock.reminders = plan_.sessionReminder;
     // Over the services' banner and popups too.

@@ -65,7 +65,15 @@ void ScriptedPlayer::BeforeFrame(platform::Scene& scene) {
             return;
         }
     }
-    if (table.BetweenRounds(scene, left_ > 0)) return;
+    switch (table.BetweenRounds(scene, left_ > 0)) {
+        case TableStrategy::Between::StartedRound:
+            --left_;
+            return;
+        case TableStrategy::Between::Handled:
+            return;
+        case TableStrategy::Between::Nothing:
+            break;
+    }
     if (left_ <= 0) return;
     if (!table.Accepts()) {
         if (table.Ready()) {

@@ -34,9 +34,15 @@ public:
     virtual BigWin* bigWin() const { return nullptr; }
     // Its level-up popup is closed before any tap (none: left to the table).
     virtual TopBar* topBar() const { return nullptr; }
-    // What the table asks for between rounds (a double-up's calls, the picks, REPLAY); true
-    // when this frame went to it.
-    virtual bool BetweenRounds(platform::Scene& /*scene*/, bool /*moreRounds*/) { return false; }
+    // What a frame between rounds went to.
+    enum class Between {
+        Nothing,       // nothing: the main button is next
+        Handled,       // what the table asked for (a double-up's calls, the picks)
+        StartedRound,  // a tap that starts the next round by itself (REPLAY)
+    };
+    virtual Between BetweenRounds(platform::Scene& /*scene*/, bool /*moreRounds*/) {
+        return Between::Nothing;
+    }
     // A press on the main button would start a round now.
     virtual bool Accepts() const = 0;
     // The table waits for a round; a refusal now is for want of credits or a save.

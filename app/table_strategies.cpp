@@ -47,11 +47,11 @@ TopBar* PokerStrategy::topBar() const {
     return table_->topBar.get();
 }
 
-bool PokerStrategy::BetweenRounds(platform::Scene& scene, bool /*moreRounds*/) {
+TableStrategy::Between PokerStrategy::BetweenRounds(platform::Scene& scene, bool /*moreRounds*/) {
     RedBlackManager* game = table_->redBlack();
-    if (game == nullptr) return false;
+    if (game == nullptr) return Between::Nothing;
     PlayDoubleUp(scene, *game);
-    return true;
+    return Between::Handled;
 }
 
 bool PokerStrategy::Accepts() const {
@@ -113,11 +113,19 @@ void TapBall(platform::Scene& scene, const BallsEngine& table, int number) {
 
 }  // namespace
 
-bool LottoStrategy::BetweenRounds(platform::Scene& scene, bool moreRounds) {
+BigWin* LottoStrategy::bigWin() const {
+    return table_->bigWin.get();
+}
+
+TableStrategy::Between LottoStrategy::BetweenRounds(platform::Scene& scene, bool moreRounds) {
     if (table_->ShowingResult()) {
+        if (!moreRounds) return Between::Handled;
+        // REPLAY plays the numbers again at once; refused, the table waits as PLAY would.
         const platform::Button* replay = table_->replayButton.get();
-        if (moreRounds && Takes(scene, replay)) TapObject(scene, replay->gameObject());
-        return true;
+        if (!table_->AcceptsReplay()) return Between::Nothing;
+        if (!Takes(scene, replay)) return Between::Handled;
+        TapObject(scene, replay->gameObject());
+        return Between::StartedRound;
     }
     const std::vector<std::int32_t>& picked = table_->lottoGame->PickedBalls;
     // One tap a frame, as a finger would: first release a number not asked for, then pick the
@@ -125,14 +133,14 @@ bool LottoStrategy::BetweenRounds(platform::Scene& scene, bool moreRounds) {
     for (const std::int32_t number : picked) {
         if (std::find(picks_.begin(), picks_.end(), number) != picks_.end()) continue;
         TapBall(scene, *table_, number);
-        return true;
+        return Between::Handled;
     }
     for (const int number : picks_) {
         if (std::find(picked.begin(), picked.end(), number) != picked.end()) continue;
         TapBall(scene, *table_, number);
-        return true;
+        return Between::Handled;
     }
-    return false;
+    return Between::Nothing;
 }
 
 bool LottoStrategy::Accepts() const {
@@ -155,9 +163,10 @@ bool AutoplayStrategy::Shown() const {
     return table_ && table_->gameObject().activeInHierarchy() && table_->generatedRandomSteady;
 }
 
-bool AutoplayStrategy::BetweenRounds(platform::Scene& /*scene*/, bool /*moreRounds*/) {
+TableStrategy::Between AutoplayStrategy::BetweenRounds(platform::Scene& /*scene*/,
+                                                       bool /*moreRounds*/) {
     if (!Begun(*autoplay_)) autoplay_->Begin(limits_);
-    return true;
+    return Between::Handled;
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 //     makes up to N calls on the red/black overlay (a wrong call ends the hand), then taps
 //     collect, each once the card a right call revealed has stood its second;
 //   lotto (--picks ... [--plays K]): taps the six numbers on the grid, one a frame, then PLAY;
-//     between draws REPLAY, which keeps the numbers;
+//     between draws REPLAY, which plays the same numbers again;
 //   autoplay (--autoplay N): begins the slot's autoplay once the table shows its face, as
 //     START would, and lets it run.
 #pragma once
@@ -53,7 +53,7 @@ public:
     bool Shown() const override;
     BigWin* bigWin() const override;
     TopBar* topBar() const override;
-    bool BetweenRounds(platform::Scene& scene, bool moreRounds) override;
+    Between BetweenRounds(platform::Scene& scene, bool moreRounds) override;
     bool Accepts() const override;
     bool Ready() const override;
     platform::Button* MainButton() const override;
@@ -76,8 +76,9 @@ public:
     bool Active(int /*roundsLeft*/) const override { return !picks_.empty(); }
     bool Shown() const override;
     bool Busy() const override;
+    BigWin* bigWin() const override;
     TopBar* topBar() const override;
-    bool BetweenRounds(platform::Scene& scene, bool moreRounds) override;
+    Between BetweenRounds(platform::Scene& scene, bool moreRounds) override;
     bool Accepts() const override;
     platform::Button* MainButton() const override;
 
@@ -94,7 +95,7 @@ public:
         : table_(std::move(table)), autoplay_(std::move(autoplay)), limits_(limits) {}
     bool Active(int roundsLeft) const override;
     bool Shown() const override;
-    bool BetweenRounds(platform::Scene& scene, bool moreRounds) override;
+    Between BetweenRounds(platform::Scene& scene, bool moreRounds) override;
     bool Accepts() const override { return false; }
     platform::Button* MainButton() const override { return nullptr; }
 

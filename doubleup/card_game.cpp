@@ -5,11 +5,8 @@
 #include "platform/log.h"
 #include "profile/user.h"
 #include "table/flip.h"
-
-namespace {
-constexpr platform::Color kWinColour{1.0f, 0.84f, 0.25f, 1.0f};
-constexpr platform::Color kLoseColour{1.0f, 0.45f, 0.38f, 1.0f};
-}  // namespace
+#include "table/outcome_display.h"
+#include "table/table_texts.h"
 
 CardGame::Card CardGame::GenerateCard(platform::Random& random) {
     Card card;
@@ -139,17 +136,19 @@ void CardGame::ShowOutcome(bool won) {
     } else {
         PlaySound(loseSound);
     }
-    if (outcomeUI) {
-        outcomeUI->text = won ? "WIN \u00d72" : "LOSE";
-        outcomeUI->color = won ? kWinColour : kLoseColour;
+    if (outcome) {
+        if (won) {
+            outcome->ShowBanner(table_texts::WinTitle(bank), table_texts::DoubleRight(true));
+        } else {
+            outcome->ShowLine(table_texts::DoubleWrong(true));
+        }
     }
-    if (outcomeBanner) outcomeBanner->SetActive(true);
     if (pickHint) pickHint->SetActive(false);
     UpdateUI();
 }
 
 void CardGame::ClearOutcome() {
-    if (outcomeBanner) outcomeBanner->SetActive(false);
+    if (outcome) outcome->Clear();
     if (pickHint) pickHint->SetActive(true);
     for (auto& mark : pickMarks) {
         if (mark) mark->SetActive(false);
@@ -168,6 +167,7 @@ void CardGame::Collect() {
         gameManager->SetLastWonCredits(paid);
         gameManager->ShowWonCredits(paid);
         gameManager->SetGambleButton(false);
+        if (wasOpen) gameManager->ShowGambleOutcome(paid, doubles_);
     }
     if (wasOpen) {
         // Nothing paid without a lost pick: the table zeroed the bank as it was left.

@@ -20,6 +20,8 @@
 #include "profile/round.h"
 #include "profile/round_replay.h"
 
+class OutcomeDisplay;
+
 class CardGame : public platform::Component {
 public:
     // A card as two indices into the shared tables; compared by value only.
@@ -80,11 +82,10 @@ public:
     platform::AudioClip loseSound;
     platform::AudioClip collectSound;
     // What the player sees of a pick: a mark on the picked slot (index 1 to 4) from the press
-    // on, and a banner with the outcome once its card shows its face.
+    // on, and its outcome, told as every table tells one, once its card shows its face.
     std::array<platform::Ref<platform::GameObject>, 5> pickMarks;
-    platform::Ref<platform::GameObject> outcomeBanner;
-    platform::Ref<platform::Text> outcomeUI;
-    platform::Ref<platform::GameObject> pickHint;     // gives its place to the banner
+    platform::Ref<OutcomeDisplay> outcome;
+    platform::Ref<platform::GameObject> pickHint;     // gives its place to the outcome
     platform::Ref<platform::AudioPlayer> turnSource;  // its own player: turns overlap the outcome
     platform::AudioClip turnSound;
 

@@ -14,4 +14,6 @@ public:
     // The collected bank becomes the table's last win, shown on its won label.
     virtual void SetLastWonCredits(std::int32_t credits) = 0;
     virtual void ShowWonCredits(std::int32_t credits) = 0;
+    // The gamble ended paying `paid` (0: lost, or left) after `doubles` won picks.
+    virtual void ShowGambleOutcome(std::int32_t paid, int doubles) = 0;
 };

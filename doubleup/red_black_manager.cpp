@@ -5,6 +5,8 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "profile/user.h"
+#include "table/outcome_display.h"
+#include "table/table_texts.h"
 
 namespace {
 
@@ -104,12 +106,14 @@ void RedBlackManager::checkWin(bool won) {
     if (won) {
         canClick = true;
         doubleBet();
-        if (resultUI) resultUI->text = "RIGHT! THE STAKE IS DOUBLED";
+        ++rightCalls_;
+        if (outcome)
+            outcome->ShowBanner(table_texts::WinTitle(Bet), table_texts::DoubleRight(false));
         if (poker != nullptr) poker->StakeChanged(Bet, keepStrip);
         return;
     }
     Bet = 0;
-    if (resultUI) resultUI->text = "WRONG - THE STAKE IS LOST";
+    if (outcome) outcome->ShowLine(table_texts::DoubleWrong(false));
     if (poker != nullptr) {
         poker->Finish(0, keepStrip);
         poker->UpdateInterfaceData();
@@ -127,7 +131,7 @@ void RedBlackManager::doubleBet() {
 platform::Sequence RedBlackManager::pauseGame(float howMuchToWait) {
     co_await platform::Wait(howMuchToWait);
     gameIsRunning = true;
-    if (resultUI && canClick) resultUI->text.clear();
+    if (outcome && canClick) outcome->Clear();
 }
 
 platform::Sequence RedBlackManager::exitDouble() {

@@ -19,6 +19,8 @@
 #include "platform/ui.h"
 #include "profile/round_replay.h"
 
+class OutcomeDisplay;
+
 class RedBlackManager : public platform::Component {
 public:
     static constexpr float kFlickerStep = 0.11f;
@@ -52,6 +54,7 @@ public:
     std::int32_t StakeInPlay() const { return canClick ? Bet : 0; }
     // The calls made so far, such as "red right, black wrong"; empty before the first.
     const std::string& Choices() const { return choices_; }
+    int RightCalls() const { return rightCalls_; }
     // What replays the calls made so far.
     const std::vector<replay::Call>& Calls() const { return calls_; }
     // Whether a right call on the current stake still fits 32-bit credits.
@@ -67,9 +70,9 @@ public:
     platform::Ref<platform::Button> redButton;
     platform::Ref<platform::Button> blackButton;
     platform::Ref<platform::Button> collectButton;
-    platform::Ref<platform::Text> stakeUI;   // the stake in play
-    platform::Ref<platform::Text> resultUI;  // what the last call did
-    platform::Ref<RedBlackTable> table;      // found by type when not set
+    platform::Ref<platform::Text> stakeUI;  // the stake in play
+    platform::Ref<OutcomeDisplay> outcome;  // what the last call did
+    platform::Ref<RedBlackTable> table;     // found by type when not set
 
     bool gameIsRunning = false;
     std::vector<std::string> lastCards;
@@ -86,6 +89,7 @@ private:
     void RefreshControls();
 
     std::string choices_;
+    int rightCalls_ = 0;
     std::vector<replay::Call> calls_;
     // What the strip last drew, and into how many copies: it is logged when that changes, not
     // at every flicker.

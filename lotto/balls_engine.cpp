@@ -7,7 +7,10 @@
 #include "profile/round_replay.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
+#include "table/big_win.h"
+#include "table/outcome_display.h"
 #include "table/shrink.h"
+#include "table/table_texts.h"
 
 namespace {
 
@@ -107,6 +110,11 @@ void BallsEngine::OnDisable() {
 
 void BallsEngine::Update() {
     UpdatePickedBallsInfo();
+    // The pick error has done its job once six are picked.
+    if (errorLabel && !errorLabel->text.empty() && lottoGame &&
+        lottoGame->PickedBalls.size() ==
+            static_cast<std::size_t>(lottoGame->MaxNumberOfChoosenBalls))
+        errorLabel->text.clear();
 }
 
 void BallsEngine::ResetGame() {
@@ -114,7 +122,11 @@ void BallsEngine::ResetGame() {
     if (drawing_) SettleDraw(false);
     if (pickingPanel) pickingPanel->SetActive(true);
     if (resultPanel) resultPanel->SetActive(false);
+    if (skipButton) skipButton->gameObject().SetActive(false);
     if (errorLabel) errorLabel->text.clear();
+    if (outcome) outcome->Clear();
+    if (progress) progress->gameObject().SetActive(false);
+    if (bigWin) bigWin->Skip();
     DestroyAllBalls();
     DestroyAllText();
     InitGame();
@@ -127,9 +139,8 @@ void BallsEngine::InitGame() {
         if (GameObject* marker = holder != nullptr ? holder->GetChild(1) : nullptr)
             marker->SetActive(false);
     }
-    for (const auto& hidden : {tryAgain, youWin, playground}) {
-        if (hidden) hidden->SetActive(false);
-    }
+    if (playground) playground->SetActive(false);
+    hits_ = 0;
     User::GetInstance().SetLottoBet(100);
     lottoGame = std::make_unique<LottoGame>(kBalls, kPicks, kDraws);
     if (chooseLabel) {
@@ -163,6 +174,12 @@ void BallsEngine::InitGame() {
 
 bool BallsEngine::ShowingResult() const {
     return !drawing_ && resultPanel && resultPanel->activeSelf();
+}
+
+bool BallsEngine::AcceptsReplay() const {
+    if (!ShowingResult() || lastPicks_.size() != static_cast<std::size_t>(kPicks)) return false;
+    User& user = User::GetInstance();
+    return !user.SaveFailed() && user.CurrentBet() <= user.Budget();
 }
 
 bool BallsEngine::AcceptsPlay() const {
@@ -219,14 +236,18 @@ void BallsEngine::PlayLotto() {
     if (pickingPanel) pickingPanel->SetActive(false);
     if (playground) playground->SetActive(true);
     if (errorLabel) errorLabel->text.clear();
+    if (outcome) outcome->Clear();
+    if (skipButton) skipButton->gameObject().SetActive(true);
     lastPicks_ = lottoGame->PickedBalls;
     drawing_ = true;
+    hits_ = 0;
     UpdatePlayButton();
     platform::Log("draw: stake ", round_.Stake(), " won ", round_.Win());
     if (round_.LevelUp()) platform::Log("level-up: reward ", round_.LevelReward());
     SetBetButtons(false);
 
     index = 0;
+    ShowProgress();
     const std::vector<LottoGame::Position>& positions = lottoGame->GetPositions();
     const std::vector<std::int32_t>& odds = lottoGame->GetOdds();
     if (positions.empty()) return;
@@ -241,6 +262,14 @@ platform::Sequence BallsEngine::PutBall(int ct, std::int32_t number,
                                         std::vector<std::int32_t> odds) {
     co_await platform::Wait(static_cast<float>(ct) * waitTime);
     if (!lottoGame || !playground) co_return;
+    PlaceBall(number, positions, odds);
+    if (static_cast<std::size_t>(ct) + 1 == lottoGame->RandomBalls.size())
+        StartSequence(ShowFinalResult());
+}
+
+GameObject& BallsEngine::PlaceBall(std::int32_t number,
+                                   const std::vector<LottoGame::Position>& positions,
+                                   const std::vector<std::int32_t>& odds) {
     GameObject& ball = scene().Instantiate(ballTemplate, playground.get());
     if (platform::Text* label = FaceLabel(ball)) label->text = std::to_string(number);
     ball.tag = BallTag(number);
@@ -281,9 +310,7 @@ platform::Sequence BallsEngine::PutBall(int ct, std::int32_t number,
         }
         if (auto* text = label.GetComponent<platform::Text>()) {
             const auto odd = static_cast<std::size_t>(index - picks + 1);
-            std::string multiplier(1, 'x');
-            multiplier += std::to_string(odd < odds.size() ? odds[odd] : 0);
-            text->text = std::move(multiplier);
+            text->text = table_texts::LottoPrizeMultiple(odd < odds.size() ? odds[odd] : 0);
         }
         oddsLabels.emplace_back(&label);
     }
@@ -292,9 +319,38 @@ platform::Sequence BallsEngine::PutBall(int ct, std::int32_t number,
         pulse->speed = kHitPulse;
         pulse->repeatOFF = false;
     }
+    drawn_.emplace_back(&ball);
     ++index;
-    if (static_cast<std::size_t>(ct) + 1 == lottoGame->RandomBalls.size())
-        StartSequence(ShowFinalResult());
+    ShowProgress();
+    return ball;
+}
+
+void BallsEngine::Skip() {
+    if (!drawing_ || !lottoGame || !playground) return;
+    // The flights still to start and the wait for the result go; the draw itself was decided
+    // and saved at PLAY, so only the time changes.
+    StopAllSequences();
+    for (auto& ball : drawn_) {
+        if (auto* flight = ball ? ball->GetComponent<Selecter>() : nullptr) flight->Land();
+    }
+    const std::vector<LottoGame::Position>& positions = lottoGame->GetPositions();
+    const std::vector<std::int32_t>& odds = lottoGame->GetOdds();
+    const std::vector<std::int32_t> drawn = lottoGame->RandomBalls;
+    const std::int32_t from = index;
+    for (auto ct = static_cast<std::size_t>(index); ct < drawn.size() && !positions.empty(); ++ct) {
+        GameObject& ball = PlaceBall(drawn[ct], positions, odds);
+        if (auto* flight = ball.GetComponent<Selecter>()) flight->Land();
+    }
+    platform::Log("lotto table: SKIP landed the balls from draw ", from + 1, " on");
+    SettleDraw(true);
+}
+
+void BallsEngine::ShowProgress() {
+    if (!progress || !lottoGame) return;
+    progress->text =
+        table_texts::LottoProgress(index, static_cast<int>(lottoGame->RandomBalls.size()), hits_,
+                                   lottoGame->MaxNumberOfChoosenBalls);
+    progress->gameObject().SetActive(true);
 }
 
 void BallsEngine::PlayGoodBallSound(std::string_view number) {
@@ -306,6 +362,8 @@ void BallsEngine::PlayGoodBallSound(std::string_view number) {
                 marker->SetActive(true);
         }
         PlaySound(goodBallSound);
+        ++hits_;
+        ShowProgress();
     }
 }
 
@@ -322,17 +380,29 @@ void BallsEngine::SettleDraw(bool shown) {
     const std::int32_t win = round_.Win();
     const std::int32_t levelReward = round_.LevelUp() ? round_.LevelReward() : 0;
     SetBetButtons(true);
+    if (skipButton) skipButton->gameObject().SetActive(false);
     if (!shown) {
         platform::Log("lotto table: hidden mid-draw; credited its win of ", win,
                       " and a level reward of ", levelReward);
         return;
     }
+    if (progress) progress->gameObject().SetActive(false);
+    const auto picks = static_cast<int>(lottoGame ? lottoGame->PickedBalls.size() : 0);
     if (win <= 0) {
-        if (tryAgain) tryAgain->SetActive(true);
+        int hits = 0;
+        for (const std::int32_t pick : lastPicks_) {
+            const auto& drawn = lottoGame->RandomBalls;
+            hits += std::find(drawn.begin(), drawn.end(), pick) != drawn.end() ? 1 : 0;
+        }
+        if (outcome) outcome->ShowLine(table_texts::LottoLoss(hits, picks));
         PlaySound(loseSound);
     } else {
-        if (youWin) youWin->SetActive(true);
-        PlaySound(winSound);
+        const bool celebrated =
+            outcome &&
+            outcome->ShowWin(win, round_.Stake(),
+                             table_texts::LottoWin(static_cast<int>(SixthHit(*lottoGame))));
+        // A big win has a sound of its own.
+        if (!celebrated) PlaySound(winSound);
         if (round_.LevelUp()) {
             platform::Log(levelReward);
             if (topBar) topBar->ShowLevelUp(levelReward);
@@ -357,6 +427,9 @@ void BallsEngine::Replay() {
         auto* selecter = ball != nullptr ? ball->GetComponent<Selecter>() : nullptr;
         if (selecter != nullptr) selecter->TogglePick();
     }
+    // As its name says: the same numbers, played again at once (when the budget covers the
+    // bet; else they wait on the grid).
+    PlayLotto();
 }
 
 GameObject* BallsEngine::GridBall(std::int32_t number) const {
@@ -439,6 +512,7 @@ void BallsEngine::DestroyAllBalls() {
         }
     }
     grid_.clear();
+    drawn_.clear();
 }
 
 void BallsEngine::DestroyAllText() {

@@ -25,6 +25,9 @@
 #include "profile/round.h"
 #include "table/top_bar.h"
 
+class BigWin;
+class OutcomeDisplay;
+
 class BallsEngine : public platform::Component, public TableRound {
 public:
     static constexpr std::string_view kName = "BallEngine";
@@ -46,9 +49,11 @@ public:
     void ResetGame();
     void InitGame();
     void PlayLotto();
-    // After a draw: a fresh game, or one with the same six picks already chosen.
+    // After a draw: a fresh game, or the same six numbers played again at once.
     void NewGame();
     void Replay();
+    // SKIP: every ball still to come lands at once and the draw is paid, as decided at PLAY.
+    void Skip();
     void ClickAction();
     void PlayGoodBallSound(std::string_view number);
     void UpdatePickedBallsInfo();
@@ -76,6 +81,10 @@ public:
     bool ShowingResult() const;
     // A press on the play button would start a draw now.
     bool AcceptsPlay() const;
+    // A press on REPLAY would play the last six numbers again now.
+    bool AcceptsReplay() const;
+    // The picks drawn so far in the running (or last) draw.
+    int Hits() const { return hits_; }
     const std::vector<std::int32_t>& lastPicks() const { return lastPicks_; }
     // The grid ball showing `number` (none once the grid is gone).
     platform::GameObject* GridBall(std::int32_t number) const;
@@ -95,9 +104,11 @@ public:
     platform::Ref<platform::GameObject> resultPanel;  // NEW GAME and REPLAY
     platform::Ref<platform::Text> chooseLabel;
     platform::Ref<platform::Text> errorLabel;
-    platform::Ref<TopBar> topBar;  // counters, level display, level-up popup, bet buttons
-    platform::Ref<platform::GameObject> tryAgain;
-    platform::Ref<platform::GameObject> youWin;
+    platform::Ref<TopBar> topBar;            // counters, level display, level-up popup, bet buttons
+    platform::Ref<OutcomeDisplay> outcome;   // the draw's prize, or its hits
+    platform::Ref<platform::Text> progress;  // balls drawn and hits, while it runs
+    platform::Ref<platform::GameObject> prizeTable;  // the prizes, while the player picks
+    platform::Ref<BigWin> bigWin;
     std::array<platform::Ref<platform::Image>, kSlots> pickSlotImages;
     std::array<platform::Ref<platform::Text>, kSlots> pickSlotTexts;
     std::vector<platform::Sprite> Sprites;  // at least eight; ball n shows Sprites[n mod 8]
@@ -110,6 +121,7 @@ public:
     platform::Ref<platform::Button> playButton;
     platform::Ref<platform::Button> newGameButton;
     platform::Ref<platform::Button> replayButton;
+    platform::Ref<platform::Button> skipButton;
 
 private:
     // Takes the tables by value: a sequence outlives the call that started it.
@@ -117,6 +129,12 @@ private:
                                std::vector<LottoGame::Position> positions,
                                std::vector<std::int32_t> odds);
     platform::Sequence ShowFinalResult();
+    // The ball of draw position `index` at its place on the playground, its flight begun, and
+    // its prize label; `index` moves on.
+    platform::GameObject& PlaceBall(std::int32_t number,
+                                    const std::vector<LottoGame::Position>& positions,
+                                    const std::vector<std::int32_t>& odds);
+    void ShowProgress();
     // Credits the decided draw and clears the pending win, once; `shown` also shows the result.
     void SettleDraw(bool shown);
     void PlaySound(const platform::AudioClip& clip);
@@ -131,5 +149,7 @@ private:
     Round round_{Round::Game::Lotto};
     bool drawing_ = false;  // its flights run and it is not yet paid
     std::vector<std::int32_t> lastPicks_;
-    std::vector<platform::Ref<platform::GameObject>> grid_;  // by number - 1
+    std::vector<platform::Ref<platform::GameObject>> grid_;   // by number - 1
+    std::vector<platform::Ref<platform::GameObject>> drawn_;  // on the playground, in draw order
+    int hits_ = 0;
 };

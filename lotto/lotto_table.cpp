@@ -8,8 +8,11 @@
 #include "platform/audio.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
+#include "table/big_win.h"
 #include "table/history_page.h"
+#include "table/outcome_display.h"
 #include "table/table_parts.h"
+#include "table/table_texts.h"
 #include "table/top_bar.h"
 #include "table/ui_parts.h"
 
@@ -49,6 +52,19 @@ constexpr float kBottomRowY = -465;
 constexpr float kBottomRowAbove = 540 + kBottomRowY;  // over the window's bottom edge
 constexpr Color kNumberInk{0.10f, 0.10f, 0.13f, 1};
 constexpr Color kErrorRed{1.0f, 0.36f, 0.32f, 1};
+// The draw's outcome stands in the middle of the playground, where no ball comes to rest; its
+// count of balls and hits runs along the top while the balls fly.
+constexpr table_ui::OutcomePlace kOutcomePlace{{176, 150}, {640, 128}, 50, 34};
+constexpr Vec2 kProgressAt{220, 385};  // right of the first ball's place
+// The prizes, left of the grid while the player picks: two columns of the draw that brings
+// the last pick and what it pays.
+constexpr Vec2 kPrizesAt{-750, 0};
+constexpr Vec2 kPrizesSize{396, 700};
+// A phone's table stands at the window's left edge, its columns a little wider apart.
+constexpr Vec2 kPhonePrizesAt{225, 0};
+constexpr Vec2 kPhonePrizesSize{430, 700};
+constexpr Color kPrizesBack{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr float kPrizeRowPitch = 40;
 
 GameObject& BuildBall(Scene& scene, GameObject* parent) {
     GameObject& ball = scene.CreateObject(std::string(kLottoBallPrefab), parent);
@@ -96,6 +112,47 @@ void BuildPickingPanel(Scene& scene, GameObject& screen, BallsEngine& engine) {
                            if (table) table->PlayLotto();
                        });
     engine.playButton->gameObject().anchor = Anchor::At(platform::window::kBottom);
+}
+
+void BuildPrizeTable(Scene& scene, BallsEngine& engine) {
+    GameObject& panel = *engine.pickingPanel;
+    GameObject& table =
+        Picture(scene, panel, "LottoPrizes", "", kPrizesAt, kPrizesSize, kPrizesBack).gameObject();
+    table.GetComponent<platform::Image>()->raycastTarget = false;
+    OnPhone(table, {.position = kPhonePrizesAt,
+                    .size = kPhonePrizesSize,
+                    .anchor = Anchor::At(platform::window::kLeft)});
+    engine.prizeTable = &table;
+    const float top = kPrizesSize.y / 2;
+    platform::Text& title = Label(scene, table, "LottoPrizesTitle", table_texts::LottoPrizesTitle(),
+                                  {0, top - 44}, {kPrizesSize.x - 30, 76}, 28, table_ui::kCaption);
+    title.wrap = true;
+    OnPhone(title.gameObject(),
+            {.size = Vec2{kPhonePrizesSize.x - 30, 76}, .fontSize = kPhoneCaption});
+    const std::vector<std::int32_t>& odds = LottoGame::Odds;
+    const auto rows = static_cast<int>((odds.size() + 1) / 2);
+    // A column's ball numbers end left of its middle, its prizes start there.
+    const auto at = [](float width, int column, float y, float offset) {
+        return Vec2{(column == 0 ? -width : width) / 4 + offset, y};
+    };
+    for (int k = 0; k < static_cast<int>(odds.size()); ++k) {
+        const int column = k / rows, row = k % rows;
+        const float y = top - 100 - kPrizeRowPitch * static_cast<float>(row);
+        const int ball = k + LottoGame::kPicks;
+        platform::Text& number =
+            Label(scene, table, "PrizeBall" + std::to_string(ball),
+                  table_texts::LottoPrizeBall(ball), at(kPrizesSize.x, column, y, -58), {70, 38},
+                  30, table_ui::kCaption, true, platform::Text::Align::Right);
+        OnPhone(number.gameObject(),
+                {.position = at(kPhonePrizesSize.x, column, y, -58), .fontSize = kPhoneCaption});
+        platform::Text& prize =
+            Label(scene, table, "Prize" + std::to_string(ball),
+                  table_texts::LottoPrizeMultiple(odds[static_cast<std::size_t>(k)]),
+                  at(kPrizesSize.x, column, y, 52), {120, 38}, 30, table_ui::kGold, true,
+                  platform::Text::Align::Left);
+        OnPhone(prize.gameObject(),
+                {.position = at(kPhonePrizesSize.x, column, y, 52), .fontSize = kPhoneCaption});
+    }
 }
 
 void BuildPlayground(Scene& scene, GameObject& screen, BallsEngine& engine) {
@@ -169,28 +226,37 @@ void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
                        });
     result.SetActive(false);
     engine.resultPanel = &result;
+
+    // In PLAY's place while the balls fly.
+    platform::Button& skip =
+        PictureButton(scene, screen, std::string(kSkipButtonName), "Images/UI/button_wide_blue",
+                      {60, kBottomRowAbove}, {300, 110}, [table] {
+                          if (table) table->Skip();
+                      });
+    skip.gameObject().anchor = Anchor::At(platform::window::kBottom);
+    Label(scene, skip.gameObject(), "Label", std::string(table_texts::kLottoSkip), {0, 2},
+          {280, 60}, 44);
+    skip.gameObject().SetActive(false);
+    engine.skipButton = &skip;
 }
 
 void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
-    for (const auto& [name, sprite, field] :
-         {std::tuple{"YouWin", "Images/Lotto/you_win", &BallsEngine::youWin},
-          std::tuple{"TryAgain", "Images/Lotto/try_again", &BallsEngine::tryAgain}}) {
-        GameObject& picture =
-            Picture(scene, screen, name, sprite, {170, 130}, {600, 225}).gameObject();
-        picture.GetComponent<platform::Image>()->raycastTarget = false;
-        picture.SetActive(false);
-        engine.*field = &picture;
-    }
+    engine.outcome = &table_ui::BuildOutcomeDisplay(scene, screen, kOutcomePlace);
+    platform::Text& progress =
+        Label(scene, screen, "DrawProgress", "", kProgressAt, {900, 56}, 38, table_ui::kCaption);
+    progress.gameObject().SetActive(false);
+    engine.progress = &progress;
 }
 
 // The table's buttons click as the menu's do (a grid ball clicks through the controller).
 void AddClicks(Scene& scene, GameObject& screen, GameObject& engineObject) {
     platform::AudioPlayer& click =
         table_ui::Sound(scene, engineObject, "ClickSound", "Sounds/click");
-    table_ui::AddClicks(screen, click,
-                        {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName,
-                         kReplayButtonName, "PopupCloseButton", "HistoryButton", "HistoryNext",
-                         "HistoryPrevious", "HistoryCloseButton", "GetCreditsButton"});
+    table_ui::AddClicks(
+        screen, click,
+        {"BetDownButton", "BetUpButton", kPlayButtonName, kNewGameButtonName, kReplayButtonName,
+         kSkipButtonName, "PopupCloseButton", "HistoryButton", "HistoryNext", "HistoryPrevious",
+         "HistoryCloseButton", "GetCreditsButton"});
 }
 
 void LoadArt(Scene& scene, BallsEngine& engine) {
@@ -230,6 +296,7 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
 
     BuildPlayground(scene, screen, engine);
     BuildPickingPanel(scene, screen, engine);
+    BuildPrizeTable(scene, engine);
     BuildPickSlots(scene, screen, engine);
     // Over the balls, so that the save's warning banner under it covers the table too.
     engine.topBar = &table_ui::BuildTopBar(scene, screen, engine);
@@ -238,8 +305,9 @@ GameObject& BuildLottoTable(Scene& scene, GameObject& parent) {
     table_ui::BuildLevelUpPopup(scene, screen, *engine.topBar);
     engine.topBar->mainButtons = {engine.playButton};
     // Where the slot table has its own, right of the play buttons; the page opens over all.
-    table_ui::BuildHistory(scene, screen, screen, {-280, 130},
-                           Anchor::At(platform::window::kBottomRight));
+    table_ui::BuildTableHistory(scene, screen, screen);
+    engine.bigWin = &table_ui::BuildBigWin(scene, screen);
+    engine.outcome->bigWin = engine.bigWin;
     AddClicks(scene, screen, engineObject);
     return screen;
 }

@@ -1,6 +1,7 @@
 // Builds the lotto table screen: the picking grid, the six pick slots, the playground where
 // the drawn balls come to rest with their prize labels, the top bar with the level display,
-// the play, bet, NEW GAME and REPLAY buttons, the result pictures and the level-up popup.
+// the prizes while the player picks, the play, bet, NEW GAME, REPLAY and SKIP buttons, the
+// draw's progress and outcome, the big-win overlay and the level-up popup.
 #pragma once
 
 #include <string_view>
@@ -13,6 +14,7 @@ inline constexpr std::string_view kOddsLabelPrefab = "OddsLabel";
 inline constexpr std::string_view kPlayButtonName = "PlayButton";
 inline constexpr std::string_view kNewGameButtonName = "NewGameButton";
 inline constexpr std::string_view kReplayButtonName = "ReplayButton";
+inline constexpr std::string_view kSkipButtonName = "LottoSkipButton";
 
 // Builds the screen under `parent` and returns its root, inactive: showing it starts a game.
 // Registers the prefabs "LottoBall" and "OddsLabel".

@@ -75,14 +75,39 @@ void Selecter::Pose() {
     }
 }
 
+void Selecter::Land() {
+    if (!isMoving) return;
+    if (currentAnimationType == CENTERED_ANIMATION) {
+        StartAnimation(finalTranslatePosition, initialPosition, animationTime,
+                       TRANSLATED_ANIMATION);
+        MarkHit();
+    }
+    elapsedTime = animationTime;
+    Pose();
+    gameObject().localEulerAngles = {};
+    Rest();
+}
+
+void Selecter::Rest() {
+    isMoving = false;
+    if (auto* pulse = gameObject().GetComponent<Shrink>()) pulse->SetEnabled(true);
+}
+
+void Selecter::MarkHit() {
+    const platform::GameObject* engineObject = scene().Find(BallsEngine::kName);
+    if (auto* engine =
+            engineObject != nullptr ? engineObject->GetComponent<BallsEngine>() : nullptr) {
+        engine->PlayGoodBallSound(LabelText());
+    }
+}
+
 void Selecter::Update() {
     if (!isMoving) return;
     elapsedTime += time().deltaTime;
     Pose();
     if (elapsedTime <= animationTime) return;
     if (currentAnimationType == TRANSLATED_ANIMATION) {
-        isMoving = false;
-        if (auto* pulse = gameObject().GetComponent<Shrink>()) pulse->SetEnabled(true);
+        Rest();
         return;
     }
     // The time past the end of phase 0 counts towards phase 1, so a flight lasts exactly two
@@ -91,11 +116,7 @@ void Selecter::Update() {
     StartAnimation(finalTranslatePosition, initialPosition, animationTime, TRANSLATED_ANIMATION);
     elapsedTime = carried;
     // The middle of the flight: a drawn pick is marked now.
-    const platform::GameObject* engineObject = scene().Find(BallsEngine::kName);
-    if (auto* engine =
-            engineObject != nullptr ? engineObject->GetComponent<BallsEngine>() : nullptr) {
-        engine->PlayGoodBallSound(LabelText());
-    }
+    MarkHit();
 }
 
 void Selecter::SelectBall() {

@@ -35,6 +35,9 @@ public:
                         float animationTime);
     void StartAnimation(platform::Vec3 targetLocalPosition, platform::Vec3 initialPosition,
                         float animationTime, int type);
+    // Ends the flight at once where it would have ended: at its resting place, at its size,
+    // its hit marked if the middle of the flight was still to come (SKIP).
+    void Land();
     static platform::Vec3 CalculateCubicBezierPoint(float t, platform::Vec3 p0, platform::Vec3 p1,
                                                     platform::Vec3 p2, platform::Vec3 p3);
 
@@ -59,4 +62,8 @@ private:
     BallsEngine* Engine() const;
     // Position, turn and scale for the running phase at `elapsedTime`.
     void Pose();
+    // The flight is over: a drawn pick pulses from now on.
+    void Rest();
+    // Tells the lotto controller this ball reached the middle of its flight.
+    void MarkHit();
 };

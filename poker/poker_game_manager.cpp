@@ -13,6 +13,8 @@
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
 #include "table/flip.h"
+#include "table/outcome_display.h"
+#include "table/table_texts.h"
 
 namespace {
 
@@ -36,9 +38,10 @@ void PokerGameManager::Update() {
     // credit waits saved meanwhile).
     if (bigWin && bigWin->Showing()) return;
     timePassed += time().deltaTime;
-    if (bigWinDue_ && timePassed >= kCardsShownAfter) {
-        bigWinDue_ = false;
-        if (bigWin && bigWin->Show(handValue, hand_.Stake())) return;
+    if (outcomeDue_ && timePassed >= kCardsShownAfter) {
+        outcomeDue_ = false;
+        ShowHandOutcome();
+        if (bigWin && bigWin->Showing()) return;
     }
     if (timePassed > targetTime) {
         timerActive = false;
@@ -88,12 +91,14 @@ void PokerGameManager::Flip() {
         UpdateInterfaceData();
         return;
     }
+    // The last hand's win goes as this one is dealt.
+    ClearHandOutcome();
     canFlip = false;
     dealt_ = dealt;
     cards = std::move(hand);
     patternID = pattern;
     handValue = hand_.Win();
-    bigWinDue_ = hand_.IsOpen();
+    outcomeDue_ = true;
     if (!hand_.IsOpen()) LogDeal(hand_);
     platform::Log("cards = ", cards.size());
     for (const auto& [name, flag] : cards)
@@ -110,13 +115,14 @@ void PokerGameManager::Flip() {
 void PokerGameManager::Evaluate() {
     handValue = HandValue();
     RollFromShown(WonLabel(), handValue);
-    if (cardGame) {
+    // A big win is celebrated with a sound of its own once its cards show.
+    const bool celebrated = !BigWin::TitleFor(handValue, hand_.Stake()).empty();
+    if (cardGame && !celebrated) {
         cardGame->PlaySound(handValue != 0 ? cardGame->winSound : cardGame->loseSound);
     }
     targetTime = handValue != 0 ? kPauseAfterWin : kPauseAfterLoss;
     timerActive = true;
     UpdateInterfaceData();
-    ShowHandLabel();
 }
 
 std::int32_t PokerGameManager::HandValue() {
@@ -133,15 +139,31 @@ std::int32_t PokerGameManager::PriceOfHand(std::int32_t stake, std::int32_t patt
                          "hand value");
 }
 
-void PokerGameManager::ShowHandLabel() {
-    if (!handLabel) return;
+void PokerGameManager::ShowHandOutcome() {
     const std::int32_t multiplier = HandGenerator::GetMoneyWon(patternID);
+    LightPayRow(multiplier > 0 ? patternID : -1);
+    if (!outcome) return;
     if (multiplier == 0) {
-        handLabel->text = "NO WIN - THREE OF A KIND OR BETTER PAYS";
+        outcome->ShowLine(table_texts::HandLoss());
         return;
     }
-    handLabel->text = HandKindTitle(patternID) + "   " + std::to_string(multiplier) + " x " +
-                      std::to_string(hand_.Stake()) + " = " + std::to_string(handValue);
+    outcome->ShowWin(handValue, hand_.Stake(),
+                     table_texts::HandWin(HandKindTitle(patternID), multiplier, hand_.Stake()));
+}
+
+void PokerGameManager::LightPayRow(std::int32_t pattern) {
+    for (auto& [kind, box] : payBoxes) {
+        if (box) box->sprite = kind == pattern ? payBoxLitSprite : payBoxSprite;
+    }
+}
+
+void PokerGameManager::ClearHandOutcome() {
+    outcomeDue_ = false;
+    LightPayRow(-1);
+    if (outcome) outcome->Clear();
+    for (int i = 0; i < kCards; ++i) {
+        if (platform::GameObject* glow = Highlight(i)) glow->SetActive(false);
+    }
 }
 
 void PokerGameManager::AssignImageToCard(int ID, bool spin) {
@@ -182,6 +204,14 @@ void PokerGameManager::Finish(std::int32_t won, const Round::Alongside& alongsid
         hand_.Settle(won, HandOutcome(patternID, game != nullptr ? game->Choices() : std::string()),
                      HandReplay(false), alongside);
     if (settled) LogDeal(hand_);
+    // A lost double-up leaves nothing of the hand's win on the table; a collect shows what it
+    // paid.
+    const int doubles = game != nullptr ? game->RightCalls() : 0;
+    if (won <= 0) {
+        ClearHandOutcome();
+    } else if (outcome && doubles > 0) {
+        outcome->ShowBanner(table_texts::WinTitle(won), table_texts::DoubleCollected(doubles));
+    }
     const std::int32_t levelReward = settled ? hand_.LevelReward() : 0;
     if (levelReward > 0) {
         platform::Log("level-up: reward ", levelReward);
@@ -230,7 +260,8 @@ void PokerGameManager::OnDisable() {
         }
         if (platform::GameObject* glow = Highlight(i)) glow->SetActive(false);
     }
-    if (handLabel) handLabel->text.clear();
+    LightPayRow(-1);
+    if (outcome) outcome->Clear();
     if (confirmPanel) confirmPanel->Stay();
     StopAllSequences();
     UICleanUP(false);

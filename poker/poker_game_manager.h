@@ -23,10 +23,10 @@
 #include "table/confirm_panel.h"
 #include "table/top_bar.h"
 
-class CardGame;
-class RedBlackManager;
-
 class BigWin;
+class CardGame;
+class OutcomeDisplay;
+class RedBlackManager;
 
 class PokerGameManager : public RedBlackTable, public TableRound, public LeaveGuard {
 public:
@@ -74,9 +74,13 @@ public:
     std::string redBlackTemplate = "RedBlack";
     platform::Ref<CardGame> cardGame;  // its three sounds and its player
     platform::Ref<platform::Button> dealButton;
-    platform::Ref<platform::Text> handLabel;  // the hand's name and what it pays
+    platform::Ref<OutcomeDisplay> outcome;  // the hand's win, or what pays
     platform::Ref<ConfirmPanel> confirmPanel;
     platform::Ref<BigWin> bigWin;
+    // The boxes of the pay strip, by pattern id; the hand's own lights up with it.
+    std::vector<std::pair<std::int32_t, platform::Ref<platform::Image>>> payBoxes;
+    platform::Sprite payBoxSprite;
+    platform::Sprite payBoxLitSprite;
 
     std::vector<std::pair<std::string, std::int32_t>> cards;
     std::int32_t patternID = -1;
@@ -93,7 +97,12 @@ private:
     platform::GameObject* Highlight(int slot) const;
     // What the history says of a hand: its name, then the red/black calls.
     static std::string HandOutcome(std::int32_t pattern, const std::string& choices);
-    void ShowHandLabel();
+    // The hand told, once its cards show: its row of the pay strip lit, the banner or the line.
+    void ShowHandOutcome();
+    // Lights the pay strip's row of `pattern` (none: -1).
+    void LightPayRow(std::int32_t pattern);
+    // Nothing of the last hand's win shows any more.
+    void ClearHandOutcome();
     platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
     // What replays the hand with the red/black calls made on it; `left` when it is left.
     std::string HandReplay(bool left) const;
@@ -101,7 +110,7 @@ private:
     // The hand in the save: taken at the deal (the hand is priced on its stake), open while a
     // win waits for its collect.
     Round hand_{Round::Game::Poker};
-    replay::Hand dealt_;      // the generators' states the hand was drawn from
-    bool bigWinDue_ = false;  // the hand's win is celebrated once its cards show
+    replay::Hand dealt_;       // the generators' states the hand was drawn from
+    bool outcomeDue_ = false;  // the hand is told (a big win celebrated) once its cards show
     bool refusedForSave_ = false;
 };

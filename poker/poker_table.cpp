@@ -13,6 +13,7 @@
 #include "table/confirm_panel.h"
 #include "table/flip.h"
 #include "table/history_page.h"
+#include "table/outcome_display.h"
 #include "table/table_parts.h"
 #include "table/top_bar.h"
 #include "table/ui_parts.h"
@@ -102,8 +103,9 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
                                         "Images/UI/button_collect", {460, 10}, {330, 150}, [owner] {
                                             if (owner) owner->Collect();
                                         });
-    game.resultUI = &Label(scene, panel, "Result", "", {0, -92}, {1400, 56}, 40, table_ui::kGold);
-    OnPhone(game.resultUI->gameObject(), {.fontSize = kRedBlackPhoneCaption});
+    // Drawn at 0.75: a phone's smallest text here is 43 units.
+    game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{0, -92}, {1200, 100}, 52, 43});
+    OnPhone(game.outcome->quietText->gameObject(), {.fontSize = kRedBlackPhoneCaption});
     OnPhone(Label(scene, panel, "HistoryCaption", "LAST CARDS", {0, -170}, {600, 40}, 28,
                   table_ui::kCaption)
                 .gameObject(),
@@ -141,8 +143,11 @@ void BuildCards(Scene& scene, GameObject& screen, PokerGameManager& manager) {
 }
 
 void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
-    manager.handLabel =
-        &Label(scene, screen, "HandLabel", "", {0, -128}, {1500, 60}, 44, table_ui::kGold);
+    // Between the cards and the pay strip.
+    manager.outcome =
+        &table_ui::BuildOutcomeDisplay(scene, screen, {{0, -124}, {1100, 96}, 44, 32});
+    manager.payBoxSprite = scene.resources().LoadSprite("Images/UI/label_box");
+    manager.payBoxLitSprite = scene.resources().LoadSprite("Images/UI/label_box_lit");
     GameObject& pays = Node(scene, screen, "Pays", {0, -222});
     constexpr int kCount = static_cast<int>(std::size(kPayOrder));
     for (int i = 0; i < kCount; ++i) {
@@ -151,6 +156,7 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
         GameObject& box = Picture(scene, pays, "Pay" + std::to_string(pattern),
                                   "Images/UI/label_box", {place * 262, 0}, {250, 84})
                               .gameObject();
+        manager.payBoxes.emplace_back(pattern, box.GetComponent<platform::Image>());
         // A phone's strip is as wide as the design allows, its names in fewer letters.
         OnPhone(box, {.position = platform::Vec2{place * 314, 0}, .size = platform::Vec2{304, 96}});
         OnPhone(Label(scene, box, "Kind", HandKindTitle(pattern), {0, 17}, {240, 30}, 22,
@@ -219,9 +225,9 @@ GameObject& BuildPokerTable(Scene& scene, GameObject& parent) {
     table_ui::BuildLevelUpPopup(scene, screen, *manager.topBar);
     // Where the other tables have theirs; the page opens over the whole table, and a big win
     // over both.
-    table_ui::BuildHistory(scene, screen, screen, {-280, 130},
-                           Anchor::At(platform::window::kBottomRight));
+    table_ui::BuildTableHistory(scene, screen, screen);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
+    manager.outcome->bigWin = manager.bigWin;
     manager.confirmPanel = &BuildConfirmPanel(scene, screen);
     // The table's buttons click as the menu's do.
     platform::AudioPlayer& click =

@@ -222,6 +222,14 @@ std::int32_t User::TotalSpins() const {
 void User::SetTotalSpins(std::int32_t value) {
     store_.SetInt("TotalSpins", value);
 }
+bool User::QuickSpin() const {
+    return store_.GetInt("QuickSpin") != 0;
+}
+
+void User::SetQuickSpin(bool value) {
+    store_.SetInt("QuickSpin", value ? 1 : 0);
+}
+
 std::int32_t User::CurrentSlotId() const {
     return store_.GetInt("CurrentSlotId");
 }

@@ -58,6 +58,9 @@ public:
     void SetBetFreeSpins(std::int32_t value);
     std::int32_t TotalSpins() const;
     void SetTotalSpins(std::int32_t value);
+    // The slot table's quick spin: its reels land in well under half the time.
+    bool QuickSpin() const;
+    void SetQuickSpin(bool value);
     std::int32_t CurrentSlotId() const;
     void SetCurrentSlotId(std::int32_t value);
     std::int32_t Level() const;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Redraws the README's pictures from the commands written under them, so that each picture
 # shows what its command draws. Every `casino --headless ... --screenshot docs/NAME.png` in
-# README.md runs as written, with the release build's casino, each in a fresh data folder that
-# holds no save and a settings file pointing the time check at nothing (no network, no bonus),
-# in UTC with the C locale: the same command draws the same picture on any machine.
+# README.md and docs/outcomes.md runs as written, with the release build's casino, each in a
+# fresh data folder that holds no save and a settings file pointing the time check at nothing
+# (no network, no bonus), in UTC with the C locale: the same command draws the same picture on
+# any machine.
 #   scripts/readme-pictures.sh           redraw the pictures into docs/
 #   scripts/readme-pictures.sh --check   draw them into a temporary folder and fail when one
 #                                        differs from docs/ (CI runs this)
@@ -35,9 +36,11 @@ $check && out="$work/drawn"
 mkdir -p "$out"
 export TZ=UTC LC_ALL=C.UTF-8
 
-mapfile -t commands < <(grep -o '`casino --headless [^`]*--screenshot docs/[^` ]*[^`]*`' README.md |
+# The pages whose pictures are drawn by their commands.
+pages=(README.md docs/outcomes.md)
+mapfile -t commands < <(grep -ho '`casino --headless [^`]*--screenshot docs/[^` ]*[^`]*`' "${pages[@]}" |
   tr -d '`')
-[[ ${#commands[@]} -gt 0 ]] || { echo "readme-pictures: README.md names no pictures" >&2; exit 1; }
+[[ ${#commands[@]} -gt 0 ]] || { echo "readme-pictures: ${pages[*]} name no pictures" >&2; exit 1; }
 failed=0
 for command in "${commands[@]}"; do
   read -ra words <<<"${command#casino }"

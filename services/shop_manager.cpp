@@ -6,6 +6,7 @@
 #include "platform/preferences.h"
 #include "profile/user.h"
 #include "services/ad_manager.h"
+#include "table/table_texts.h"
 #include "table/top_bar_owner.h"
 
 const std::array<ShopManager::Pack, 5> ShopManager::kPacks{{
@@ -17,14 +18,7 @@ const std::array<ShopManager::Pack, 5> ShopManager::kPacks{{
 }};
 
 std::string ShopManager::CreditsText(std::int32_t credits) {
-    const std::string digits = std::to_string(credits);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::size_t left = digits.size() - i;  // digits from here to the end
-        if (i > 0 && left % 3 == 0 && digits[i - 1] != '-') grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
+    return table_texts::Grouped(credits);
 }
 
 void ShopManager::Start() {
@@ -124,18 +118,22 @@ bool ShopManager::ProcessPurchase(const platform::StorePurchase& purchase) {
                       " stays pending");
         return false;
     }
+    std::int32_t credited = 0;
     {
         // The credits and the mark land together or not at all.
         platform::PreferencesTransaction settle(prefs);
         for (const Pack& pack : kPacks) {
             if (purchase.productId == *pack.productId && pack.credits != 0) {
                 RedeemCredits(pack.credits);
+                credited += pack.credits;
             }
         }
         if (!purchase.transactionId.empty()) prefs.SetInt(mark, 1);
     }
     // A write that did not last leaves the purchase pending, to be delivered again.
-    return !user.SaveFailed();
+    if (user.SaveFailed()) return false;
+    if (credited > 0 && announce) announce(table_texts::CreditsAdded(credited));
+    return true;
 }
 
 void ShopManager::OnPurchaseFailed(const platform::StoreProduct& product, std::string_view reason) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ public:
     platform::Ref<AdManager> adManager;
     platform::StoreService* store = nullptr;
     platform::UrlOpener urlOpener;
+    // Tells the player what a purchase added ("12,500 credits added"), wherever they are.
+    std::function<void(const std::string&)> announce;
 
     // Before the first frame: starts the store unless it is started.
     void Start() override;

@@ -7,6 +7,8 @@
 #include "platform/ui.h"
 #include "profile/constants.h"
 #include "profile/user.h"
+#include "shell/notification_popup.h"
+#include "table/table_texts.h"
 #include "table/top_bar_owner.h"
 
 namespace {
@@ -146,7 +148,7 @@ void NotificationManager::HandleAnswer() {
             user.AddBudget(kDailyBonus);
         }
         RefreshTopBars(scene());
-        ShowNotification(kDailyBonusText);
+        ShowNotification(kDailyBonusText, {}, std::string(table_texts::kCollect));
         platform::Log("daily bonus: paid ", kDailyBonus, " credits");
     }
 }
@@ -205,10 +207,11 @@ void NotificationManager::PayMonthlyReward(std::int32_t rank) {
         store.SetInt(Constants::BONUS20, 1);
     }
     RefreshTopBars(scene());
-    ShowNotification(kMonthlyRewardText);
+    ShowNotification(kMonthlyRewardText, {}, std::string(table_texts::kCollect));
 }
 
-void NotificationManager::ShowNotification(const std::string& message, const std::string& title) {
+void NotificationManager::ShowNotification(const std::string& message, const std::string& title,
+                                           const std::string& button) {
     platform::GameObject& popup = scene().Instantiate(notificationTemplate, uiRoot.get());
     popup.localPosition = {0, 0, 0};
     popup.localScale = {1, 1, 1};
@@ -220,6 +223,11 @@ void NotificationManager::ShowNotification(const std::string& message, const std
     if (popup.childCount() > 0) {
         setText("TextShow", message);
         if (!title.empty()) setText("Title", title);
+        if (platform::GameObject* answer =
+                popup.GetChild(0)->FindChild(shell::kNotificationButtonName)) {
+            if (auto* label = answer->GetComponentInChildren<platform::Text>())
+                label->text = button;
+        }
     }
     notificationObject = &popup;
 }

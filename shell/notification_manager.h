@@ -15,6 +15,7 @@
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "profile/date_text.h"
+#include "table/table_texts.h"
 
 // The shape of the service's answer; the answer is read by cutting its text.
 struct ResponseTimeWeb {
@@ -64,8 +65,10 @@ public:
     void checkLeaderBoard(const DateTime& currentDateTime);
     // Loads the experience board and hands `rank` the rank of `user`, if it is on the board.
     void GetUserRank(const std::string& user, std::function<void(std::int32_t)> rank);
-    // With a title, it replaces the template's own ("GOOD NEWS!").
-    void ShowNotification(const std::string& message, const std::string& title = {});
+    // With a title, it replaces the template's own ("GOOD NEWS!"); `button` is the word on the
+    // button that closes it (a reward's is COLLECT).
+    void ShowNotification(const std::string& message, const std::string& title = {},
+                          const std::string& button = std::string(table_texts::kOk));
     void DestroyNoficationObject();
     void safeLog(std::string_view msg) const;
 

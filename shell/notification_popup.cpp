@@ -2,6 +2,7 @@
 
 #include "platform/ui.h"
 #include "table/table_parts.h"
+#include "table/table_texts.h"
 #include "table/ui_parts.h"
 
 namespace shell {
@@ -29,10 +30,17 @@ void RegisterNotificationTemplate(platform::Scene& scene) {
             text.bold = false;
             text.wrap = true;  // a message longer than the window goes on in a second line
             platform::Ref<platform::GameObject> self(&popup);
+            const auto close = [self, &s] {
+                if (self) s.Destroy(*self);
+            };
             PictureButton(s, window, "NotificationClose", "Images/UI/button_close", {355, 205},
-                          {90, 90}, [self, &s] {
-                              if (self) s.Destroy(*self);
-                          });
+                          {90, 90}, close);
+            // What the popup asks of the player (COLLECT a reward, OK): it closes the popup too.
+            platform::Button& answer =
+                PictureButton(s, window, kNotificationButtonName, "Images/UI/button_wide_green",
+                              {0, -172}, {300, 100}, close);
+            Label(s, answer.gameObject(), "Label", std::string(table_texts::kOk), {0, 2}, {270, 60},
+                  40);
             return popup;
         });
 }

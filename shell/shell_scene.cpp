@@ -16,6 +16,7 @@
 #include "shell/turn_hint.h"
 #include "table/history_page.h"
 #include "table/session_clock.h"
+#include "table/table_texts.h"
 #include "table/ui_parts.h"
 
 namespace shell {
@@ -64,6 +65,15 @@ platform::Button& AddButton(Scene& scene, GameObject& object, std::string_view s
     });
     button.AddListener(std::move(action));
     return button;
+}
+
+// The caption of the lowest button in the window's right edge, on its left: there is no room
+// beneath it.
+void SideCaption(GameObject& button, std::string text) {
+    GameObject& caption = Place(button.scene(), button, "Caption", {-130, 0}, {140, 36});
+    AddLabel(caption, std::move(text), 26, true, {0.8f, 0.86f, 1.0f, 1.0f}).alignment =
+        platform::Text::Align::Right;
+    platform::OnPhone(caption, {.fontSize = kPhoneCaption});
 }
 
 GameObject& BuildMenuScreen(Scene& scene, GameObject& root) {
@@ -270,6 +280,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
         if (audioRef) audioRef->ChangeAudioMode();
     });
     audio.audioButton = &soundSwitch;
+    SideCaption(sound, std::string(table_texts::kSound));
 
     // The menu's own way to the round history (each game has one on its table), top right:
     // the services keep the bottom left and the banner the bottom.

@@ -5,6 +5,7 @@
 #include "platform/screen_rect.h"
 #include "profile/user.h"
 #include "slot/game_manager.h"
+#include "table/table_texts.h"
 
 void Autoplay::Begin(const AutoplayLimits& limits) {
     if (running_ || !gameManager || limits.spins <= 0) return;
@@ -15,6 +16,7 @@ void Autoplay::Begin(const AutoplayLimits& limits) {
     played_ = 0;
     popupShown_ = 0;
     stopReason_.clear();
+    if (note) note->gameObject().SetActive(false);
     startBudget_ = User::GetInstance().Budget();
     platform::Log("autoplay: ", limits.spins, " spins; stop at a win of ",
                   limits.stopWinMultiple > 0 ? std::to_string(limits.stopWinMultiple) + "x"
@@ -35,12 +37,23 @@ void Autoplay::Stop(std::string_view reason) {
     ShowLabel();
 }
 
+void Autoplay::StopAtLimit(std::string_view reason, std::string line) {
+    Stop(reason);
+    if (!note) return;
+    note->text = std::move(line);
+    note->gameObject().SetActive(true);
+}
+
 void Autoplay::OnDisable() {
     Stop("the table was left");
+    if (note) note->gameObject().SetActive(false);
 }
 
 void Autoplay::ShowLabel() {
-    if (buttonLabel) buttonLabel->text = running_ ? std::to_string(left_) : std::string("AUTO");
+    if (!buttonLabel) return;
+    buttonLabel->text = table_texts::AutoButton(running_, left_);
+    // Two lines while it runs: STOP over the count.
+    buttonLabel->fontSize = running_ ? kRunningLabelSize : kLabelSize;
 }
 
 bool Autoplay::Covered() {
@@ -60,7 +73,12 @@ bool Autoplay::Covered() {
 }
 
 void Autoplay::Update() {
-    if (!running_) return;
+    if (!running_) {
+        // The note stays until the player spins again.
+        if (note && note->gameObject().activeSelf() && GameManager::isSpinning)
+            note->gameObject().SetActive(false);
+        return;
+    }
     if (!gameManager) {
         Stop("the table is gone");
         return;
@@ -71,8 +89,9 @@ void Autoplay::Update() {
         awaiting_ = false;
         const std::int64_t win = table.lastSlotResult.LineCredits();
         if (limits_.stopWinMultiple > 0 && win >= limits_.stopWinMultiple * stake_) {
-            Stop("a win of " + std::to_string(win) + " is at least " +
-                 std::to_string(limits_.stopWinMultiple) + " times the bet");
+            StopAtLimit("a win of " + std::to_string(win) + " is at least " +
+                            std::to_string(limits_.stopWinMultiple) + " times the bet",
+                        table_texts::AutoplayStoppedAtWin(limits_.stopWinMultiple));
             return;
         }
     }
@@ -93,8 +112,9 @@ void Autoplay::Update() {
         return;
     }
     if (limits_.stopLossMultiple > 0 && startBudget_ - budget >= limits_.stopLossMultiple * bet) {
-        Stop("the budget fell by " + std::to_string(startBudget_ - budget) + ", at least " +
-             std::to_string(limits_.stopLossMultiple) + " times the bet");
+        StopAtLimit("the budget fell by " + std::to_string(startBudget_ - budget) + ", at least " +
+                        std::to_string(limits_.stopLossMultiple) + " times the bet",
+                    table_texts::AutoplayStoppedAtLoss(limits_.stopLossMultiple));
         return;
     }
     if (!table.AcceptsSpin()) {

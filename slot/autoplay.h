@@ -30,6 +30,9 @@ public:
     static constexpr std::array<int, 4> kLimitChoices{0, 10, 50, 100};
     // A level-up popup stays this long before autoplay closes it and goes on.
     static constexpr float kPopupSeconds = 2.0f;
+    // The AUTO button's label: one word, or two lines while autoplay runs.
+    static constexpr int kLabelSize = 36;
+    static constexpr int kRunningLabelSize = 32;
 
     void Begin(const AutoplayLimits& limits);
     void Stop(std::string_view reason);
@@ -45,10 +48,13 @@ public:
 
     // scene data
     platform::Ref<GameManager> gameManager;
-    platform::Ref<platform::Text> buttonLabel;  // "AUTO", or the spins left while running
+    platform::Ref<platform::Text> buttonLabel;  // "AUTO", or STOP over the spins left
+    platform::Ref<platform::Text> note;         // which limit stopped it, until the next spin
 
 private:
     void ShowLabel();
+    // Stops at a limit, saying which in the note.
+    void StopAtLimit(std::string_view reason, std::string line);
     // True while something covers SPIN (a big win, a popup, a page); a level-up popup is
     // closed once it has been seen.
     bool Covered();

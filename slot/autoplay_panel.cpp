@@ -3,6 +3,7 @@
 #include <string>
 
 #include "slot/game_manager.h"
+#include "table/table_texts.h"
 #include "table/ui_parts.h"
 
 using table_ui::Label;
@@ -84,7 +85,15 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     auto& autoplay = button.gameObject().AddComponent<Autoplay>();
     autoplay.gameManager = &table;
     autoplay.buttonLabel =
-        &Label(scene, button.gameObject(), "Label", "AUTO", {0, 2}, {140, 60}, 36);
+        &Label(scene, button.gameObject(), "Label", table_texts::AutoButton(false, 0), {0, 2},
+               {140, 96}, Autoplay::kLabelSize);
+    // Under AUTO and GAMBLE, as the hint under the bet buttons: which limit stopped autoplay.
+    platform::Text& note = Label(scene, row, "AutoplayNote", "", {position.x + 105, -97}, {420, 84},
+                                 28, table_ui::kCaption, false);
+    note.wrap = true;
+    platform::OnPhone(note.gameObject(), {.fontSize = table_ui::kPhoneCaption});
+    note.gameObject().SetActive(false);
+    autoplay.note = &note;
     panel.autoplay = &autoplay;
 
     // A modal page: the shade takes every press that misses the window.

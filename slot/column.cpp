@@ -54,9 +54,10 @@ void Column::Update() {
         }
     }
     if (remaingSwitches == 0) return;
-    MoveViews(-dt * 250.0f * GameManager::SPEED);
+    const float speed = GameManager::SPEED * pace;
+    MoveViews(-dt * 250.0f * speed);
     timePassed += dt;
-    if (timePassed <= timeTarget / GameManager::SPEED) return;
+    if (timePassed <= timeTarget / speed) return;
 
     timePassed = 0;
     --remaingSwitches;

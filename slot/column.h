@@ -38,6 +38,9 @@ public:
     float timeTarget = 1;
     float bottomTimePassed = 0;
     bool bottomActive = false;
+    // How many times faster than SPEED the reel scrolls: its steps are as many times shorter,
+    // and as many, so it lands on the same symbols (quick spin).
+    float pace = 1;
 
 private:
     void MoveViews(float dy);

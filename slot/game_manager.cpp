@@ -13,7 +13,9 @@
 #include "slot/spin_outcome.h"
 #include "table/ammount_frame_update.h"
 #include "table/big_win.h"
+#include "table/outcome_display.h"
 #include "table/shrink.h"
+#include "table/table_texts.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ GameManager::GameManager() : animationClipHash(DefaultAnimationClips()) {}
 
 void GameManager::OnEnable() {
     generatedRandomSteady = false;
+    ShowQuickSpin();
     Log("slot table: shown");
 }
 
@@ -140,6 +143,11 @@ void GameManager::Spin() {
         }
         lastSlotResult = std::move(result);
         ++spinsStarted_;
+        // Only the timing changes: the reels take as many steps and draw as many symbols.
+        quick_ = User::GetInstance().QuickSpin();
+        for (auto& reel : column) {
+            if (reel) reel->pace = quick_ ? kQuickPace : 1.0f;
+        }
         const DataModel::ReelMatrix& matrix = slotGameState->Matrix;
         for (int c = 0; c < kReels && c < static_cast<int>(matrix.size()); ++c) {
             const auto& rows = matrix[static_cast<std::size_t>(c)];
@@ -163,7 +171,8 @@ void GameManager::Spin() {
 }
 
 platform::Sequence GameManager::StartReel(int c, std::vector<DataModel::Cell> desiredPattern) {
-    co_await platform::Wait(TIME_BETWEEN_SUCCESIVE_COLUMN_SPIN * static_cast<float>(c));
+    const float pace = quick_ ? kQuickPace : 1.0f;
+    co_await platform::Wait(TIME_BETWEEN_SUCCESIVE_COLUMN_SPIN * static_cast<float>(c) / pace);
     if (c < static_cast<int>(column.size()) && column[static_cast<std::size_t>(c)]) {
         column[static_cast<std::size_t>(c)]->Spin(desiredPattern);
     }
@@ -198,12 +207,13 @@ void GameManager::UICleanUP(bool shrink) {
     if (platform::Text* won = WonLabel())
         won->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
     SetGambleButton(false);
-    for (auto& slot : lineImage) {
-        if (slot) slot->SetEnabled(false);
-    }
     for (auto& badge : lineBadge) {
         if (badge) badge->SetActive(false);
     }
+    PutOutWins();
+    wins_.clear();
+    winShown_ = -1;
+    if (outcome) outcome->Clear();
     if (shrink) {
         for (auto& reel : column) {
             if (!reel) continue;
@@ -275,6 +285,38 @@ void GameManager::ShowWonCredits(std::int32_t credits) {
     RollCounter(WonLabel(), credits, credits);
 }
 
+void GameManager::ShowGambleOutcome(std::int32_t paid, int doubles) {
+    // The spin's lines no longer say what the table paid: only the gamble's bank shows.
+    StopAllSequences();
+    PutOutWins();
+    for (auto& badge : lineBadge) {
+        if (badge) badge->SetActive(false);
+    }
+    wins_.clear();
+    winShown_ = -1;
+    if (!outcome) return;
+    if (paid > 0) {
+        outcome->ShowBanner(table_texts::WinTitle(paid), table_texts::DoubleCollected(doubles));
+    } else {
+        outcome->Clear();
+    }
+}
+
+void GameManager::ToggleQuickSpin() {
+    User& user = User::GetInstance();
+    user.SetQuickSpin(!user.QuickSpin());
+    platform::Log("slot table: quick spin ", user.QuickSpin() ? "on" : "off");
+    ShowQuickSpin();
+}
+
+void GameManager::ShowQuickSpin() {
+    const bool on = User::GetInstance().QuickSpin();
+    if (quickSpinLabel) quickSpinLabel->text = table_texts::QuickSpin(on);
+    if (!quickSpinButton) return;
+    if (auto* image = quickSpinButton->gameObject().GetComponent<platform::Image>())
+        image->sprite = on ? quickSpinOn : quickSpinOff;
+}
+
 void GameManager::SetGambleButton(bool mode) {
     gambleOffered_ = mode;
     if (!gamble) return;
@@ -310,14 +352,19 @@ std::int32_t GameManager::RandomPercent() {
 void GameManager::EndSpin(Column& reel, float timeOffset) {
     const auto& lines = lastSlotResult.WinLines;
     waitLinesToShow = static_cast<std::int32_t>(lines.size());
+    wins_ = slotGameState ? ::WinsOnShow(lastSlotResult, slotGameState->Matrix)
+                          : std::vector<WinOnShow>{};
+    winShown_ = -1;
     std::int64_t sum = 0;
     bool anyPaid = false;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const DataModel::PatternEntry* cells =
             k < lastSlotResult.Patterns.size() ? lastSlotResult.Patterns[k] : nullptr;
         const int count = cells != nullptr ? static_cast<int>(cells->size()) : kReels;
-        reel.StartSequence(AnimateLine(static_cast<float>(k) * 0.25f + timeOffset, lines[k].first,
-                                       static_cast<int>(k), count));
+        // A quick spin lights its lines together at once.
+        const float stagger = quick_ ? 0.0f : static_cast<float>(k) * 0.25f;
+        reel.StartSequence(
+            AnimateLine(stagger + timeOffset, lines[k].first, static_cast<int>(k), count));
         sum += lines[k].second;
         anyPaid = anyPaid || lines[k].second > 0;
     }
@@ -329,12 +376,27 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
     const std::int32_t levelReward = round_.LevelReward();
     round_.Settle(won, round_.Outcome());
     lastWonCredits = won;
-    // Celebrated after the credit is saved: the overlay only shows it.
-    if (bigWin) bigWin->Show(won, round_.Stake());
+    // Told (and a big one celebrated) after the credit is saved: the display only shows it.
+    bool celebrated = false;
+    if (outcome) {
+        if (won > 0) {
+            celebrated = outcome->ShowWin(
+                won, round_.Stake(),
+                wins_.size() == 1 ? wins_.front().text
+                                  : table_texts::WinningLines(static_cast<int>(wins_.size())));
+        } else if (!wins_.empty()) {
+            outcome->ShowBanner(table_texts::FreeSpinsTitle(), wins_.front().text);
+        } else {
+            outcome->ShowLine(table_texts::NoWin());
+        }
+    }
+    // Free spins alone light no line: they show in turn at once.
+    if (lines.empty() && !wins_.empty()) StartSequence(ShowWinsInTurn());
     // A landing the save could not take offers no gamble: its win waits for the next start.
     if (won >= 1 && CardGame::CanDouble(won) && !User::GetInstance().SaveFailed())
         SetGambleButton(true);
-    if (anyPaid && winSoundSource) winSoundSource->Play();
+    // A big win has a sound of its own.
+    if (anyPaid && !celebrated && winSoundSource) winSoundSource->Play();
     if (levelUp) {
         platform::Log("slot table: the level-up popup shows its reward of ", levelReward);
         if (topBar) topBar->ShowLevelUp(levelReward);
@@ -365,6 +427,57 @@ platform::Sequence GameManager::AnimateLine(float time, int i, int indexOfSprite
     if (static_cast<std::size_t>(i) < lineBadge.size() && lineBadge[static_cast<std::size_t>(i)])
         lineBadge[static_cast<std::size_t>(i)]->SetActive(true);
     // A clean-up may have zeroed the count already; it never goes below 0.
-    if (waitLinesToShow > 0) --waitLinesToShow;
+    if (waitLinesToShow > 0) {
+        --waitLinesToShow;
+        // The last line has lit: from now on the wins show one at a time.
+        if (waitLinesToShow == 0 && !wins_.empty()) StartSequence(ShowWinsInTurn());
+    }
     if (waitLinesToShow == 0 && topBar) topBar->UpdateButtons();
+}
+
+platform::Sequence GameManager::ShowWinsInTurn() {
+    co_await platform::Wait(kAllWinsSeconds);
+    for (std::size_t k = 0; !wins_.empty(); ++k) {
+        ShowWinAlone(k % wins_.size());
+        co_await platform::Wait(kWinAloneSeconds);
+    }
+}
+
+void GameManager::ShowWinAlone(std::size_t k) {
+    PutOutWins();
+    const WinOnShow& win = wins_[k];
+    winShown_ = static_cast<int>(k);
+    const auto slot = static_cast<std::size_t>(win.line);
+    if (win.line >= 0 && slot < lineImage.size() && lineImage[slot])
+        lineImage[slot]->SetEnabled(true);
+    for (const auto& [c, r] : win.cells) {
+        const auto at = static_cast<std::size_t>(c * 3 + r);
+        if (at < symbolFrame.size() && symbolFrame[at]) symbolFrame[at]->SetActive(true);
+        if (static_cast<std::size_t>(c) >= column.size() || !column[static_cast<std::size_t>(c)])
+            continue;
+        auto& views = column[static_cast<std::size_t>(c)]->element;
+        const auto view = static_cast<std::size_t>(r + 1);
+        if (view < views.size() && views[view]) views[view]->StartAnimation(LINE_MODE_ANIMATION);
+    }
+    if (outcome) outcome->SetDetail(win.text);
+}
+
+void GameManager::PutOutWins() {
+    for (auto& slot : lineImage) {
+        if (slot) slot->SetEnabled(false);
+    }
+    for (auto& frame : symbolFrame) {
+        if (frame) frame->SetActive(false);
+    }
+    // Only the cells the last spin lit glow; the rest stand still already.
+    for (const WinOnShow& win : wins_) {
+        for (const auto& [c, r] : win.cells) {
+            if (static_cast<std::size_t>(c) >= column.size() ||
+                !column[static_cast<std::size_t>(c)])
+                continue;
+            auto& views = column[static_cast<std::size_t>(c)]->element;
+            const auto view = static_cast<std::size_t>(r + 1);
+            if (view < views.size() && views[view]) views[view]->StopAnimation();
+        }
+    }
 }

@@ -25,12 +25,14 @@
 #include "platform/sequence.h"
 #include "platform/ui.h"
 #include "profile/round.h"
+#include "slot/spin_outcome.h"
 #include "table/confirm_panel.h"
 #include "table/top_bar.h"
 
 class BigWin;
 class CardGame;
 class Column;
+class OutcomeDisplay;
 
 class GameManager : public GambleTable, public TableRound, public LeaveGuard {
 public:
@@ -45,6 +47,13 @@ public:
     static constexpr float TIME_BETWEEN_SUCCESIVE_COLUMN_SPIN = 0.32f;
     static constexpr float SPEED = 7.0f;
     static constexpr int kReels = 5;
+    // Quick spin: the reels start and scroll this many times faster, and the winning lines
+    // light together at the landing.
+    static constexpr float kQuickPace = 2.5f;
+    // Once the lines have lit, they stay lit together this long; then each win shows alone,
+    // its symbols framed and its text under the banner, this long each, until the next spin.
+    static constexpr float kAllWinsSeconds = 1.0f;
+    static constexpr float kWinAloneSeconds = 1.5f;
 
     // Shared with the reels and the autospin button; the model lives for the process.
     static inline bool isSpinning = false;
@@ -83,6 +92,14 @@ public:
     void SetGambleButton(bool mode) override;
     void SetLastWonCredits(std::int32_t credits) override { lastWonCredits = credits; }
     void ShowWonCredits(std::int32_t credits) override;
+    // A gamble ended: its collected bank shows in the banner, a lost one leaves nothing.
+    void ShowGambleOutcome(std::int32_t paid, int doubles) override;
+    // The quick-spin switch, its state kept in the profile.
+    void ToggleQuickSpin();
+    void ShowQuickSpin();
+    // What the last spin won, one thing at a time, and the one on show (-1: all together).
+    const std::vector<WinOnShow>& winsOnShow() const { return wins_; }
+    int WinShown() const { return winShown_; }
     void StartCardGame();
     // Leaving with a gamble's stake in play asks first.
     bool AllowLeave(std::function<void()> leave) override;
@@ -102,6 +119,13 @@ public:
     std::vector<platform::Sprite> lineSprite;
     std::vector<platform::Ref<platform::Image>> lineImage;
     std::vector<platform::Ref<platform::GameObject>> lineBadge;  // by line number
+    // The frame around each cell of the win on show: reel c, row r at c * 3 + r.
+    std::vector<platform::Ref<platform::GameObject>> symbolFrame;
+    platform::Ref<OutcomeDisplay> outcome;
+    platform::Ref<platform::Button> quickSpinButton;
+    platform::Ref<platform::Text> quickSpinLabel;
+    platform::Sprite quickSpinOn;
+    platform::Sprite quickSpinOff;
     std::vector<platform::Ref<Column>> column;
     platform::Ref<platform::AudioPlayer> spinSoundSource;
     platform::Ref<platform::AudioPlayer> winSoundSource;
@@ -122,10 +146,17 @@ public:
 private:
     platform::Sequence StartReel(int c, std::vector<DataModel::Cell> desiredPattern);
     void CreditUnfinishedSpin();
+    platform::Sequence ShowWinsInTurn();
+    void ShowWinAlone(std::size_t k);
+    // Puts out the line pictures, the frames and the glowing symbols.
+    void PutOutWins();
 
     platform::Text* WonLabel() const { return topBar ? topBar->totalWon.get() : nullptr; }
 
     bool gambleOffered_ = false;
+    bool quick_ = false;  // the spin running, or last run, is a quick one
+    std::vector<WinOnShow> wins_;
+    int winShown_ = -1;
     std::int64_t spinsStarted_ = 0;
     Round round_{Round::Game::Slot};  // the last spin in the save, from its stake to its credit
 };

@@ -18,8 +18,10 @@
 #include "table/confirm_panel.h"
 #include "table/flip.h"
 #include "table/history_page.h"
+#include "table/outcome_display.h"
 #include "table/shrink.h"
 #include "table/table_parts.h"
+#include "table/table_texts.h"
 #include "table/top_bar.h"
 #include "table/ui_parts.h"
 
@@ -60,6 +62,13 @@ constexpr float kBadgeX = kFrameWidth / 2 + 52;
 constexpr float kBadgePitch = 82;
 constexpr float kBadgeTop = kFrameHalfHeight - kBadgeSize / 2 - 4;
 constexpr Color kReelBack{0.05f, 0.03f, 0.11f, 0.92f};
+// The banner that tells a spin's outcome stands over the bottom row of symbols, clear of SPIN.
+constexpr table_ui::OutcomePlace kOutcomePlace{{0, -212}, {820, 108}, 50, 34, 1000};
+// The quick-spin switch beside PAYS in the window's bottom-left corner; the bet buttons make
+// room for it.
+constexpr Vec2 kQuickSpinAt{250, 130};
+constexpr Vec2 kPhoneQuickSpinAt{300, 130};
+constexpr float kBetButtonsX = -420;
 
 // Paytable row columns, in row units: three pictures, then the pays for 3, 4 and 5.
 constexpr float kRowPictureX = -560;
@@ -88,7 +97,8 @@ void AddClicks(GameObject& screen) {
          "HistoryNext",    "HistoryPrevious",  "HistoryCloseButton", "Choice00",
          "Choice01",       "Choice02",         "Choice03",           "Choice10",
          "Choice11",       "Choice12",         "Choice13",           "Choice20",
-         "Choice21",       "Choice22",         "Choice23",           "GetCreditsButton"});
+         "Choice21",       "Choice22",         "Choice23",           "GetCreditsButton",
+         "QuickSpinButton"});
 }
 
 GameObject& BuildPaytableRow(Scene& scene, GameObject* parent) {
@@ -190,6 +200,20 @@ void BuildReels(Scene& scene, GameObject& screen, GameManager& manager) {
     }
     manager.lineSprite = pictures.line;
 
+    // A frame for each cell, lit around the symbols of the win on show.
+    GameObject& frames = Node(scene, window, "SymbolFrames", {0, 0});
+    for (int c = 0; c < GameManager::kReels; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            platform::Image& frame = Picture(
+                scene, frames, "SymbolFrame" + std::to_string(c) + std::to_string(r),
+                "Images/UI/symbol_frame",
+                {(static_cast<float>(c) - 2) * kReelSpacing, 250.0f - 250.0f * r}, {250, 250});
+            frame.raycastTarget = false;
+            frame.gameObject().SetActive(false);
+            manager.symbolFrame.emplace_back(&frame.gameObject());
+        }
+    }
+
     // One place per line beside the frame, lines 1 to 10 down the left side and 11 to 20 down
     // the right: every winning line's number shows, however many start on the same row.
     GameObject& badges = Node(scene, window, "LineBadges", {0, 0});
@@ -213,7 +237,7 @@ void BuildBottomRow(Scene& scene, GameObject& screen, GameManager& manager) {
     GameObject& row = Node(scene, screen, "BottomRow", {0, 140});
     row.anchor = Anchor::At(platform::window::kBottom);
     // The hint sits under the bet buttons it points at; shown while SPIN is refused.
-    table_ui::BuildBetButtons(scene, row, *manager.topBar, "SpinHint");
+    table_ui::BuildBetButtons(scene, row, *manager.topBar, "SpinHint", {kBetButtonsX});
 
     platform::Button& spin = PictureButton(scene, row, std::string(kSpinButtonName),
                                            "Images/UI/button_spin", {0, 0}, {260, 260});
@@ -282,12 +306,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
                          .gameObject();
     OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});
     // In the hint's place once a picked card shows its face.
-    GameObject& banner =
-        Picture(scene, panel, "OutcomeBanner", "Images/UI/label_box", {195, 175}, {400, 84})
-            .gameObject();
-    game.outcomeUI = &Label(scene, banner, "Outcome", "", {0, 0}, {380, 84}, 52);
-    banner.SetActive(false);
-    game.outcomeBanner = &banner;
+    game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{195, 182}, {1000, 90}, 40, 32});
     for (int k = 0; k < 5; ++k) {
         const float x = k == 0 ? -560.0f : -180.0f + 250.0f * static_cast<float>(k - 1);
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
@@ -334,7 +353,7 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
     // In the window's bottom-left corner, as the shell's help button is in the right one.
     platform::Button& button =
         PictureButton(scene, row != nullptr ? *row : screen, "PaytableButton",
-                      "Images/UI/button_info", {110, 130}, {100, 100}, [scenePtr, screenRef] {
+                      "Images/UI/button_pays", {110, 130}, {100, 100}, [scenePtr, screenRef] {
                           if (!screenRef) return;
                           // The close button destroys the page; a fresh one is made on the next
                           // open.
@@ -343,12 +362,34 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
                               page = &scenePtr->Instantiate(kPaytablePageName, screenRef.get());
                           page->SetActive(true);
                       });
-    // The shell's help button looks the same: the caption says which page this one opens.
     button.gameObject().anchor = Anchor::At(platform::window::kBottomLeft);
     OnPhone(Label(scene, button.gameObject(), "Caption", "PAYS", {0, -72}, {160, 36}, 26,
                   table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});
+}
+
+void BuildQuickSpin(Scene& scene, GameObject& screen, GameManager& manager) {
+    Ref<GameManager> table(&manager);
+    GameObject* row = screen.FindChild("BottomRow");
+    platform::Button& button =
+        PictureButton(scene, row != nullptr ? *row : screen, "QuickSpinButton",
+                      "Images/UI/button_quick_off", kQuickSpinAt, {100, 100}, [table] {
+                          if (table) table->ToggleQuickSpin();
+                      });
+    button.gameObject().anchor = Anchor::At(platform::window::kBottomLeft);
+    // A phone's captions are wider: this one keeps clear of PAYS's.
+    OnPhone(button.gameObject(), {.position = kPhoneQuickSpinAt});
+    // Its caption says whether it is on, as its colour does.
+    platform::Text& caption =
+        Label(scene, button.gameObject(), "Caption", table_texts::QuickSpin(false), {0, -72},
+              {180, 36}, 26, table_ui::kCaption);
+    OnPhone(caption.gameObject(), {.fontSize = kPhoneCaption});
+    manager.quickSpinLabel = &caption;
+    manager.quickSpinButton = &button;
+    manager.quickSpinOn = scene.resources().LoadSprite("Images/UI/button_quick_on");
+    manager.quickSpinOff = scene.resources().LoadSprite("Images/UI/button_quick_off");
+    manager.ShowQuickSpin();
 }
 
 }  // namespace
@@ -372,15 +413,17 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
     Sound(scene, managerObject, std::string(kClickSoundName), "Sounds/click");
 
     BuildReels(scene, screen, manager);
+    manager.outcome = &table_ui::BuildOutcomeDisplay(scene, screen, kOutcomePlace);
     manager.topBar = &table_ui::BuildTopBar(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
     BuildPaytableButton(scene, screen);
+    BuildQuickSpin(scene, screen, manager);
     table_ui::BuildLevelUpPopup(scene, screen, *manager.topBar);
     BuildCardGame(scene, screen, manager);
     manager.bigWin = &table_ui::BuildBigWin(scene, screen);
+    manager.outcome->bigWin = manager.bigWin;
     if (GameObject* row = screen.FindChild("BottomRow")) {
-        table_ui::BuildHistory(scene, screen, *row, {-280, 130},
-                               Anchor::At(platform::window::kBottomRight));
+        table_ui::BuildTableHistory(scene, screen, *row);
     }
     AddClicks(screen);
     scene.Instantiate(kPaytablePageName, &screen).SetActive(false);

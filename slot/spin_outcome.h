@@ -3,8 +3,22 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/line_scorer.h"
 #include "model/slot_result.h"
 
 std::string SpinOutcome(const DataModel::SlotResult& result, const DataModel::ReelMatrix& matrix);
+
+// One thing a spin won as the table shows it in turn: the cells to frame, as (column, row),
+// the line picture (the index into the spin's winning lines; -1 for free spins), and its text,
+// such as "LINE 4 · 3 × CHERRY · 150" or "3 × STRAWBERRY · 10 FREE SPINS".
+struct WinOnShow {
+    std::vector<std::pair<int, int>> cells;
+    int line = -1;
+    std::string text;
+};
+// Every winning line in the scorer's order, then the free spins the spin won, if any.
+std::vector<WinOnShow> WinsOnShow(const DataModel::SlotResult& result,
+                                  const DataModel::ReelMatrix& matrix);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "table/table_parts.h"
+#include "table/table_texts.h"
 #include "table/ui_parts.h"
 
 namespace {
@@ -27,17 +29,6 @@ float StartHeight(int i) {
     return static_cast<float>((i * 211) % 1300);
 }
 
-std::string WithSeparators(std::int64_t value) {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    if (value < 0) out.push_back('-');
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string BigWin::TitleFor(std::int64_t win, std::int64_t stake) {
@@ -57,6 +48,10 @@ bool BigWin::Show(std::int64_t win, std::int64_t stake) {
     if (multiple) multiple->text = std::to_string(win / stake) + " x THE BET";
     if (amount) amount->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
     if (overlay) overlay->SetActive(true);
+    if (sound) {
+        sound->clip = win >= kMegaMultiple * stake ? megaSound : bigSound;
+        sound->Play();
+    }
     PlaceCoins(0);
     platform::Log("big win: ", heading, " of ", win, " on a stake of ", stake);
     return true;
@@ -80,7 +75,7 @@ void BigWin::Update() {
     const float eased = 1.0f - (1.0f - part) * (1.0f - part);
     const auto shownAmount =
         part >= 1.0f ? win_ : static_cast<std::int64_t>(static_cast<double>(win_) * eased);
-    if (amount) amount->text = WithSeparators(shownAmount);
+    if (amount) amount->text = table_texts::Grouped(shownAmount);
     PlaceCoins(shown_);
     if (shown_ >= kRollSeconds + kHoldSeconds) Skip();
 }
@@ -131,6 +126,9 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
     celebration.amount = &Label(scene, overlay, "Amount", "0", {0, 50}, {1000, 150}, 130, kWhite);
     celebration.multiple =
         &Label(scene, overlay, "Multiple", "", {0, -85}, {800, 60}, 44, kCaption);
+    celebration.sound = &Sound(scene, holder, "BigWinSound", "");
+    celebration.bigSound = scene.resources().LoadClip("Sounds/big_win");
+    celebration.megaSound = scene.resources().LoadClip("Sounds/mega_win");
     Label(scene, overlay, "Hint", "TAP TO CONTINUE", {0, -205}, {800, 50}, 32, kCaption, false);
     overlay.SetActive(false);
     return celebration;

@@ -1,14 +1,16 @@
 // The BIG WIN overlay: a win of at least 20 times its stake (50 times: MEGA WIN) is celebrated
-// with a coin shower and the amount rolling up over three seconds. It only shows a win that
-// is already in the budget and saved; a tap (or Space, which taps the spin button beneath)
-// closes it at once.
+// with a coin shower, a sound of its own and the amount rolling up over three seconds. It only
+// shows a win that is already in the budget and saved; a tap (or Space, which taps the spin button
+// beneath) closes it at once.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/ref.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -37,6 +39,9 @@ public:
     platform::Ref<platform::Text> amount;
     platform::Ref<platform::Text> multiple;
     std::vector<platform::Ref<platform::GameObject>> coins;
+    platform::Ref<platform::AudioPlayer> sound;
+    platform::AudioClip bigSound;
+    platform::AudioClip megaSound;
 
 private:
     void PlaceCoins(float t);

@@ -264,4 +264,14 @@ HistoryPage& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
     return page;
 }
 
+HistoryPage& BuildTableHistory(platform::Scene& scene, platform::GameObject& screen,
+                               platform::GameObject& parent) {
+    HistoryPage& page = BuildHistory(scene, screen, parent, {-360, 130},
+                                     platform::Anchor::At(platform::window::kBottomRight));
+    // A phone's captions are wider: its caption keeps clear of the sound button's.
+    if (platform::GameObject* button = parent.FindChild(kHistoryButtonName))
+        platform::OnPhone(*button, {.position = platform::Vec2{-400, 130}});
+    return page;
+}
+
 }  // namespace table_ui

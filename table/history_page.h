@@ -66,5 +66,9 @@ namespace table_ui {
 HistoryPage& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
                           platform::GameObject& parent, platform::Vec2 position,
                           std::optional<platform::Anchor> anchor = {});
+// A table's HISTORY button in the window's bottom-right corner, left of the shell's help and
+// sound buttons and their captions, under `parent`; its page over `screen`.
+HistoryPage& BuildTableHistory(platform::Scene& scene, platform::GameObject& screen,
+                               platform::GameObject& parent);
 
 }  // namespace table_ui

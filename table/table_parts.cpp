@@ -5,6 +5,7 @@
 #include "table/ammount_frame_update.h"
 #include "table/save_warning.h"
 #include "table/shrink.h"
+#include "table/table_texts.h"
 #include "table/ui_parts.h"
 
 namespace table_ui {
@@ -119,8 +120,10 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
     AddShrink(window, kPopupSmall, {1, 1, 1}, kPopupGrowth, true);
     // The title sits above the divider drawn into the popup picture.
     Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, kGold);
-    Label(scene, window, "RewardCaption", "REWARD", {0, 70}, {400, 50}, 32, kCaption);
-    result.reward = &Label(scene, window, "Reward", "0", {0, -20}, {500, 90}, 80, kGold);
+    result.level = &Label(scene, window, "Level", table_texts::LevelReached(2), {0, 118}, {700, 50},
+                          40, kWhite);
+    Label(scene, window, "RewardCaption", "REWARD", {0, 52}, {400, 50}, 32, kCaption);
+    result.reward = &Label(scene, window, "Reward", "0", {0, -28}, {500, 90}, 80, kGold);
     platform::OnPhone(Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120},
                             {600, 40}, 28, kCaption)
                           .gameObject(),

@@ -46,6 +46,7 @@ TopBarParts BuildTopBarParts(platform::Scene& scene, platform::GameObject& scree
 
 struct LevelUpPopup {
     platform::GameObject* popup = nullptr;
+    platform::Text* level = nullptr;  // the level reached
     platform::Text* reward = nullptr;
 };
 // The inactive "LEVEL UP!" popup; its close button calls `onClose`. Its second child is the

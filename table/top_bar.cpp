@@ -7,6 +7,7 @@
 #include "table/ammount_frame_update.h"
 #include "table/level_display.h"
 #include "table/table_parts.h"
+#include "table/table_texts.h"
 #include "table/ui_parts.h"
 
 namespace {
@@ -106,6 +107,7 @@ void TopBar::SetBetButtons(bool interactable) {
 }
 
 void TopBar::ShowLevelUp(std::int32_t levelReward) {
+    if (levelReached) levelReached->text = table_texts::LevelReached(User::GetInstance().Level());
     if (reward) reward->text = std::to_string(levelReward);
     if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
 }
@@ -177,6 +179,7 @@ void BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& screen, Top
         if (owner) owner->ClosePopUp();
     });
     bar.level_up_popup = popup.popup;
+    bar.levelReached = popup.level;
     bar.reward = popup.reward;
 }
 

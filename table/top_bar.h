@@ -51,7 +51,7 @@ public:
     void IncreaseBet();
     void DecreaseBet();
     void SetBetButtons(bool interactable);
-    // The popup announces a level reward that has been paid.
+    // The popup announces the level reached and its reward, which has been paid.
     void ShowLevelUp(std::int32_t levelReward);
     void ClosePopUp();
     // GET CREDITS: opens the store, where there is one.
@@ -70,6 +70,7 @@ public:
     platform::Ref<platform::Text> currentLevel;
     platform::Ref<platform::Image> levelBar;
     platform::Ref<platform::GameObject> level_up_popup;
+    platform::Ref<platform::Text> levelReached;
     platform::Ref<platform::Text> reward;
     platform::Ref<platform::GameObject> betButtons;  // BET -, its caption and BET +
     platform::Ref<platform::Button> betDown;

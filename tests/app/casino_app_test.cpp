@@ -297,9 +297,9 @@ TEST_F(CasinoAppTest, TheShellsButtonsKeepClearOfTheLottoTable) {
     Frames(2);
     BallsEngine& lotto = *game->lotto();
     std::vector<const platform::GameObject*> parts;
-    for (const char* name :
-         {"ChooseLabel", "ErrorLabel", "PlayButton", "NewGameButton", "ReplayButton", "BetUpButton",
-          "BetDownButton", "PickSlotsCaption", "YouWin", "TryAgain"}) {
+    for (const char* name : {"ChooseLabel", "ErrorLabel", "PlayButton", "NewGameButton",
+                             "ReplayButton", "BetUpButton", "BetDownButton", "PickSlotsCaption",
+                             "OutcomeBanner", "LottoSkipButton", "LottoPrizes", "DrawProgress"}) {
         parts.push_back(scene.Find(name));
     }
     for (const auto& slot : lotto.pickSlotImages)

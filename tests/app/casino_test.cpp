@@ -458,6 +458,38 @@ TEST(Casino, ThreeLottoDrawsMoveTheBudgetByTheirStakesAndPrizesExactly) {
     EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
 }
 
+// SKIP, tapped a few frames after PLAY, ends the draw within two seconds of game time and pays
+// what the draw decided: the same budget and history as the draw left to fly.
+TEST(Casino, ASkippedDrawEndsAtOnceAndPaysWhatTheDrawDecided) {
+    const auto play = [](const std::vector<std::string>& more, const TempDir& data) {
+        const auto log = data.path() / "run.log";
+        const Outcome run = RunCasino(Plus(
+            Plus(Plus(kSmall, kLottoPicks),
+                 {"--plays", "1", "--seed", "3", "--data-dir", data.str(), "--log", log.string()}),
+            more));
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return ReadDrawLog(log);
+    };
+    TempDir flown("lotto-flown"), skipped("lotto-skipped");
+    const SpinLog full = play({"--frames", "4500"}, flown);
+    // PLAY comes at frame 7, after the six picks; the run ends 2 s after the tap.
+    const SpinLog quick = play({"--frames", "140", "--tap", "LottoSkipButton@20"}, skipped);
+    ASSERT_EQ(full.spins.size(), 1u);
+    ASSERT_EQ(quick.spins.size(), 1u);
+    EXPECT_EQ(quick.spins[0].won, full.spins[0].won);
+    EXPECT_GT(quick.spins[0].won, 0) << "seed 3 wins its first draw of these picks";
+    const auto profile = ReadProfile(skipped.path());
+    EXPECT_EQ(Budget(profile), 2000 - quick.spins[0].stake + quick.spins[0].won + quick.rewards);
+    EXPECT_EQ(Budget(profile), Budget(ReadProfile(flown.path())));
+    EXPECT_EQ(PendingWin(profile), 0);
+    const auto history = ReadHistory(skipped.path()), whole = ReadHistory(flown.path());
+    ASSERT_EQ(history.size(), 1u);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(history[0].outcome, whole[0].outcome);
+    EXPECT_EQ(history[0].budget, Budget(profile));
+}
+
 // Kills a real-time run a second into a winning draw (whose flights last 72 s): the stake is
 // gone and the decided prize is pending; the next start pays it, once.
 TEST(Casino, AKillMidDrawLosesNoCreditsAndPaysThePrizeOnce) {

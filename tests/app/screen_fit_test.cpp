@@ -10,17 +10,22 @@
 #include <vector>
 
 #include "doubleup/card_game.h"
+#include "doubleup/red_black_manager.h"
+#include "lotto/balls_engine.h"
 #include "poker/hand_generator.h"
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
 #include "shell/notification_manager.h"
 #include "shell/session_reminder.h"
 #include "shell/table_loading.h"
+#include "slot/autoplay.h"
 #include "slot/game_manager.h"
 #include "support/screen_checks.h"
 #include "support/screen_fixture.h"
 #include "table/big_win.h"
+#include "table/outcome_display.h"
 #include "table/table_parts.h"
+#include "table/table_texts.h"
 
 namespace {
 
@@ -35,7 +40,23 @@ public:
         Seconds(3);
         ASSERT_NE(poker.redBlack(), nullptr);
     }
+    // The profile carries over from one screen to the next: each starts with the same budget,
+    // whatever the rounds before it staked.
+    void OpenScreen(platform::Vec2 size, const app::PlayPlan& plan) {
+        User::GetInstance().SetBudget(User::kFirstRunBudget);
+        Open(size, plan);
+    }
+    // A poker deal of `pattern`, left until its outcome is told.
+    void DealAPokerHand(std::int32_t pattern) {
+        PokerGameManager& poker = *game().pokerTable();
+        for (auto& [generate, weight] : poker.handGenerator->handGeneratorFuncs)
+            weight = generate().second == pattern ? 1.0 : 0.0;
+        Tap("DealButton");
+        Seconds(0.85f);
+    }
 };
+
+using table_texts::WinTitle;
 
 struct Screen {
     const char* name;
@@ -75,9 +96,17 @@ const std::vector<Screen>& Screens() {
         {"daily bonus popup",
          {},
          [](Test& t) {
-             t.game().notifications()->ShowNotification(NotificationManager::kDailyBonusText);
+             t.game().notifications()->ShowNotification(NotificationManager::kDailyBonusText, {},
+                                                        std::string(table_texts::kCollect));
          },
          NotificationManager::kDailyBonusText.c_str()},
+        {"store purchase popup",
+         {},
+         [](Test& t) {
+             t.game().notifications()->ShowNotification(table_texts::CreditsAdded(120000),
+                                                        std::string(table_texts::kStoreTitle));
+         },
+         "120,000 credits added"},
         {"menu help", {}, [](Test& t) { t.game().menu()->ShowInfo(); }, "Welcome to the Casino"},
         {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, "THIS SESSION"},
         {"leaderboard", {}, [](Test& t) { t.Tap("LeaderboardButton"); }, "LEADERBOARD"},
@@ -109,12 +138,86 @@ const std::vector<Screen>& Screens() {
          [](Test& t) { t.game().table()->bigWin->Show(5000, 50); }, nullptr},
         {"card double-up", Test::OpenSlot(),
          [](Test& t) { t.game().table()->cardGame->StartGame(100); }, "DOUBLE UP"},
+        // The outcomes, with the longest texts they can have.
+        {"slot win with its line", Test::OpenSlot(),
+         [](Test& t) {
+             t.game().table()->outcome->ShowWin(
+                 125000, 1000, table_texts::SlotLine(19, 5, "watermelon", true, false, 12500));
+             t.game().table()->bigWin->Skip();
+         },
+         "LINE 20 \u00b7 5 \u00d7 WATERMELON + WILD \u00b7 12500"},
+        {"slot free spins", Test::OpenSlot(),
+         [](Test& t) {
+             t.game().table()->outcome->ShowBanner(table_texts::FreeSpinsTitle(),
+                                                   table_texts::FreeSpins(5, "strawberry", 50));
+         },
+         "5 \u00d7 STRAWBERRY \u00b7 50 FREE SPINS"},
+        {"slot loss", Test::OpenSlot(),
+         [](Test& t) { t.game().table()->outcome->ShowLine(table_texts::NoWin()); }, "No win"},
+        {"slot autoplay running", Test::OpenSlot(),
+         [](Test& t) {
+             t.game().autoplay()->Begin({100, 0, 0});
+             ASSERT_TRUE(t.game().autoplay()->Running());
+         },
+         nullptr},
+        {"slot autoplay stopped at a limit", Test::OpenSlot(),
+         [](Test& t) {
+             platform::Text& note = *t.game().autoplay()->note;
+             note.text = table_texts::AutoplayStoppedAtLoss(100);
+             note.gameObject().SetActive(true);
+         },
+         "Autoplay stopped: a loss of 100\u00d7 the bet"},
+        {"slot quick spin on", Test::OpenSlot(),
+         [](Test& t) {
+             User::GetInstance().SetQuickSpin(true);  // the profile carries over between sizes
+             t.game().table()->ShowQuickSpin();
+         },
+         "QUICK ON"},
+        {"card double-up won", Test::OpenSlot(),
+         [](Test& t) {
+             CardGame& gamble = *t.game().table()->cardGame;
+             gamble.StartGame(100);
+             gamble.outcome->ShowBanner(WinTitle(1600000), table_texts::DoubleRight(true));
+         },
+         "HIGHER \u00b7 the stake is doubled"},
+        {"card double-up lost", Test::OpenSlot(),
+         [](Test& t) {
+             CardGame& gamble = *t.game().table()->cardGame;
+             gamble.StartGame(100);
+             gamble.outcome->ShowLine(table_texts::DoubleWrong(true));
+         },
+         "NOT HIGHER \u00b7 the stake is lost"},
+        {"slot gamble collected", Test::OpenSlot(),
+         [](Test& t) {
+             t.game().table()->outcome->ShowBanner(WinTitle(1600000),
+                                                   table_texts::DoubleCollected(14));
+         },
+         "doubled 14 times, collected"},
         {"poker table", Test::OpenPoker(), [](Test&) {}, "FULL HOUSE"},
         {"poker table after a deal", OneDeal(), [](Test& t) { t.Seconds(4); }, "FULL HOUSE"},
         {"poker help", Test::OpenPoker(), [](Test& t) { t.game().menu()->ShowInfo(); },
          "Three of a kind or better wins: the winning cards light up and the bet is "
          "multiplied,"},
+        {"poker win", Test::OpenPoker(),
+         [](Test& t) { t.DealAPokerHand(HandGenerator::kStraight); },
+         "STRAIGHT \u00b7 5 \u00d7 50"},
+        {"poker loss", Test::OpenPoker(),
+         [](Test& t) { t.DealAPokerHand(HandGenerator::kLoseHand); },
+         "No win \u00b7 three of a kind or better pays"},
         {"red/black", Test::OpenPoker(), [](Test& t) { t.WinAPokerHand(); }, nullptr},
+        {"red/black right call", Test::OpenPoker(),
+         [](Test& t) {
+             t.WinAPokerHand();
+             t.game().pokerTable()->redBlack()->outcome->ShowBanner(
+                 WinTitle(1600000), table_texts::DoubleRight(false));
+         },
+         "RIGHT \u00b7 the stake is doubled"},
+        {"red/black wrong call", Test::OpenPoker(),
+         [](Test& t) {
+             t.WinAPokerHand();
+             t.game().pokerTable()->redBlack()->outcome->ShowLine(table_texts::DoubleWrong(false));
+         },
+         "WRONG \u00b7 the stake is lost"},
         {"leaving red/black", Test::OpenPoker(),
          [](Test& t) {
              t.WinAPokerHand();
@@ -123,6 +226,28 @@ const std::vector<Screen>& Screens() {
          nullptr},
         {"lotto table", Test::OpenLotto(), [](Test&) {}, "BUDGET"},
         {"lotto table after a draw", OneDraw(), [](Test& t) { t.Seconds(75); }, "x10000"},
+        {"lotto draw under way", OneDraw(), [](Test& t) { t.Seconds(20); }, "SKIP"},
+        {"lotto draw skipped", OneDraw(),
+         [](Test& t) {
+             t.Seconds(1);
+             t.Tap("LottoSkipButton");
+             t.Frames(1);
+             ASSERT_TRUE(t.game().lotto()->ShowingResult());
+         },
+         nullptr},
+        {"lotto win", Test::OpenLotto(),
+         [](Test& t) {
+             BallsEngine& lotto = *t.game().lotto();
+             lotto.playground->SetActive(true);
+             lotto.outcome->ShowWin(500000, 50, table_texts::LottoWin(35));
+             lotto.bigWin->Skip();
+         },
+         "all six by ball 35"},
+        {"lotto big win", Test::OpenLotto(),
+         [](Test& t) { t.game().lotto()->bigWin->Show(500000, 50); }, "MEGA WIN!"},
+        {"lotto loss", Test::OpenLotto(),
+         [](Test& t) { t.game().lotto()->outcome->ShowLine(table_texts::LottoLoss(5, 6)); },
+         "5 of 6 drawn \u00b7 try again"},
         {"table history", OneSpin(),
          [](Test& t) {
              t.Seconds(6);
@@ -146,7 +271,7 @@ TEST_F(ScreenFitTest, EveryTextLiesInsideItsPanelAtEveryShapeOfWindow) {
     for (const platform::Vec2 size : sizes) {
         for (const Screen& screen : Screens()) {
             SCOPED_TRACE(Named(screen, size));
-            Open(size, screen.plan);
+            OpenScreen(size, screen.plan);
             screen.show(*this);
             Seconds(2);  // popups and panels grow into place
             const platform::ScreenDescription shown = Describe();
@@ -165,7 +290,7 @@ TEST_F(ScreenFitTest, OnAPhoneEveryTextCanBeReadAndEveryButtonHitByAFinger) {
     const platform::Vec2 phone{844, 390};
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(Named(screen, phone));
-        Open(phone, screen.plan);
+        OpenScreen(phone, screen.plan);
         screen.show(*this);
         Seconds(2);
         const platform::ScreenDescription shown = Describe();

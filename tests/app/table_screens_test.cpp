@@ -222,6 +222,37 @@ TEST_F(TableScreensTest, MainButtonsDimWhileTheSaveTakesNoWrites) {
     User::Install(store, &leaderboard);
 }
 
+// A purchase says what it added, over the table it was made from; PAYS and HELP look
+// different, and the sound switch says what it is.
+TEST_F(TableScreensTest, APurchaseSaysWhatItAddedAndTheCornerButtonsSayWhatTheyAre) {
+    Build({});
+    Frames(2);
+    OpenByThePlayersPath(kSlot);
+    Frames(2);
+    const auto sprite = [this](std::string_view name) {
+        return scene.Find(name)->GetComponent<platform::Image>()->sprite.path();
+    };
+    EXPECT_NE(sprite("PaytableButton"), sprite("InfoButton"));
+    const GameObject* caption = scene.Find("SoundButton")->FindChild("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<platform::Text>()->text, "SOUND");
+
+    const std::int32_t before = User::GetInstance().Budget();
+    game->menu()->SetShop(true);
+    Frames(30);  // the store is ready
+    Tap("Pack2Buy");
+    Tap("StoreConfirmButton");
+    Frames(120);
+    EXPECT_EQ(User::GetInstance().Budget(), before + 12500);
+    bool told = false;
+    for (const auto* text : scene.FindObjectsOfType<platform::Text>()) {
+        told = told ||
+               (text->gameObject().name() == "TextShow" && text->text == "12,500 credits added" &&
+                text->gameObject().activeInHierarchy());
+    }
+    EXPECT_TRUE(told);
+}
+
 // Each scripted run meets the hourly session panel during its first round: it taps CONTINUE,
 // once, says so in one line, and plays all its rounds.
 TEST_F(TableScreensTest, ScriptedRunsTapContinueOnTheHourlyPanelAndPlayOn) {

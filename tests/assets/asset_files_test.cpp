@@ -1,9 +1,12 @@
 // Every resource the screens load must be in the asset folder, at the size they lay it out by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/file_headers.h"
@@ -75,6 +78,9 @@ std::vector<Picture> ExpectedPictures() {
         {"button_choice", 200, 90, false},       {"button_choice_on", 200, 90, false},
         {"button_wide_green", 300, 110, false},  {"button_wide_blue", 300, 110, false},
         {"button_history", 100, 100, false},     {"coin", 96, 96, false},
+        {"button_pays", 100, 100, false},        {"button_quick_on", 100, 100, false},
+        {"button_quick_off", 100, 100, false},   {"label_box_lit", 300, 90, false},
+        {"outcome_banner", 900, 130, true},      {"symbol_frame", 240, 240, true},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
@@ -85,8 +91,7 @@ std::vector<Picture> ExpectedPictures() {
         pictures.push_back({"Images/Lotto/plain_ball_" + std::to_string(k), 384, 384, true});
     const Picture lotto[] = {
         {"transparent", 4, 4, true},          {"socket", 100, 100, true},
-        {"hit_marker", 120, 120, true},       {"you_win", 640, 240, true},
-        {"try_again", 640, 240, true},        {"button_play", 300, 110, false},
+        {"hit_marker", 120, 120, true},       {"button_play", 300, 110, false},
         {"button_new_game", 280, 104, false}, {"button_replay", 280, 104, false},
     };
     for (const Picture& p : lotto)
@@ -120,7 +125,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 54u + 20u + 20u + 50u + 39u + 48u + 8u + 8u + 4u);  // the lists are whole
+              11u + 54u + 20u + 20u + 50u + 45u + 48u + 8u + 6u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);
@@ -164,7 +169,8 @@ TEST(AssetFiles, EverySoundIsPcmWavAt44100Hz) {
         {"Sounds/spin", 0.2, 5},       {"Sounds/reel_stop", 0.05, 2}, {"Sounds/win", 0.2, 5},
         {"Sounds/lose", 0.2, 5},       {"Sounds/collect", 0.2, 5},    {"Sounds/click", 0.01, 1},
         {"Sounds/card_turn", 0.05, 2}, {"Sounds/ball", 0.1, 3},       {"Sounds/level_up", 0.5, 6},
-        {"Music/menu", 8, 16.5},       {"Music/game", 8, 16.5},
+        {"Sounds/big_win", 1, 6},      {"Sounds/mega_win", 1, 6},     {"Music/menu", 8, 16.5},
+        {"Music/game", 8, 16.5},
     };
     for (const Sound& sound : sounds) {
         SCOPED_TRACE(sound.path);
@@ -178,6 +184,42 @@ TEST(AssetFiles, EverySoundIsPcmWavAt44100Hz) {
         EXPECT_GE(info->Seconds(), sound.minSeconds);
         EXPECT_LE(info->Seconds(), sound.maxSeconds);
     }
+}
+
+// The sounds that tell an outcome are heard equally loud, measured as a meter's short-term
+// loudness (the RMS of the loudest 0.4 s): a loss as loud as a win within 2 dB, a big and a
+// mega win no quieter than a win and at most 4 dB louder. Their peaks leave headroom.
+TEST(AssetFiles, TheOutcomeSoundsAreHeardEquallyLoud) {
+    const auto loudness = [](const char* path) {
+        std::string error;
+        const auto samples =
+            asset_test::ReadWavSamples(kAssets / (std::string(path) + ".wav"), &error);
+        EXPECT_TRUE(samples.has_value()) << path << ": " << error;
+        if (!samples || samples->empty()) return std::pair{0.0, 0.0};
+        const std::size_t window = std::min<std::size_t>(samples->size(), 44100 * 4 / 10);
+        double sum = 0, loudest = 0, peak = 0;
+        for (std::size_t i = 0; i < samples->size(); ++i) {
+            const double s = (*samples)[i];
+            sum += s * s;
+            if (i >= window) sum -= (*samples)[i - window] * (*samples)[i - window];
+            if (i + 1 >= window) loudest = std::max(loudest, sum);
+            peak = std::max(peak, std::abs(s));
+        }
+        return std::pair{std::sqrt(loudest / static_cast<double>(window)), peak};
+    };
+    const auto [win, winPeak] = loudness("Sounds/win");
+    const auto [lose, losePeak] = loudness("Sounds/lose");
+    ASSERT_GT(win, 0.05) << "the win is heard";
+    EXPECT_NEAR(20 * std::log10(lose / win), 0, 2.0) << "lose " << lose << ", win " << win;
+    for (const char* big : {"Sounds/big_win", "Sounds/mega_win"}) {
+        const auto [level, peak] = loudness(big);
+        const double decibels = 20 * std::log10(level / win);
+        EXPECT_GE(decibels, -0.5) << big;
+        EXPECT_LE(decibels, 4.0) << big;
+        EXPECT_LT(peak, 0.95) << big;
+    }
+    EXPECT_LT(winPeak, 0.95);
+    EXPECT_LT(losePeak, 0.95);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ std::optional<WavInfo> ReadWav(const std::filesystem::path& file, std::string* e
             haveFormat = true;
         } else if (bytes.compare(at, 4, "data") == 0) {
             info.dataBytes = size;
+            info.dataOffset = at + 8;
             haveData = true;
         }
         at += 8 + size + (size & 1);  // chunks are padded to even sizes
@@ -83,6 +84,33 @@ std::optional<WavInfo> ReadWav(const std::filesystem::path& file, std::string* e
     if (!haveFormat) return fail("no fmt chunk");
     if (!haveData) return fail("no data chunk");
     return info;
+}
+
+std::optional<std::vector<float>> ReadWavSamples(const std::filesystem::path& file,
+                                                 std::string* error) {
+    const auto info = ReadWav(file, error);
+    if (!info) return std::nullopt;
+    if (info->format != 1 || info->bitsPerSample != 16 || info->channels < 1) {
+        if (error != nullptr) *error = "not 16-bit PCM";
+        return std::nullopt;
+    }
+    const std::string bytes = ReadAll(file);
+    const std::size_t end = info->dataOffset + info->dataBytes;
+    const auto channels = static_cast<std::size_t>(info->channels);
+    std::vector<float> samples;
+    samples.reserve(info->dataBytes / 2 / channels);
+    for (std::size_t at = info->dataOffset; at + 2 * channels <= end; at += 2 * channels) {
+        float mixed = 0;
+        for (std::size_t c = 0; c < channels; ++c) {
+            const auto lo = static_cast<unsigned char>(bytes[at + 2 * c]);
+            const auto hi = static_cast<unsigned char>(bytes[at + 2 * c + 1]);
+            const auto value =
+                static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+            mixed += static_cast<float>(value) / 32768.0f;
+        }
+        samples.push_back(mixed / static_cast<float>(channels));
+    }
+    return samples;
 }
 
 }  // namespace asset_test

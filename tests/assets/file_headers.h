@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace asset_test {
 
@@ -22,11 +23,17 @@ struct WavInfo {
     std::uint32_t sampleRate = 0;
     int bitsPerSample = 0;
     std::uint32_t dataBytes = 0;
+    std::size_t dataOffset = 0;  // where the samples start in the file
     double Seconds() const;
 };
 // Walks the RIFF chunks; empty when the file is not a WAVE with "fmt " and "data" chunks that
 // fit inside it. `error` (if given) says what was wrong.
 std::optional<WavInfo> ReadWav(const std::filesystem::path& file, std::string* error = nullptr);
+
+// The samples of a 16-bit PCM WAVE in [-1, 1), its channels mixed to one; empty when ReadWav
+// refuses the file or it is not 16-bit PCM.
+std::optional<std::vector<float>> ReadWavSamples(const std::filesystem::path& file,
+                                                 std::string* error = nullptr);
 
 std::string ReadAll(const std::filesystem::path& file);
 void WriteAll(const std::filesystem::path& file, const std::string& bytes);

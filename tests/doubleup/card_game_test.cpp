@@ -144,12 +144,12 @@ TEST_F(CardGameTest, ALostPickClosesByItselfWithNothingPaid) {
 TEST_F(CardGameTest, APickIsMarkedAtOnceAndItsOutcomeToldWhenItsFaceShows) {
     const struct {
         bool win;
-        const char* banner;
+        const char* banner;  // the banner's title, or the quiet line
         const char* sound;
         const char* bank;
         bool buttons;
-    } cases[] = {{true, "WIN \u00d72", "Sounds/win", "BANK\n200", true},
-                 {false, "LOSE", "Sounds/lose", "BANK\n0", false}};
+    } cases[] = {{true, "YOU WIN 200", "Sounds/win", "BANK\n200", true},
+                 {false, "NOT HIGHER \u00b7 the stake is lost", "Sounds/lose", "BANK\n0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.banner);
         OpenGamble(100);
@@ -164,7 +164,7 @@ TEST_F(CardGameTest, APickIsMarkedAtOnceAndItsOutcomeToldWhenItsFaceShows) {
         EXPECT_EQ(Plays("Sounds/card_turn"), turns + 1);
         int frames = 1;
         while (!flip.faceShown()) {
-            EXPECT_FALSE(cardGame->outcomeBanner->activeSelf()) << "frame " << frames;
+            EXPECT_FALSE(OutcomeTold()) << "frame " << frames;
             EXPECT_EQ(Plays(c.sound), sounds);
             EXPECT_EQ(LabelOf(cardGame->bankUI), "BANK\n0");
             EXPECT_EQ(LabelOf(cardGame->betUI), "BET\n100");
@@ -173,9 +173,13 @@ TEST_F(CardGameTest, APickIsMarkedAtOnceAndItsOutcomeToldWhenItsFaceShows) {
             ASSERT_LT(++frames, 30);
         }
         EXPECT_EQ(frames, 23);  // 0.375 s into the 0.75 s turn
-        EXPECT_TRUE(cardGame->outcomeBanner->activeSelf());
+        EXPECT_TRUE(OutcomeTold());
         EXPECT_FALSE(Object("PickHint").activeSelf());
-        EXPECT_EQ(LabelOf(cardGame->outcomeUI), c.banner);
+        const OutcomeDisplay& told = *cardGame->outcome;
+        EXPECT_EQ(c.win ? told.Title() : told.Line(), c.banner);
+        if (c.win) {
+            EXPECT_EQ(told.Detail(), "HIGHER \u00b7 the stake is doubled");
+        }
         EXPECT_EQ(Plays(c.sound), sounds + 1);
         EXPECT_EQ(LabelOf(cardGame->bankUI), c.bank);
         EXPECT_EQ(cardGame->collectButton->interactable, c.buttons);
@@ -184,7 +188,7 @@ TEST_F(CardGameTest, APickIsMarkedAtOnceAndItsOutcomeToldWhenItsFaceShows) {
         if (c.win) {
             Press("DoubleButton");
             EXPECT_FALSE(mark.activeSelf());
-            EXPECT_FALSE(cardGame->outcomeBanner->activeSelf());
+            EXPECT_FALSE(OutcomeTold());
             EXPECT_TRUE(Object("PickHint").activeSelf());
             cardGame->Collect();  // closes it, as leaving the table does
         } else {

@@ -6,6 +6,7 @@
 
 #include "doubleup/i_double.h"
 #include "support/poker_table_fixture.h"
+#include "table/outcome_display.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ TEST_F(RedBlackTest, ARightCallOn300Makes600AndCollectingAddsItWith6Experience) 
     const std::int32_t budget = user().Budget();
     Call(false, true);
     EXPECT_EQ(game.Bet, 600);
+    EXPECT_EQ(game.outcome->Title(), "YOU WIN 600");
+    EXPECT_EQ(game.outcome->Detail(), "RIGHT \u00b7 the stake is doubled");
     EXPECT_EQ(user().PokerPendingWin(), 600);
     EXPECT_TRUE(Logged("Bet was doubled"));
     EXPECT_TRUE(game.canClick) << "a call or a collect is taken during the second that follows";
@@ -28,13 +31,24 @@ TEST_F(RedBlackTest, ARightCallOn300Makes600AndCollectingAddsItWith6Experience) 
     EXPECT_EQ(store.LastRounds(1).at(0).outcome, "Three of a Kind, black right");
     Seconds(1.0f);
     EXPECT_EQ(Displayed("WonValue"), 600);
+    // The table shows what the collect paid, not the hand's first win.
+    EXPECT_EQ(manager->outcome->Title(), "YOU WIN 600");
+    EXPECT_EQ(manager->outcome->Detail(), "doubled 1 time, collected");
 }
 
 TEST_F(RedBlackTest, AWrongCallLosesTheStakeAndClosesTwoSecondsLaterWithEverythingDead) {
     RedBlackManager& game = OpenRedBlack(300, 300);
     const std::int32_t budget = user().Budget();
     const platform::Ref<platform::GameObject> overlay(&game.gameObject());
+    ASSERT_EQ(manager->outcome->Title(), "YOU WIN 900") << "the hand's win";
+    EXPECT_EQ(LitPayRows(), (std::vector<std::int32_t>{HandGenerator::kThreeOfaKind}));
     Call(true, false);
+    EXPECT_EQ(game.outcome->Line(), "WRONG \u00b7 the stake is lost");
+    // Nothing of the hand's win stays on the table: not its banner, its row or its cards' glow.
+    EXPECT_EQ(manager->outcome->showing(), OutcomeDisplay::Showing::Nothing);
+    EXPECT_TRUE(LitPayRows().empty());
+    for (int k = 0; k < PokerGameManager::kCards; ++k)
+        EXPECT_FALSE(Object("Highlight" + std::to_string(k)).activeSelf()) << k;
     EXPECT_EQ(Plays("Sounds/lose"), 1);
     EXPECT_EQ(user().PokerPendingWin(), 0);
     EXPECT_TRUE(Logged("deal: stake 300 won 0"));

@@ -7,6 +7,8 @@
 #include "platform/memory_preferences.h"
 #include "profile/constants.h"
 #include "support/lotto_table_fixture.h"
+#include "table/big_win.h"
+#include "table/outcome_display.h"
 
 namespace {
 
@@ -75,6 +77,44 @@ TEST_F(LottoTableTest, APlayWithoutSixPicksOrCreditsTakesNothing) {
     }
 }
 
+// While the player picks, the prizes stand beside the grid, and the pick error goes once six
+// are picked; while the balls fly the table counts them and the hits.
+TEST_F(LottoTableTest, ThePrizesShowWhilePickingAndTheDrawCountsItsHits) {
+    ASSERT_TRUE(Shown("LottoPrizes"));
+    const auto prize = [this](int ball) {
+        return scene->Find("Prize" + std::to_string(ball))->GetComponent<platform::Text>()->text;
+    };
+    EXPECT_EQ(prize(6), "x10000");
+    EXPECT_EQ(prize(22), "x30");
+    EXPECT_EQ(prize(35), "x1");
+
+    const std::vector<std::int32_t> picks = PicksWinningAt(20);
+    Pick({picks.begin(), picks.end() - 1});
+    Press(kPlayButtonName);
+    EXPECT_EQ(engine->errorLabel->text, "Pick 6 balls!!");
+    TapBall(picks.back());
+    Frames(1);
+    EXPECT_EQ(engine->errorLabel->text, "") << "six are picked";
+
+    Press(kPlayButtonName);
+    ASSERT_TRUE(engine->Drawing());
+    EXPECT_FALSE(Shown("LottoPrizes"));
+    const platform::Text& progress = *engine->progress;
+    int hits = 0;
+    while (engine->Drawing()) {
+        Frames(1);
+        if (engine->Hits() == hits) continue;
+        hits = engine->Hits();
+        EXPECT_NE(progress.text.find(" \u00b7 " + std::to_string(hits) + " of 6 drawn"),
+                  std::string::npos)
+            << progress.text;
+        EXPECT_TRUE(Shown("DrawProgress"));
+    }
+    EXPECT_EQ(hits, 6);
+    EXPECT_FALSE(Shown("DrawProgress")) << "the outcome says it now";
+    EXPECT_EQ(engine->outcome->Detail(), "all six by ball 20");
+}
+
 // Each drawn ball appears k x 2 s after the play, is the showcase ball at its middle and rests
 // at its place 4 s after it appeared, at 30 and at 144 frames per second.
 TEST_F(LottoTableTest, DrawnBallsArriveEveryTwoSecondsAndRestFourSecondsLater) {
@@ -141,7 +181,10 @@ TEST_F(LottoTableTest, TheLabelsFromTheSixthPlaceOnShowTheirMultipliers) {
     }
 }
 
-TEST_F(LottoTableTest, ADrawPaysItsPrizeAndExperienceOrShowsTryAgain) {
+// What the table says of a draw, as every table tells an outcome: the prize in the banner with
+// the ball that brought the last pick (celebrated from 20 times the bet on, with its own sound),
+// or how many of the six were drawn.
+TEST_F(LottoTableTest, ADrawPaysItsPrizeAndExperienceAndSaysWhatItWonOrHowManyWereDrawn) {
     const struct {
         int lastPickAt;  // 0: a loss
         int betSteps;    // up the ladder from 50
@@ -166,19 +209,29 @@ TEST_F(LottoTableTest, ADrawPaysItsPrizeAndExperienceOrShowsTryAgain) {
         Frames(1);
         const std::int32_t before = user().Budget();
         const int wins = Plays("Sounds/win"), losses = Plays("Sounds/lose");
+        const int megaWins = Plays("Sounds/mega_win");
         const int goodBalls = Plays("Sounds/ball");
+        const bool celebrated = c.win >= 50 * c.stake;
         PlayWinningAt(c.lastPickAt);
         EXPECT_EQ(user().Budget(), before - c.stake) << name;
         RunUntilPaid();
         EXPECT_EQ(user().Budget(), before - c.stake + c.win + c.levelReward) << name;
         EXPECT_EQ(user().TotalExperience(), c.win / Constants::EXPFACTOR) << name;
         EXPECT_EQ(user().PendingWin(), 0) << name;
-        EXPECT_EQ(Shown("YouWin"), c.win > 0) << name;
-        EXPECT_EQ(Shown("TryAgain"), c.win == 0) << name;
+        const OutcomeDisplay& told = *engine->outcome;
+        if (c.win > 0) {
+            EXPECT_EQ(told.Title(), "YOU WIN " + std::to_string(c.win)) << name;
+            EXPECT_EQ(told.Detail(), "all six by ball " + std::to_string(c.lastPickAt)) << name;
+        } else {
+            EXPECT_EQ(told.Line(), "5 of 6 drawn \u00b7 try again") << name;
+        }
+        EXPECT_EQ(engine->bigWin->Showing(), celebrated) << name;
+        engine->bigWin->Skip();
         EXPECT_EQ(Shown("LevelUpPopup"), c.levelReward > 0) << name;
         EXPECT_TRUE(Shown(kReplayButtonName)) << name;
         Frames(40);  // the last ball is marked at the middle of its flight
-        EXPECT_EQ(Plays("Sounds/win") - wins, c.win > 0 ? 1 : 0) << name;
+        EXPECT_EQ(Plays("Sounds/win") - wins, c.win > 0 && !celebrated ? 1 : 0) << name;
+        EXPECT_EQ(Plays("Sounds/mega_win") - megaWins, celebrated ? 1 : 0) << name;
         EXPECT_EQ(Plays("Sounds/lose") - losses, c.win > 0 ? 0 : 1) << name;
         EXPECT_EQ(Plays("Sounds/ball") - goodBalls, c.win > 0 ? 6 : 5) << name;
         EXPECT_EQ(engine->topBar->totalWon->text, std::to_string(c.win)) << name;
@@ -257,19 +310,33 @@ TEST_F(LottoTableTest, ALevelReachedByALottoWinIsRewardedOnceWithItsPopup) {
     }
 }
 
-TEST_F(LottoTableTest, ReplayKeepsTheSixNumbersAndNewGameClearsThem) {
+// REPLAY plays the same six numbers again at once, as its name says; with a budget below the
+// bet they wait on the grid for PLAY. NEW GAME clears them.
+TEST_F(LottoTableTest, ReplayPlaysTheSixNumbersAgainAtOnceAndNewGameClearsThem) {
     PlayWinningAt(0);
     const std::vector<std::int32_t> played = Picks();
     RunUntilPaid();
     EXPECT_TRUE(Shown(kNewGameButtonName));
     EXPECT_FALSE(Shown(kPlayButtonName));
+    const std::int32_t before = user().Budget();
     Press(kReplayButtonName);
+    EXPECT_TRUE(engine->Drawing()) << "the replayed numbers play at once";
+    EXPECT_EQ(user().Budget(), before - 50);
     EXPECT_EQ(Picks(), played);
     EXPECT_EQ(SlotTexts(), Texts(played));
-    EXPECT_TRUE(Shown(kPlayButtonName));
     EXPECT_FALSE(Shown(kReplayButtonName));
+    RunUntilPaid();
+
+    user().SetBudget(20);
+    Press(kReplayButtonName);
+    EXPECT_FALSE(engine->Drawing());
+    EXPECT_EQ(Picks(), played);
+    EXPECT_TRUE(Shown(kPlayButtonName));
+    EXPECT_EQ(user().Budget(), 20);
+
+    user().SetBudget(2000);
     Press(kPlayButtonName);
-    EXPECT_TRUE(engine->Drawing()) << "the replayed numbers play at once";
+    ASSERT_TRUE(engine->Drawing());
     RunUntilPaid();
     Press(kNewGameButtonName);
     EXPECT_TRUE(Picks().empty());

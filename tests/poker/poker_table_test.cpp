@@ -10,6 +10,7 @@
 #include "support/poker_table_fixture.h"
 #include "table/big_win.h"
 #include "table/confirm_panel.h"
+#include "table/outcome_display.h"
 
 namespace {
 
@@ -37,16 +38,21 @@ TEST_F(PokerTableTest, AFullHouseOnABetOf100RollsTo15000AndOpensRedBlackAfterIts
     Press(kDealButtonName);
     EXPECT_EQ(user().Budget(), 1900);
     EXPECT_EQ(user().PokerPendingWin(), 15000) << "the win waits in the save from the deal on";
-    EXPECT_EQ(Plays("Sounds/win"), 1);
     for (int k = 0; k < PokerGameManager::kCards; ++k)
         EXPECT_TRUE(Object("Highlight" + std::to_string(k)).activeSelf()) << k;
+    EXPECT_EQ(manager->outcome->showing(), OutcomeDisplay::Showing::Nothing)
+        << "told once the cards show";
     Seconds(1.0f);
     EXPECT_EQ(Displayed("WonValue"), 15000);
-    EXPECT_EQ(Object("HandLabel").GetComponent<platform::Text>()->text,
-              "FULL HOUSE   150 x 100 = 15000");
-    // 150 times the stake: MEGA WIN shows once the cards do, and the pause waits for it.
+    EXPECT_EQ(manager->outcome->Title(), "YOU WIN 15000");
+    EXPECT_EQ(manager->outcome->Detail(), "FULL HOUSE \u00b7 150 \u00d7 100");
+    EXPECT_EQ(LitPayRows(), (std::vector<std::int32_t>{HandGenerator::kFullHouse}));
+    // 150 times the stake: MEGA WIN shows once the cards do, with its own sound instead of the
+    // win's, and the pause waits for it.
     ASSERT_TRUE(manager->bigWin->Showing());
     EXPECT_EQ(manager->bigWin->title->text, "MEGA WIN!");
+    EXPECT_EQ(Plays("Sounds/mega_win"), 1);
+    EXPECT_EQ(Plays("Sounds/win"), 0);
     Seconds(3.0f);
     EXPECT_EQ(RedBlack(), nullptr) << "no double-up opens over it";
     Press("BigWinOverlay");  // a tap closes it

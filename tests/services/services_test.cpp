@@ -159,9 +159,13 @@ TEST_F(ServicesTest, OptionsOutsideOneToFourAndPacksWithoutCreditsBuyNothing) {
 
 TEST_F(ServicesTest, APurchaseDeliveredTwiceOrAgainAfterARestartIsCreditedOnce) {
     const std::int32_t before = Budget();
+    std::vector<std::string> told;
+    shop().announce = [&told](const std::string& text) { told.push_back(text); };
     EXPECT_TRUE(shop().ProcessPurchase({"gold2", "t-1"}));
     EXPECT_TRUE(shop().ProcessPurchase({"gold2", "t-1"}));
     EXPECT_EQ(Budget(), before + 12500);
+    EXPECT_EQ(told, std::vector<std::string>{"12,500 credits added"}) << "said once, as paid";
+    shop().announce = {};
     EXPECT_TRUE(
         Logged("store: purchase t-1 of gold2 was credited before; completed again without "
                "credits"));

@@ -10,11 +10,13 @@
 
 #include "platform/curl_http.h"
 #include "platform/scene.h"
+#include "platform/screen_rect.h"
 #include "platform/ui.h"
 #include "profile/constants.h"
 #include "profile/date_text.h"
 #include "profile/user.h"
 #include "shell/notification_manager.h"
+#include "shell/notification_popup.h"
 #include "shell/shell_scene.h"
 #include "support/loopback_server.h"
 #include "support/profile_fixture.h"
@@ -330,13 +332,32 @@ TEST_F(NotificationTest, ADownSlowOrGarbledServerChangesNothingAndLogsOncePer100
     }
 }
 
-TEST_F(NotificationTest, APopupClosesByItsOwnButtonOrByTheManager) {
-    SetLastBonus({2019, 8, 1, 0, 0, 0});
-    Check(kSample);
-    ASSERT_EQ(Popups().size(), 1u);
-    manager->DestroyNoficationObject();
-    scene.Step(1.0f / 60.0f);
-    EXPECT_TRUE(Popups().empty());
+// The daily bonus is paid as its popup shows; the popup's COLLECT closes it, as its own close
+// button and the manager do.
+TEST_F(NotificationTest, APopupClosesByItsCollectButtonItsOwnButtonOrByTheManager) {
+    for (const char* close : {"collect", "cross", "manager"}) {
+        SCOPED_TRACE(close);
+        SetLastBonus({2019, 8, 1, 0, 0, 0});
+        Check(kSample);
+        ASSERT_EQ(Popups().size(), 1u);
+        platform::GameObject& popup = *manager->notificationObject;
+        platform::GameObject& collect =
+            *popup.GetChild(0)->FindChild(shell::kNotificationButtonName);
+        EXPECT_EQ(collect.GetComponentInChildren<platform::Text>()->text, "COLLECT");
+        const std::string what = close;
+        if (what == "manager") {
+            manager->DestroyNoficationObject();
+        } else {
+            const platform::GameObject& button =
+                what == "collect" ? collect : *popup.GetChild(0)->FindChild("NotificationClose");
+            const platform::Vec2 at = platform::ScreenRectOf(button).center;
+            scene.InjectPointer({platform::PointerEvent::Type::Down, at, 0});
+            scene.InjectPointer({platform::PointerEvent::Type::Up, at, 0});
+        }
+        scene.Step(1.0f / 60.0f);
+        scene.Step(1.0f / 60.0f);
+        EXPECT_TRUE(Popups().empty());
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(AutoplayTest, ThePanelsCountIsPlayedSpinBySpinAndShownOnTheButton) {
     StartFromPanel(0, 0, 0);  // 10 spins, no limits
     ASSERT_TRUE(autoplay().Running());
     Frames(1);
-    EXPECT_EQ(AutoLabel(), "9");
+    EXPECT_EQ(AutoLabel(), "STOP\n9") << "a tap stops it; 9 spins are left";
     RunAutoplay();
     EXPECT_EQ(autoplay().SpinsPlayed(), 10);
     EXPECT_EQ(autoplay().StopReason(), "all 10 spins played");
@@ -98,9 +98,18 @@ TEST_F(AutoplayTest, EachLimitStopsAtTheFirstSpinThatReachesIt) {
         EXPECT_NE(autoplay().StopReason().find(winLimit ? "a win of" : "the budget fell"),
                   std::string::npos)
             << autoplay().StopReason();
+        // The table says which limit stopped it, until the next spin.
+        const platform::GameObject& note = Object("AutoplayNote");
+        EXPECT_TRUE(note.activeInHierarchy());
+        EXPECT_EQ(note.GetComponent<platform::Text>()->text,
+                  winLimit ? "Autoplay stopped: a win of 4\u00d7 the bet"
+                           : "Autoplay stopped: a loss of 3\u00d7 the bet");
         if (manager->bigWin) manager->bigWin->Skip();
         RunUntilIdle();
     }
+    manager->ClosePopUp();
+    Press(kSpinButtonName);
+    EXPECT_FALSE(Object("AutoplayNote").activeInHierarchy());
 }
 
 TEST_F(AutoplayTest, ATapOnSpinOrAutoHidingTheTableOrAShortBudgetStopsIt) {
@@ -127,6 +136,7 @@ TEST_F(AutoplayTest, ATapOnSpinOrAutoHidingTheTableOrAShortBudgetStopsIt) {
         if (name == "budget") Frames(2);
         EXPECT_FALSE(autoplay().Running());
         EXPECT_EQ(autoplay().StopReason(), c.reason);
+        EXPECT_FALSE(Object("AutoplayNote").activeInHierarchy()) << "no limit stopped it";
         // The running spin lands as usual; no other starts.
         Frames(400);
         EXPECT_EQ(autoplay().SpinsPlayed(), playedBefore);

@@ -168,7 +168,7 @@ TEST_F(CrashSafetyTest, ACrashAtAnyFrameLeavesEveryRoundWithItsRowAndItsCredit) 
         checkCrashNow();
         Pick(1, true);
         checkCrashNow();
-        for (int frame = 0; frame < 60 && !cardGame->outcomeBanner->activeSelf(); ++frame) {
+        for (int frame = 0; frame < 60 && !OutcomeTold(); ++frame) {
             Frames(1);
             checkCrashNow();
         }

@@ -351,6 +351,7 @@ TEST_F(SpinTest, ALevelUpShowsItsRewardAndPaysIt) {
         EXPECT_TRUE(manager->topBar->level_up_popup->activeSelf());
         EXPECT_EQ(Plays("Sounds/level_up"), 1);
         EXPECT_EQ(manager->topBar->reward->text, "100");
+        EXPECT_EQ(manager->topBar->levelReached->text, "YOU REACHED LEVEL 2");
         EXPECT_EQ(user().Budget(), before - 1000 + win + 100);
         EXPECT_EQ(user().AmountLevel(), 0);
     }

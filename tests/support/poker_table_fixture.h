@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
@@ -65,6 +66,14 @@ protected:
         Frames(1);
     }
 
+    // The pay strip's rows that are lit.
+    std::vector<std::int32_t> LitPayRows() const {
+        std::vector<std::int32_t> lit;
+        for (const auto& [pattern, box] : manager->payBoxes) {
+            if (box->sprite == manager->payBoxLitSprite) lit.push_back(pattern);
+        }
+        return lit;
+    }
     // The next deal draws a hand of this kind (the weights of all others set to 0).
     void RigHand(std::int32_t pattern) {
         for (auto& [generate, weight] : manager->handGenerator->handGeneratorFuncs)

@@ -17,6 +17,7 @@
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
 #include "support/profile_fixture.h"
+#include "table/outcome_display.h"
 
 class SlotTableTest : public ProfileTest {
 protected:
@@ -127,12 +128,15 @@ protected:
         Press("Card" + std::to_string(slot));
     }
 
+    bool OutcomeTold() const {
+        return cardGame->outcome->showing() != OutcomeDisplay::Showing::Nothing;
+    }
     // Steps until the picked card shows its face and the outcome is told; returns the frames.
     int RevealPick(int maxFrames = 60) {
         int frames = 0;
-        for (; frames < maxFrames && !cardGame->outcomeBanner->activeSelf(); ++frames)
+        for (; frames < maxFrames && !OutcomeTold(); ++frames)
             Frames(1);
-        EXPECT_TRUE(cardGame->outcomeBanner->activeSelf());
+        EXPECT_TRUE(OutcomeTold());
         return frames;
     }
 

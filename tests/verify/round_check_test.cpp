@@ -247,6 +247,7 @@ TEST_F(LottoRounds, DrawsReplayToWhatTheirRowsSayAndTheModelForetellsNoFreeDraw)
         if (check.verdict == RoundCheck::Verdict::Differs) {
             EXPECT_NE(check.ruleWin, row.win);
         }
+        engine->bigWin->Skip();  // what a tap on a big win's overlay does
         Press(kNewGameButtonName);
     }
 }

@@ -69,28 +69,6 @@ Image HitMarker() {
     return out;
 }
 
-// A result banner: a rounded ribbon with big lettering.
-Image Banner(const Fonts& fonts, std::string_view text, Rgba face, Rgba edge) {
-    constexpr int kW = 640, kH = 240;
-    Image banner(kW, kH);
-    Canvas cr(banner);
-    RoundedRect(cr, 20, 40, kW - 40, kH - 80, 60);
-    SetGradient(cr, Linear(0, 40, 0, kH - 40,
-                           {{0, Lighter(face, 0.35)}, {0.5, face}, {1, Darker(face, 0.4)}}));
-    cairo_fill_preserve(cr);
-    SetGold(cr, 40, kH - 40);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    TextStyle style;
-    style.size = FitSize(fonts, Face::Bold, 96, text, kW - 120);
-    style.goldFill = true;
-    style.outline = edge;
-    style.outlineWidth = 5;
-    style.shadow = 4;
-    DrawText(cr, fonts, style, text, kW / 2.0, kH / 2.0);
-    return banner;
-}
-
 Image WordButton(const Fonts& fonts, int width, int height, Rgba face, std::string_view word) {
     Box box;
     Image button = ButtonBase(width, height, Shape::Pill, ButtonLook{face}, &box);
@@ -190,10 +168,6 @@ void AddLottoJobs(JobList& jobs) {
                         out.Picture("Images/Lotto/transparent", Image(4, 4));
                         out.Picture("Images/Lotto/socket", Socket());
                         out.Picture("Images/Lotto/hit_marker", HitMarker());
-                        out.Picture("Images/Lotto/you_win",
-                                    Banner(fonts, "YOU WIN!", Hex(0x1E9E3E), Hex(0x0B3D18)));
-                        out.Picture("Images/Lotto/try_again",
-                                    Banner(fonts, "TRY AGAIN", Hex(0x6A3FC8), Hex(0x24104F)));
                         out.Picture("Images/Lotto/button_play",
                                     WordButton(fonts, 300, 110, Hex(0x1FA84A), "PLAY"));
                         out.Picture("Images/Lotto/button_new_game",

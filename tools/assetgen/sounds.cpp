@@ -13,6 +13,11 @@ namespace {
 
 using namespace synth;
 constexpr double kTwoPi = 2 * std::numbers::pi;
+// The sounds that tell an outcome are heard equally loud: a loss as loud as a win, a big win
+// and a mega win a little louder.
+constexpr double kOutcomeLoudness = 0.22;
+constexpr double kBigWinLoudness = 0.25;
+constexpr double kMaxPeak = 0.9;
 
 // Reels turning: a ratchet of ticks over a whirring hum; periodic, so it can loop.
 Samples Spin() {
@@ -73,7 +78,60 @@ Samples Win() {
         MixAt(out, Bell(NoteFrequency(96 + random.Range(0, 8)), 0.35), 0.5 + i * 0.05, 0.12);
     }
     Fade(out, 0.001, 0.2);
-    Normalize(out, 0.85);
+    NormalizeLoudness(out, kOutcomeLoudness, kMaxPeak);
+    return out;
+}
+
+// Coins pouring: bright rings at random heights, thinning out towards `length`.
+void CoinShower(Samples& out, std::uint64_t seed, double from, double length, int coins) {
+    platform::Random random(seed);
+    for (int i = 0; i < coins; ++i) {
+        const double at =
+            from + length * (i / static_cast<double>(coins)) + 0.03 * random.NextDouble();
+        const double f = 2400 + random.NextDouble() * 2400;
+        MixAt(out, Bell(f, 0.3), at, 0.22 * (1 - 0.5 * i / coins));
+    }
+}
+
+// A rising run up two octaves, a held major chord and coins: louder and longer than a win.
+Samples BigWin() {
+    constexpr double kLength = 2.6;
+    Samples out(SampleCount(kLength));
+    const int run[] = {60, 64, 67, 72, 76, 79, 84};
+    for (int i = 0; i < 7; ++i) {
+        MixAt(out, Bell(NoteFrequency(run[i]), 0.9), i * 0.08, 0.5);
+        MixAt(out, Pluck(NoteFrequency(run[i]), 0.5), i * 0.08, 0.35);
+    }
+    for (int note : {72, 76, 79, 84}) {
+        MixAt(out, Brass(NoteFrequency(note), 1.4), 0.6, 0.3);
+        MixAt(out, Pluck(NoteFrequency(note - 12), 1.6, 0.7), 0.6, 0.25);
+    }
+    CoinShower(out, 901, 0.6, 1.6, 30);
+    Fade(out, 0.001, 0.3);
+    NormalizeLoudness(out, kBigWinLoudness, kMaxPeak);
+    return out;
+}
+
+// The big win's fanfare twice over, the second a fourth higher, under a longer shower.
+Samples MegaWin() {
+    constexpr double kLength = 3.4;
+    Samples out(SampleCount(kLength));
+    for (int phrase = 0; phrase < 2; ++phrase) {
+        const double at = phrase * 0.7;
+        const int lift = phrase * 5;
+        const int run[] = {60, 64, 67, 72, 76};
+        for (int i = 0; i < 5; ++i) {
+            MixAt(out, Brass(NoteFrequency(run[i] + lift), 0.3), at + i * 0.07, 0.45);
+            MixAt(out, Bell(NoteFrequency(run[i] + lift + 12), 0.8), at + i * 0.07, 0.3);
+        }
+    }
+    for (int note : {65, 69, 72, 77, 81}) {
+        MixAt(out, Brass(NoteFrequency(note), 1.8), 1.45, 0.28);
+        MixAt(out, Pluck(NoteFrequency(note - 12), 1.9, 0.8), 1.45, 0.2);
+    }
+    CoinShower(out, 902, 0.3, 2.6, 56);
+    Fade(out, 0.001, 0.35);
+    NormalizeLoudness(out, kBigWinLoudness, kMaxPeak);
     return out;
 }
 
@@ -84,7 +142,8 @@ Samples Lose() {
     MixAt(out, SoftSquare(NoteFrequency(63), NoteFrequency(58), 0.6), 0.34, 0.7);
     LowPass(out, 1800);
     Fade(out, 0.005, 0.1);
-    Normalize(out, 0.5);  // a sustained tone: quieter peak for the same loudness
+    // A sustained tone: as loud as the win's jingle with a much lower peak.
+    NormalizeLoudness(out, kOutcomeLoudness, kMaxPeak);
     return out;
 }
 
@@ -193,16 +252,10 @@ void AddSoundJobs(JobList& jobs) {
         Samples (*make)();
     };
     constexpr Entry kEntries[] = {
-        {"Sounds/spin", Spin},
-        {"Sounds/reel_stop", ReelStop},
-        {"Sounds/win", Win},
-        {"Sounds/lose", Lose},
-        {"Sounds/collect", Collect},
-        {"Sounds/click", Click},
-        {"Sounds/card_turn", CardTurn},
-        {"Sounds/ball", Ball},
-        {"Sounds/level_up", LevelUp},
-        {"Music/menu", MenuMusic},
+        {"Sounds/spin", Spin},       {"Sounds/reel_stop", ReelStop}, {"Sounds/win", Win},
+        {"Sounds/big_win", BigWin},  {"Sounds/mega_win", MegaWin},   {"Sounds/lose", Lose},
+        {"Sounds/collect", Collect}, {"Sounds/click", Click},        {"Sounds/card_turn", CardTurn},
+        {"Sounds/ball", Ball},       {"Sounds/level_up", LevelUp},   {"Music/menu", MenuMusic},
         {"Music/game", GameMusic},
     };
     for (const Entry& entry : kEntries) {

@@ -89,6 +89,32 @@ void Normalize(Samples& samples, double peak) {
         s *= k;
 }
 
+double ShortTermLoudness(const Samples& samples) {
+    if (samples.empty()) return 0;
+    const std::size_t window = std::min(samples.size(), SampleCount(kLoudnessWindowSeconds));
+    double sum = 0;
+    for (std::size_t i = 0; i < window; ++i)
+        sum += static_cast<double>(samples[i]) * samples[i];
+    double loudest = sum;
+    for (std::size_t i = window; i < samples.size(); ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i] -
+               static_cast<double>(samples[i - window]) * samples[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window));
+}
+
+void NormalizeLoudness(Samples& samples, double loudness, double maxPeak) {
+    const double now = ShortTermLoudness(samples);
+    if (now <= 0) return;
+    float loudest = 0;
+    for (float s : samples)
+        loudest = std::max(loudest, std::abs(s));
+    const double k = std::min(loudness / now, maxPeak / loudest);
+    for (float& s : samples)
+        s = static_cast<float>(s * k);
+}
+
 void Fade(Samples& samples, double inSeconds, double outSeconds) {
     const std::size_t in = std::min(samples.size(), SampleCount(inSeconds));
     const std::size_t out = std::min(samples.size(), SampleCount(outSeconds));

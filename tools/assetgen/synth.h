@@ -18,6 +18,13 @@ double NoteFrequency(int midiNote);  // 69 = A4 = 440 Hz
 void MixAt(Samples& into, const Samples& voice, double seconds, double gain, bool wrap = false);
 // Scales so that the loudest sample has magnitude `peak`.
 void Normalize(Samples& samples, double peak);
+// How loud a sound is heard: the RMS of its loudest 0.4 s (the whole sound when shorter), the
+// short-term loudness a meter shows. Sounds that tell outcomes are matched on it, not on their
+// peaks: a sustained tone is far louder than a jingle of the same peak.
+double ShortTermLoudness(const Samples& samples);
+inline constexpr double kLoudnessWindowSeconds = 0.4;
+// Scales to the short-term loudness `loudness`, or less where the peak would pass `maxPeak`.
+void NormalizeLoudness(Samples& samples, double loudness, double maxPeak);
 // Short linear fades against clicks at the ends of one-shot sounds.
 void Fade(Samples& samples, double inSeconds, double outSeconds);
 

@@ -248,6 +248,38 @@ void Star(cairo_t* cr, const Box& face) {
     cairo_fill(cr);
 }
 
+// A short list with a mark at each row: the paytable, not the help page's "i".
+void PayList(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY(), step = face.h * 0.17;
+    for (int row = -1; row <= 1; ++row) {
+        const double y = cy + row * step;
+        cairo_move_to(cr, cx - face.w * 0.02, y);
+        cairo_line_to(cr, cx + face.w * 0.22, y);
+    }
+    StrokeIcon(cr, face.w * 0.07);
+    for (int row = -1; row <= 1; ++row) {
+        Circle(cr, cx - face.w * 0.17, cy + row * step, face.w * 0.06);
+    }
+    SetColor(cr, Hex(0x000000, 0.45));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xFFE36B));
+    cairo_fill(cr);
+}
+
+// A lightning bolt: quick spin.
+void Bolt(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY(), s = face.w * 0.3;
+    cairo_move_to(cr, cx + s * 0.25, cy - s * 1.05);
+    cairo_line_to(cr, cx - s * 0.6, cy + s * 0.12);
+    cairo_line_to(cr, cx - s * 0.02, cy + s * 0.12);
+    cairo_line_to(cr, cx - s * 0.3, cy + s * 1.05);
+    cairo_line_to(cr, cx + s * 0.62, cy - s * 0.18);
+    cairo_line_to(cr, cx + s * 0.05, cy - s * 0.18);
+    cairo_close_path(cr);
+    FillIcon(cr);
+}
+
 void Blank(cairo_t*, const Fonts&, const Box&) {}
 
 std::vector<ButtonDesign> Designs() {
@@ -293,6 +325,12 @@ std::vector<ButtonDesign> Designs() {
              i.outlineWidth = 2.5;
              DrawText(cr, fonts, i, "i", face.CentreX(), face.CentreY());
          }},
+        {"button_pays", 100, 100, Shape::Circle, orange,
+         [](cairo_t* cr, const Fonts&, const Box& face) { PayList(cr, face); }},
+        {"button_quick_on", 100, 100, Shape::Circle, orange,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Bolt(cr, face); }},
+        {"button_quick_off", 100, 100, Shape::Circle, off,
+         [](cairo_t* cr, const Fonts&, const Box& face) { Bolt(cr, face); }},
         {"sound_on", 100, 100, Shape::Circle, ButtonLook{Hex(0x17A39B)},
          [](cairo_t* cr, const Fonts&, const Box& face) { Speaker(cr, face, true); }},
         {"sound_off", 100, 100, Shape::Circle, off,

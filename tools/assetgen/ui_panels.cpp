@@ -186,6 +186,73 @@ Image LabelBox() {
     return box;
 }
 
+// The pay strip's box of the hand just dealt: the same box, lit from within.
+Image LitLabelBox() {
+    constexpr double W = 300, H = 90;
+    Image box(static_cast<int>(W), static_cast<int>(H));
+    {
+        Canvas cr(box);
+        RoundedRect(cr, 3, 3, W - 6, H - 6, 24);
+        SetColor(cr, Hex(0xFFD54A, 0.9));
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    }
+    Blur(box, 3);
+    Canvas cr(box);
+    RoundedRect(cr, 3, 3, W - 6, H - 6, 24);
+    SetGradient(cr,
+                Linear(0, 0, 0, H, {{0, Hex(0xFFF3B0)}, {0.5, Hex(0xFFC93C)}, {1, Hex(0xE08A00)}}));
+    cairo_fill(cr);
+    RoundedRect(cr, 8, 8, W - 16, H - 16, 19);
+    SetGradient(cr, Linear(0, 8, 0, H - 8, {{0, Hex(0xB0400A)}, {1, Hex(0x5E1606)}}));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 24, 12, W - 48, 3);
+    SetColor(cr, Hex(0xFFFFFF, 0.3));
+    cairo_fill(cr);
+    return box;
+}
+
+// The banner a table tells a win in: a gold rim around a deep, slightly see-through field.
+Image OutcomeBanner() {
+    constexpr double W = 900, H = 130, kRadius = 34;
+    Image banner(static_cast<int>(W), static_cast<int>(H));
+    Canvas cr(banner);
+    RoundedRect(cr, 3, 3, W - 6, H - 6, kRadius);
+    SetGold(cr, 0, H);
+    cairo_fill(cr);
+    RoundedRect(cr, 9, 9, W - 18, H - 18, kRadius - 6);
+    SetGradient(
+        cr,
+        Linear(0, 9, 0, H - 9,
+               {{0, Hex(0x2A0E4A, 0.94)}, {0.5, Hex(0x12052A, 0.94)}, {1, Hex(0x2A0E4A, 0.94)}}));
+    cairo_fill(cr);
+    RoundedRect(cr, 14, 14, W - 28, H - 28, kRadius - 10);
+    SetColor(cr, Hex(0xFFE58A, 0.35));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    return banner;
+}
+
+// The frame around each symbol of the slot line on show: a glowing gold square, open inside.
+Image SymbolFrame() {
+    constexpr double kSize = 240, kInset = 12;
+    Image frame(static_cast<int>(kSize), static_cast<int>(kSize));
+    {
+        Canvas cr(frame);
+        RoundedRect(cr, kInset, kInset, kSize - 2 * kInset, kSize - 2 * kInset, 26);
+        SetColor(cr, Hex(0xFFC93C, 0.95));
+        cairo_set_line_width(cr, 14);
+        cairo_stroke(cr);
+    }
+    Blur(frame, 5);
+    Canvas cr(frame);
+    RoundedRect(cr, kInset, kInset, kSize - 2 * kInset, kSize - 2 * kInset, 26);
+    SetColor(cr, Hex(0xFFF3B0));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    return frame;
+}
+
 void Bulb(cairo_t* cr, double cx, double cy, double r) {
     SetGradient(
         cr, Radial(cx, cy, 0, cx, cy, r * 2.2, {{0, Hex(0xFFF6C0, 0.55)}, {1, Hex(0xFFB000, 0)}}));
@@ -332,6 +399,15 @@ void AddPanelJobs(JobList& jobs) {
                     }});
     jobs.push_back({"Images/UI/label_box", [](const Fonts&, AssetWriter& out) {
                         out.Picture("Images/UI/label_box", LabelBox());
+                    }});
+    jobs.push_back({"Images/UI/label_box_lit", [](const Fonts&, AssetWriter& out) {
+                        out.Picture("Images/UI/label_box_lit", LitLabelBox());
+                    }});
+    jobs.push_back({"Images/UI/outcome_banner", [](const Fonts&, AssetWriter& out) {
+                        out.Picture("Images/UI/outcome_banner", OutcomeBanner());
+                    }});
+    jobs.push_back({"Images/UI/symbol_frame", [](const Fonts&, AssetWriter& out) {
+                        out.Picture("Images/UI/symbol_frame", SymbolFrame());
                     }});
     jobs.push_back({"Images/UI/reel_frame", [](const Fonts&, AssetWriter& out) {
                         out.Picture("Images/UI/reel_frame", ReelFrame());
