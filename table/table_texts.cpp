@@ -1,5 +1,7 @@
 #include "table/table_texts.h"
 
+#include "i18n/texts.h"
+
 namespace table_texts {
 
 namespace {
@@ -14,14 +16,7 @@ std::string Whole(std::int64_t value) {
 }  // namespace
 
 std::string Grouped(std::int64_t value) {
-    const std::string digits = Whole(value < 0 ? -value : value);
-    std::string out;
-    if (value < 0) out.push_back('-');
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
+    return i18n::Count(value);
 }
 
 std::string WinTitle(std::int64_t win) {

@@ -71,10 +71,10 @@ class IncludeCheckTest(unittest.TestCase):
                     self.assertIn(error, errors)
 
     def test_a_table_whose_arrows_close_a_circle_fails(self):
-        row = "| `table/` | `profile/`, `platform/` |"
+        row = "| `table/` | `profile/`, `i18n/`, `platform/` |"
         status, errors = self.check(
             "profile/round.cpp", '#include "platform/log.h"',
-            lambda table: table.replace(row, "| `table/` | `slot/`, `profile/`, `platform/` |"))
+            lambda table: table.replace(row, "| `table/` | `slot/`, `profile/`, `i18n/`, `platform/` |"))
         self.assertEqual(status, 1)
         self.assertIn("docs/architecture.md: the allowed arrows close a circle: ", errors)
         self.assertIn("table/ -> slot/", errors)

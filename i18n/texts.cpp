@@ -1,0 +1,26 @@
+#include "i18n/texts.h"
+
+namespace i18n {
+
+std::string Tr(std::string_view english) {
+    return std::string(english);
+}
+
+std::string Tr(std::string_view /*context*/, std::string_view english) {
+    return std::string(english);
+}
+
+std::string Count(std::int64_t value) {
+    // Unsigned, so that the lowest value has a magnitude too.
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                        : static_cast<std::uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+}  // namespace i18n
