@@ -2,6 +2,28 @@
 
 namespace i18n {
 
+namespace {
+
+// The one spoken language of the process, as the C library's locale is one.
+std::string& Spoken() {
+    static std::string spoken = "en";
+    return spoken;
+}
+
+}  // namespace
+
+const std::string& Language() {
+    return Spoken();
+}
+
+void SetLanguage(std::string_view code) {
+    Spoken() = code == "de" ? "de" : "en";
+}
+
+std::string SystemLanguage() {
+    return "en";
+}
+
 std::string Tr(std::string_view english) {
     return std::string(english);
 }

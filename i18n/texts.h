@@ -16,6 +16,14 @@ std::string Tr(std::string_view english);
 // counter's): `context` tells the two apart, as a catalogue's message context does.
 std::string Tr(std::string_view context, std::string_view english);
 
+// The language the game speaks, as a code: "en" (the default) or "de".
+const std::string& Language();
+// Speaks `code` from now on (an unknown code speaks English). The language's catalogue and the
+// texts already on screen follow.
+void SetLanguage(std::string_view code);
+// The language the system asks for (the locale's, the browser's), or "en".
+std::string SystemLanguage();
+
 // A whole number with its thousands grouped the spoken language's way.
 std::string Count(std::int64_t value);
 

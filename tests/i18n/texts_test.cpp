@@ -24,3 +24,15 @@ TEST(Tr, AnUntranslatedTextIsItsEnglishWords) {
     EXPECT_EQ(i18n::Tr("SPIN"), "SPIN");
     EXPECT_EQ(i18n::Tr("button", "BET"), "BET");
 }
+
+TEST(SetLanguage, SpeaksAKnownLanguageAndEnglishForAnyOther) {
+    const struct {
+        const char* code;
+        const char* spoken;
+    } cases[] = {{"de", "de"}, {"en", "en"}, {"fr", "en"}, {"", "en"}};
+    for (const auto& c : cases) {
+        i18n::SetLanguage(c.code);
+        EXPECT_EQ(i18n::Language(), c.spoken) << c.code;
+    }
+    i18n::SetLanguage("en");
+}
