@@ -17,7 +17,8 @@ TEST(Count, GroupsThousandsOfEveryMagnitudeAndSign) {
         {2147483647, "2,147,483,647"},
         {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
     };
-    for (const auto& c : cases) EXPECT_EQ(i18n::Count(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(i18n::Count(c.value), c.text) << c.value;
 }
 
 TEST(Tr, AnUntranslatedTextIsItsEnglishWords) {
