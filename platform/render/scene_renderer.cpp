@@ -179,15 +179,47 @@ void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const 
     TextureCache::Picture picture = textures_.Get(sprite.file(), box.w, box.h, tint);
     if (!picture.texture) return;
     const Tint applied = picture.tinted ? Tint{} : tint;
+    const SDL_RendererFlip flip = pose.flip();
+    if (picture.pieces) {
+        DrawPieces(picture, applied, box, rect.rotation, flip);
+        ++stats_.images;
+        return;
+    }
     SDL_SetTextureColorMod(picture.texture, applied.r, applied.g, applied.b);
     SDL_SetTextureAlphaMod(picture.texture, applied.a);
-    const SDL_RendererFlip flip = pose.flip();
     if (flip == SDL_FLIP_NONE && !Turned(rect.rotation)) {
         SDL_RenderCopy(renderer_, picture.texture, nullptr, &box);
     } else {
         SDL_RenderCopyEx(renderer_, picture.texture, nullptr, &box, -rect.rotation, nullptr, flip);
     }
     ++stats_.images;
+}
+
+void SceneRenderer::DrawPieces(const TextureCache::Picture& picture, Tint tint, const SDL_Rect& box,
+                               float rotation, SDL_RendererFlip flip) {
+    const bool exact = box.w == picture.width && box.h == picture.height;
+    const bool plain = flip == SDL_FLIP_NONE && !Turned(rotation);
+    const float sx = static_cast<float>(box.w) / static_cast<float>(picture.width);
+    const float sy = static_cast<float>(box.h) / static_cast<float>(picture.height);
+    for (const TextureCache::Piece& piece : *picture.pieces) {
+        SDL_SetTextureColorMod(piece.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(piece.texture, tint.a);
+        if (exact && plain) {
+            const SDL_Rect at{box.x + piece.at.x, box.y + piece.at.y, piece.at.w, piece.at.h};
+            SDL_RenderCopy(renderer_, piece.texture, nullptr, &at);
+            continue;
+        }
+        // A mirrored picture shows each piece mirrored, at the mirrored place; every piece
+        // turns about the middle of the whole.
+        const int left = flip == SDL_FLIP_HORIZONTAL ? picture.width - piece.at.x - piece.at.w
+                                                     : piece.at.x;
+        const SDL_FRect at{static_cast<float>(box.x) + static_cast<float>(left) * sx,
+                           static_cast<float>(box.y) + static_cast<float>(piece.at.y) * sy,
+                           static_cast<float>(piece.at.w) * sx, static_cast<float>(piece.at.h) * sy};
+        const SDL_FPoint middle{static_cast<float>(box.x) + static_cast<float>(box.w) / 2 - at.x,
+                                static_cast<float>(box.y) + static_cast<float>(box.h) / 2 - at.y};
+        SDL_RenderCopyExF(renderer_, piece.texture, nullptr, &at, -rotation, &middle, flip);
+    }
 }
 
 void SceneRenderer::Fill(const ScreenRect& rect, Color color) {

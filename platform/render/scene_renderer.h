@@ -74,6 +74,9 @@ private:
     struct Pose;  // what the screen rectangle leaves out: scale per axis, mirroring
 
     void DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose);
+    // A picture kept in pieces, each at its place in `box`.
+    void DrawPieces(const TextureCache::Picture& picture, Tint tint, const SDL_Rect& box,
+                    float rotation, SDL_RendererFlip flip);
     PlacedText PlaceText(const Text& text, const ScreenRect& rect, const Pose& pose,
                          float scaleFactor);
     void DrawText(const Text& text, const ScreenRect& rect, const Pose& pose, float scaleFactor);

@@ -93,22 +93,44 @@ bool SdlDriver::Open(Scene& scene) {
     }
     sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.render);
 
-    if (options_.sound) mixer_ = Mixer::Open(options_.soundRate);
-    if (mixer_) {
-        mixerBackend_ = std::make_unique<MixerAudioBackend>(*mixer_);
-        scene.audio().SetBackend(mixerBackend_.get());
-        audio_ = mixerBackend_.get();
-    } else {
-        scene.audio().SetBackend(nullptr);
-        audio_ = &scene.audio().recorder();
-    }
+    // The sound device opens after the first frame is shown (OpenSound): finding it can take
+    // a tenth of a second or more, which the player would otherwise wait for on a black
+    // window. Until then the scene's recorder keeps what plays.
+    scene.audio().SetBackend(nullptr);
+    audio_ = &scene.audio().recorder();
+    scene_ = &scene;
+    soundPending_ = options_.sound;
     UpdateScreenSize(scene);
     Log("Window ", screenSize_.x, "x", screenSize_.y, " on the ", info.name, " renderer",
         vsync_ ? " with vsync" : "");
     return true;
 }
 
+void SdlDriver::OpenSound() {
+    soundPending_ = false;
+    mixer_ = Mixer::Open(options_.soundRate);
+    if (!mixer_ || scene_ == nullptr) return;
+    mixerBackend_ = std::make_unique<MixerAudioBackend>(*mixer_);
+    // What started before the device was open and plays on (the menu's music) carries on
+    // through it; a short sound that started then is over, or nearly, and stays unheard.
+    RecordingAudioBackend& recorder = scene_->audio().recorder();
+    std::unordered_map<int, const SoundPlay*> lastPlay;
+    for (const SoundPlay& play : recorder.plays())
+        lastPlay[play.channel] = &play;
+    for (const auto& [channel, play] : lastPlay) {
+        if (!play->loop || !recorder.IsPlaying(channel)) continue;
+        SoundPlay carried = *play;
+        carried.volume = recorder.VolumeOf(channel);
+        mixerBackend_->Play(carried);
+    }
+    scene_->audio().SetBackend(mixerBackend_.get());
+    audio_ = mixerBackend_.get();
+}
+
 void SdlDriver::Close() {
+    soundPending_ = false;
+    framePresented_ = false;
+    scene_ = nullptr;
     sceneRenderer_.reset();
     mixerBackend_.reset();
     mixer_.reset();
@@ -161,6 +183,7 @@ int SdlDriver::FingerPointer(SDL_FingerID finger) {
 
 bool SdlDriver::PollInput(Scene& scene) {
     if (!window_) return false;
+    if (soundPending_ && framePresented_) OpenSound();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         PointerEvent pointer;
@@ -247,6 +270,7 @@ void SdlDriver::Present(const Scene& scene) {
         screenshotPath_.clear();
     }
     SDL_RenderPresent(renderer_);
+    framePresented_ = true;
 }
 
 void SdlDriver::SetFullscreen(bool on) {
