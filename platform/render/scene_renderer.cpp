@@ -211,11 +211,12 @@ void SceneRenderer::DrawPieces(const TextureCache::Picture& picture, Tint tint, 
         }
         // A mirrored picture shows each piece mirrored, at the mirrored place; every piece
         // turns about the middle of the whole.
-        const int left = flip == SDL_FLIP_HORIZONTAL ? picture.width - piece.at.x - piece.at.w
-                                                     : piece.at.x;
+        const int left =
+            flip == SDL_FLIP_HORIZONTAL ? picture.width - piece.at.x - piece.at.w : piece.at.x;
         const SDL_FRect at{static_cast<float>(box.x) + static_cast<float>(left) * sx,
                            static_cast<float>(box.y) + static_cast<float>(piece.at.y) * sy,
-                           static_cast<float>(piece.at.w) * sx, static_cast<float>(piece.at.h) * sy};
+                           static_cast<float>(piece.at.w) * sx,
+                           static_cast<float>(piece.at.h) * sy};
         const SDL_FPoint middle{static_cast<float>(box.x) + static_cast<float>(box.w) / 2 - at.x,
                                 static_cast<float>(box.y) + static_cast<float>(box.h) / 2 - at.y};
         SDL_RenderCopyExF(renderer_, piece.texture, nullptr, &at, -rotation, &middle, flip);

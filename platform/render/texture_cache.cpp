@@ -17,8 +17,8 @@ SDL_Surface* LoadArgbSurface(const std::string& file) {
         // A PNG with alpha decodes as RGBA bytes: red and blue swap places in the same
         // memory, so a large picture is not held twice while it is converted.
         for (int y = 0; y < loaded->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(loaded->pixels) +
-                                                         y * loaded->pitch);
+            auto* row = reinterpret_cast<std::uint32_t*>(
+                static_cast<std::uint8_t*>(loaded->pixels) + y * loaded->pitch);
             for (int x = 0; x < loaded->w; ++x) {
                 const std::uint32_t p = row[x];
                 row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);

@@ -77,7 +77,7 @@ public:
 
     std::size_t copyCount() const { return copies_.size(); }
     std::size_t copyBytes() const { return copyBytes_; }
-    std::size_t pictureCount() const;  // files held decoded
+    std::size_t pictureCount() const;                                 // files held decoded
     std::size_t bytes() const { return pictureBytes_ + copyBytes_; }  // every texture's pixels
     std::size_t peakBytes() const { return peakBytes_; }
     const Limits& limits() const { return limits_; }
@@ -90,8 +90,8 @@ private:
         std::size_t bytes = 0;
     };
     struct Entry {
-        Held held;            // at the size decoded; no texture when failed or let go
-        int fileWidth = 0;    // the file's own size, once read
+        Held held;          // at the size decoded; no texture when failed or let go
+        int fileWidth = 0;  // the file's own size, once read
         int fileHeight = 0;
         bool failed = false;  // logged once, never retried
         std::uint64_t lastFrame = 0;

@@ -1,4 +1,4 @@
-// The renderer's caches: pre-scaled copies of pictures drawn at a steady size, and the bounded
+// The renderer's caches: copies of pictures drawn at a steady size or tint, and the bounded
 // text cache.
 #include <SDL_ttf.h>
 
@@ -32,13 +32,14 @@ TEST_F(CacheTest, ASteadySizeOrTintGetsACopyMadeOnceThatLooksLikeTheStretchedTin
         const char* name;
         float size;  // the picture is 128 px
         platform::Color color;
-        bool fading;  // alpha changes every frame: only the size can be copied
+        bool fading;         // alpha changes every frame: only the size can be copied
+        std::size_t copies;  // a picture drawn smaller is decoded at that size: no copy
     };
     const Case cases[] = {
-        {"smaller", 64, {1, 1, 1, 1}, false},
-        {"tinted at its own size", 128, {0.5f, 1, 0.2f, 0.6f}, false},
-        {"smaller and tinted", 64, {0.3f, 0.3f, 1, 1}, false},
-        {"smaller and fading", 64, {1, 1, 1, 0.5f}, true},
+        {"smaller", 64, {1, 1, 1, 1}, false, 0},
+        {"tinted at its own size", 128, {0.5f, 1, 0.2f, 0.6f}, false, 1},
+        {"smaller and tinted", 64, {0.3f, 0.3f, 1, 1}, false, 1},
+        {"smaller and fading", 64, {1, 1, 1, 0.5f}, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,12 +52,12 @@ TEST_F(CacheTest, ASteadySizeOrTintGetsACopyMadeOnceThatLooksLikeTheStretchedTin
             if (c.fading) image.color.a += 0.01f;
             Frames(1);
         }
-        EXPECT_EQ(textures().copyCount(), 1u);
+        EXPECT_EQ(textures().copyCount(), c.copies);
         for (int frame = 0; frame < 5; ++frame) {
             if (c.fading) image.color.a += 0.01f;
             Frames(1);
         }
-        EXPECT_EQ(textures().copyCount(), 1u);  // made once, then reused
+        EXPECT_EQ(textures().copyCount(), c.copies);  // made once, then reused
         // 8 frames of fading brighten the disc by up to 8 %.
         EXPECT_TRUE(Near(Pixel(160 + 20, 90), perDraw, c.fading ? 24 : 8))
             << Pixel(160 + 20, 90) << perDraw;
