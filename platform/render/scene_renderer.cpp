@@ -125,6 +125,7 @@ void SceneRenderer::Draw(const Scene& scene) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.EndFrame();
+    texts_.EndFrame();
 }
 
 bool SceneRenderer::OffScreen(Vec2 center, Vec2 size, float rotation) const {
@@ -176,21 +177,31 @@ void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const 
                  std::max(1, static_cast<int>(std::lround(rect.size.x))),
                  std::max(1, static_cast<int>(std::lround(rect.size.y)))};
     const Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    TextureCache::Picture picture = textures_.Get(sprite.file(), box.w, box.h, tint);
+    // Shown mirrored or upside down (no other turn): a copy turned over draws plainly.
+    SDL_RendererFlip flip = pose.flip();
+    float rotation = rect.rotation;
+    const bool halfTurn = std::fabs(std::fabs(std::remainder(rotation, 360.0f)) - 180.0f) < 0.01f;
+    Mirror mirror;
+    if (halfTurn || (flip != SDL_FLIP_NONE && !Turned(rotation)))
+        mirror = {(flip == SDL_FLIP_HORIZONTAL) != halfTurn, halfTurn};
+    TextureCache::Picture picture = textures_.Get(sprite.file(), box.w, box.h, tint, mirror);
     if (!picture.texture) return;
     const Tint applied = picture.tinted ? Tint{} : tint;
-    const SDL_RendererFlip flip = pose.flip();
+    if (picture.mirrored) {
+        flip = SDL_FLIP_NONE;
+        rotation = 0;
+    }
     if (picture.pieces) {
-        DrawPieces(picture, applied, box, rect.rotation, flip);
+        DrawPieces(picture, applied, box, rotation, flip);
         ++stats_.images;
         return;
     }
     SDL_SetTextureColorMod(picture.texture, applied.r, applied.g, applied.b);
     SDL_SetTextureAlphaMod(picture.texture, applied.a);
-    if (flip == SDL_FLIP_NONE && !Turned(rect.rotation)) {
+    if (flip == SDL_FLIP_NONE && !Turned(rotation)) {
         SDL_RenderCopy(renderer_, picture.texture, nullptr, &box);
     } else {
-        SDL_RenderCopyEx(renderer_, picture.texture, nullptr, &box, -rect.rotation, nullptr, flip);
+        SDL_RenderCopyEx(renderer_, picture.texture, nullptr, &box, -rotation, nullptr, flip);
     }
     ++stats_.images;
 }

@@ -66,6 +66,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
     auto found = index_.find(key);
     if (found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
+        found->second->lastFrame = frame_;
         return found->second->rendered;
     }
     Rendered rendered = Render(text, pixelSize, bold, align, ink, wrapWidth);
@@ -75,9 +76,21 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
         index_.erase(oldest.key);
         entries_.pop_back();
     }
-    entries_.push_front({key, rendered});
+    entries_.push_front({key, rendered, frame_});
     index_[std::move(key)] = entries_.begin();
     return rendered;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % kIdleFrames != 0) return;
+    // Most recently drawn first: what has not been drawn for a while is at the back.
+    while (!entries_.empty() && entries_.back().lastFrame + kIdleFrames < frame_) {
+        Entry& oldest = entries_.back();
+        if (oldest.rendered.texture) SDL_DestroyTexture(oldest.rendered.texture);
+        index_.erase(oldest.key);
+        entries_.pop_back();
+    }
 }
 
 TextCache::Rendered TextCache::Render(std::string_view text, int pixelSize, bool bold,

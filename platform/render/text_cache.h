@@ -35,6 +35,9 @@ public:
     // Open fonts kept; past this all are closed and reopened as needed (a text growing into
     // place asks for a new size every frame).
     static constexpr std::size_t kMaxFonts = 48;
+    // Texts not drawn for this many frames are let go (a counter that rolls up renders a new
+    // text every frame and shows each once).
+    static constexpr std::uint64_t kIdleFrames = 120;
 
     // TTF_Init must have succeeded (the drivers do it); fonts open on first use.
     TextCache(SDL_Renderer* renderer, FontFiles fonts, std::size_t capacity = kDefaultCapacity);
@@ -47,6 +50,9 @@ public:
     Rendered Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
                  SDL_Color ink = {255, 255, 255, 255}, int wrapWidth = 0);
 
+    // Marks the end of a frame; now and then lets go of texts left undrawn.
+    void EndFrame();
+
     std::size_t size() const { return entries_.size(); }
     std::size_t openFonts() const { return fonts_.size(); }
     std::size_t capacity() const { return capacity_; }
@@ -56,6 +62,7 @@ private:
     struct Entry {
         std::string key;
         Rendered rendered;
+        std::uint64_t lastFrame = 0;
     };
     TTF_Font* Font(int pixelSize, bool bold);
     void CloseFonts();
@@ -69,6 +76,7 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     bool fontFailureLogged_ = false;
+    std::uint64_t frame_ = 1;
 };
 
 }  // namespace platform

@@ -118,34 +118,104 @@ bool AnyVisible(const SDL_Surface* surface, const SDL_Rect& rect) {
 
 }  // namespace
 
-std::vector<SDL_Rect> VisibleParts(SDL_Surface* surface) {
-    const int width = surface->w, height = surface->h;
-    std::vector<SDL_Rect> parts;
-    if (Bytes(width, height) < TextureCache::kPiecesFromBytes || SDL_LockSurface(surface) != 0)
-        return {{0, 0, width, height}};
-    // Runs of tiles along each row of tiles that show something.
+std::size_t AddTileRuns(SDL_Surface* surface, int top, std::vector<SDL_Rect>& parts) {
     constexpr int kTile = TextureCache::kPieceTile;
     std::size_t kept = 0;
-    for (int top = 0; top < height; top += kTile) {
-        const int tall = std::min(kTile, height - top);
+    for (int row = 0; row < surface->h; row += kTile) {
+        const int tall = std::min(kTile, surface->h - row);
         int runStart = -1;
         for (int left = 0;; left += kTile) {
-            const bool inside = left < width;
+            const bool inside = left < surface->w;
             const bool visible =
-                inside && AnyVisible(surface, {left, top, std::min(kTile, width - left), tall});
+                inside &&
+                AnyVisible(surface, {left, row, std::min(kTile, surface->w - left), tall});
             if (visible && runStart < 0) runStart = left;
             if (!visible && runStart >= 0) {
-                const int right = std::min(left, width);
-                parts.push_back({runStart, top, right - runStart, tall});
+                const int right = std::min(left, surface->w);
+                parts.push_back({runStart, top + row, right - runStart, tall});
                 kept += Bytes(right - runStart, tall);
                 runStart = -1;
             }
             if (!inside) break;
         }
     }
+    return kept;
+}
+
+void ScaleRows(SDL_Surface* source, int width, int height, int top, SDL_Surface* band) {
+    // Pixel centres map onto pixel centres, as a bilinear scale of the whole picture does.
+    const float stepX = static_cast<float>(source->w) / static_cast<float>(width);
+    const float stepY = static_cast<float>(source->h) / static_cast<float>(height);
+    std::vector<int> left(static_cast<std::size_t>(width));
+    std::vector<int> weight(static_cast<std::size_t>(width));  // of the right neighbour, of 256
+    for (int x = 0; x < width; ++x) {
+        const float at = std::max(0.0f, (static_cast<float>(x) + 0.5f) * stepX - 0.5f);
+        left[static_cast<std::size_t>(x)] = std::min(static_cast<int>(at), source->w - 1);
+        weight[static_cast<std::size_t>(x)] =
+            static_cast<int>((at - static_cast<float>(left[static_cast<std::size_t>(x)])) * 256);
+    }
+    const auto row = [](SDL_Surface* surface, int y) {
+        return reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    };
+    const auto mix = [](std::uint32_t a, std::uint32_t b, int w) {
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int ca = static_cast<int>((a >> shift) & 0xFF);
+            const int cb = static_cast<int>((b >> shift) & 0xFF);
+            out |= static_cast<std::uint32_t>((ca * (256 - w) + cb * w + 128) >> 8) << shift;
+        }
+        return out;
+    };
+    for (int y = 0; y < band->h; ++y) {
+        const float at = std::max(0.0f, (static_cast<float>(top + y) + 0.5f) * stepY - 0.5f);
+        const int upper = std::min(static_cast<int>(at), source->h - 1);
+        const int lower = std::min(upper + 1, source->h - 1);
+        const int down = static_cast<int>((at - static_cast<float>(upper)) * 256);
+        const std::uint32_t* above = row(source, upper);
+        const std::uint32_t* below = row(source, lower);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(band->pixels) +
+                                                     y * band->pitch);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = left[static_cast<std::size_t>(x)];
+            const int x1 = std::min(x0 + 1, source->w - 1);
+            const int across = weight[static_cast<std::size_t>(x)];
+            out[x] =
+                mix(mix(above[x0], above[x1], across), mix(below[x0], below[x1], across), down);
+        }
+    }
+}
+
+std::vector<SDL_Rect> VisibleParts(SDL_Surface* surface) {
+    const int width = surface->w, height = surface->h;
+    const std::vector<SDL_Rect> whole{{0, 0, width, height}};
+    const std::size_t all = Bytes(width, height);
+    if (all < TextureCache::kCropFromBytes || SDL_LockSurface(surface) != 0) return whole;
+    std::vector<SDL_Rect> parts;
+    std::size_t kept = 0;
+    if (all < TextureCache::kPiecesFromBytes) {
+        // A small picture keeps the box around what shows, in one piece, so that stretching
+        // it (a pulse) shows no seams.
+        int left = width, top = height, right = -1, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!AnyVisible(surface, {x, y, 1, 1})) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right >= 0) {
+            parts.push_back({left, top, right - left + 1, bottom - top + 1});
+            kept = Bytes(right - left + 1, bottom - top + 1);
+        }
+    } else {
+        kept = AddTileRuns(surface, 0, parts);
+    }
     SDL_UnlockSurface(surface);
     // Pieces only pay where they leave out much.
-    if (parts.empty() || kept * 5 > Bytes(width, height) * 4) return {{0, 0, width, height}};
+    if (parts.empty() || kept * 5 > all * 4) return whole;
     return parts;
 }
 
@@ -164,20 +234,51 @@ void TextureCache::Make(Held& held, SDL_Surface* surface, bool tinted) {
         if (held.picture.texture) held.bytes = Bytes(surface->w, surface->h);
         return;
     }
+    if (!AddPieces(held, surface, parts, 0)) return;
+    held.picture = {
+        held.pieces.front().texture, surface->w, surface->h, tinted, false, &held.pieces};
+}
+
+bool TextureCache::AddPieces(Held& held, SDL_Surface* surface, const std::vector<SDL_Rect>& parts,
+                             int top) {
     for (const SDL_Rect& part : parts) {
         SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<std::uint8_t*>(surface->pixels) + part.y * surface->pitch + part.x * 4,
+            static_cast<std::uint8_t*>(surface->pixels) + (part.y - top) * surface->pitch +
+                part.x * 4,
             part.w, part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* texture = piece ? MakeTexture(renderer_, piece) : nullptr;
         if (piece) SDL_FreeSurface(piece);
         if (!texture) {
             Release(held);
-            return;
+            return false;
         }
         held.pieces.push_back({texture, part});
         held.bytes += Bytes(part.w, part.h);
     }
-    held.picture = {held.pieces.front().texture, surface->w, surface->h, tinted, &held.pieces};
+    return !held.pieces.empty();
+}
+
+bool TextureCache::MakeScaledPieces(Held& held, SDL_Surface* source, int width, int height) {
+    Release(held);
+    SDL_Surface* band =
+        SDL_CreateRGBSurfaceWithFormat(0, width, kPieceTile, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!band) return false;
+    bool made = true;
+    for (int top = 0; top < height && made; top += kPieceTile) {
+        band->h = std::min(kPieceTile, height - top);  // the last band is shorter
+        ScaleRows(source, width, height, top, band);
+        std::vector<SDL_Rect> parts;
+        AddTileRuns(band, top, parts);
+        made = parts.empty() || AddPieces(held, band, parts, top);
+    }
+    band->h = kPieceTile;
+    SDL_FreeSurface(band);
+    if (!made || held.pieces.empty()) {
+        Release(held);
+        return false;
+    }
+    held.picture = {held.pieces.front().texture, width, height, false, false, &held.pieces};
+    return true;
 }
 
 void TextureCache::Release(Held& held) {
@@ -216,70 +317,106 @@ TextureCache::Entry& TextureCache::Load(const std::string& file, int drawWidth, 
     Entry& entry = entries_[file];
     entry.lastFrame = frame_;
     if (entry.failed) return entry;
-    const bool ownSize = drawWidth <= 0 || drawHeight <= 0;
     const Picture& held = entry.held.picture;
-    if (held.texture) {
-        const bool atFileSize = held.width == entry.fileWidth && held.height == entry.fileHeight;
-        const bool bigEnough = !ownSize && drawWidth <= held.width && drawHeight <= held.height;
-        if (atFileSize || bigEnough) return entry;
-        // Drawn larger than decoded (a pulse, a zoom): straight to the file's own size, so a
-        // picture that grows frame by frame is decoded once more, not on every frame.
-        pictureBytes_ -= entry.held.bytes;
-        Release(entry.held);
-        drawWidth = drawHeight = 0;
+    if (!held.texture) {
+        Decode(entry, file, drawWidth, drawHeight);
+        return entry;
     }
+    const bool atFileSize = held.width == entry.fileWidth && held.height == entry.fileHeight;
+    const bool bigEnough =
+        drawWidth > 0 && drawHeight > 0 && drawWidth <= held.width && drawHeight <= held.height;
+    // Drawn larger than decoded (a pulse, a zoom): straight to the file's own size, so a
+    // picture that grows frame by frame is decoded once more, not on every frame.
+    if (!atFileSize && !bigEnough) Decode(entry, file, 0, 0);
+    return entry;
+}
+
+void TextureCache::Decode(Entry& entry, const std::string& file, int drawWidth, int drawHeight) {
+    pictureBytes_ -= entry.held.bytes;
+    Release(entry.held);
     SDL_Surface* surface = LoadArgbSurface(file);
     if (surface) {
         entry.fileWidth = surface->w;
         entry.fileHeight = surface->h;
         // Drawn smaller than the file: only the pixels it is drawn with are kept.
-        if (drawWidth > 0 && drawHeight > 0 && drawWidth <= surface->w &&
-            drawHeight <= surface->h && (drawWidth < surface->w || drawHeight < surface->h)) {
-            SDL_Surface* scaled = ScaleSurface(surface, drawWidth, drawHeight);
-            if (scaled) {
-                SDL_FreeSurface(surface);
-                surface = scaled;
+        const bool smaller = drawWidth > 0 && drawHeight > 0 && drawWidth <= surface->w &&
+                             drawHeight <= surface->h &&
+                             (drawWidth < surface->w || drawHeight < surface->h);
+        // A large mostly transparent picture scaled band by band into its pieces: the whole
+        // scaled picture is never held beside the decoded one.
+        const bool inBands =
+            smaller && 2 * drawWidth >= surface->w && 2 * drawHeight >= surface->h &&
+            Bytes(drawWidth, drawHeight) >= kPiecesFromBytes && VisibleParts(surface).size() > 1 &&
+            MakeScaledPieces(entry.held, surface, drawWidth, drawHeight);
+        if (!inBands) {
+            if (smaller) {
+                SDL_Surface* scaled = ScaleSurface(surface, drawWidth, drawHeight);
+                if (scaled) {
+                    SDL_FreeSurface(surface);
+                    surface = scaled;
+                }
             }
+            Make(entry.held, surface, false);
         }
-        Make(entry.held, surface, false);
         SDL_FreeSurface(surface);
     }
     if (!entry.held.picture.texture) {
         entry.failed = true;
         Log("Cannot load picture ", file, ": ", SDL_GetError());
-        return entry;
+        return;
     }
     pictureBytes_ += entry.held.bytes;
     Counted();
-    return entry;
 }
 
 TextureCache::Picture TextureCache::Original(const std::string& file) {
     return Load(file, 0, 0).held.picture;
 }
 
+void MirrorSurface(SDL_Surface* surface, Mirror mirror) {
+    if (mirror.none() || SDL_LockSurface(surface) != 0) return;
+    const auto row = [surface](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                y * surface->pitch);
+    };
+    if (mirror.horizontal) {
+        for (int y = 0; y < surface->h; ++y)
+            std::reverse(row(y), row(y) + surface->w);
+    }
+    if (mirror.vertical) {
+        for (int top = 0, bottom = surface->h - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(row(top), row(top) + surface->w, row(bottom));
+    }
+    SDL_UnlockSurface(surface);
+}
+
 TextureCache::Picture TextureCache::Get(const std::string& file, int drawWidth, int drawHeight,
-                                        Tint tint) {
+                                        Tint tint, Mirror mirror) {
     Entry& entry = Load(file, drawWidth, drawHeight);
     const Picture picture = entry.held.picture;
     if (entry.failed || drawWidth <= 0 || drawHeight <= 0) return picture;
     const bool sized = drawWidth != picture.width || drawHeight != picture.height;
     const bool tinted = !tint.none();
+    if (!mirror.none()) {
+        Picture copy = Steady(entry, file, drawWidth, drawHeight, tint, mirror);
+        if (copy.texture) return copy;
+    }
+    if (!sized) entry.lastExactFrame = frame_;
     if (!sized && !tinted) return picture;
     if (tinted) {
-        Picture copy = Steady(file, drawWidth, drawHeight, tint);
+        Picture copy = Steady(entry, file, drawWidth, drawHeight, tint);
         if (copy.texture) return copy;
     }
     // A tint that changes every frame (a fade) still gets the size right from a copy.
     if (sized) {
-        Picture copy = Steady(file, drawWidth, drawHeight, Tint{});
+        Picture copy = Steady(entry, file, drawWidth, drawHeight, Tint{});
         if (copy.texture) return copy;
     }
     return picture;
 }
 
-TextureCache::Picture TextureCache::Steady(const std::string& file, int width, int height,
-                                           Tint tint) {
+TextureCache::Picture TextureCache::Steady(Entry& entry, const std::string& file, int width,
+                                           int height, Tint tint, Mirror mirror) {
     std::string key = file;
     key += '@';
     key += std::to_string(width);
@@ -287,6 +424,8 @@ TextureCache::Picture TextureCache::Steady(const std::string& file, int width, i
     key += std::to_string(height);
     key += '#';
     key += std::to_string(tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a);
+    if (mirror.horizontal) key += 'h';
+    if (mirror.vertical) key += 'v';
     auto found = copies_.find(key);
     if (found != copies_.end()) {
         found->second.lastFrame = frame_;
@@ -300,6 +439,14 @@ TextureCache::Picture TextureCache::Steady(const std::string& file, int width, i
         candidate.lastFrame = frame_;
     }
     if (candidate.frames < kFramesBeforeCopy) return {};
+    // Now drawn steadily smaller than decoded, and no longer at the decoded size (first drawn
+    // mid-bounce): decoded again at the new size rather than copied.
+    if (tint.none() && mirror.none() && width <= entry.fileWidth && height <= entry.fileHeight &&
+        entry.lastExactFrame + kFramesBeforeCopy < frame_) {
+        candidates_.erase(key);
+        Decode(entry, file, width, height);
+        return entry.held.picture;
+    }
     // No room while this frame draws every copy the budget holds: stretched per draw until
     // some of them go unused.
     if (!MakeRoom(Bytes(width, height))) return {};
@@ -314,8 +461,10 @@ TextureCache::Picture TextureCache::Steady(const std::string& file, int width, i
     }
     if (!surface) return {};
     if (!tint.none()) TintSurface(surface, tint);
+    MirrorSurface(surface, mirror);
     Copy& copy = copies_[key];
     Make(copy.held, surface, !tint.none());
+    copy.held.picture.mirrored = !mirror.none();
     SDL_FreeSurface(surface);
     if (!copy.held.picture.texture) {
         copies_.erase(key);

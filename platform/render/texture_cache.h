@@ -24,6 +24,12 @@ struct Tint {
     bool none() const { return r == 255 && g == 255 && b == 255 && a == 255; }
 };
 
+// A picture turned over: mirrored left to right, upside down, or both (a half turn).
+struct Mirror {
+    bool horizontal = false, vertical = false;
+    bool none() const { return !horizontal && !vertical; }
+};
+
 struct TextureLimits {
     // Bytes of resized and tinted copies kept (one 1080p copy is 8 MB).
     std::size_t copyBytes = std::size_t{24} << 20;
@@ -43,6 +49,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: the file could not be loaded
         int width = 0, height = 0;       // texture size in pixels (of the whole, when in pieces)
         bool tinted = false;             // the asked-for tint is already in the pixels
+        bool mirrored = false;           // the asked-for mirroring is already in the pixels
         // Set when the picture is kept in pieces, which the caller draws each at its place
         // (texture is then the first piece's). Valid until the next call of the cache.
         const std::vector<Piece>* pieces = nullptr;
@@ -55,9 +62,11 @@ public:
     // How often (in frames) pictures are checked for having gone unused.
     static constexpr std::uint64_t kSweepFrames = 60;
     // Pictures of at least this many bytes are kept in pieces of kPieceTile-pixel tiles when
-    // the tiles that show something hold at most four fifths of it.
+    // the tiles that show something hold at most four fifths of it; smaller ones down to
+    // kCropFromBytes keep the box around what shows, when that is at most four fifths.
     static constexpr std::size_t kPiecesFromBytes = std::size_t{512} << 10;
-    static constexpr int kPieceTile = 64;
+    static constexpr int kPieceTile = 32;
+    static constexpr std::size_t kCropFromBytes = std::size_t{16} << 10;
 
     explicit TextureCache(SDL_Renderer* renderer, Limits limits = {});
     ~TextureCache();
@@ -70,7 +79,11 @@ public:
     // or a copy made for that size and tint, else one made for that size, else the picture at
     // the size it was decoded. The caller stretches what is not of the drawn size and applies
     // the tint unless `tinted`.
-    Picture Get(const std::string& file, int drawWidth, int drawHeight, Tint tint = {});
+    // A steady `mirror` (a picture shown upside down) gets a copy turned over, which draws as a
+    // plain copy: the software renderer turns a picture through a new scratch picture on every
+    // draw.
+    Picture Get(const std::string& file, int drawWidth, int drawHeight, Tint tint = {},
+                Mirror mirror = {});
     // Marks the end of a frame; copies not asked for in it stop counting towards being made,
     // and now and then pictures left undrawn for Limits::idleFrames are let go.
     void EndFrame();
@@ -95,6 +108,7 @@ private:
         int fileHeight = 0;
         bool failed = false;  // logged once, never retried
         std::uint64_t lastFrame = 0;
+        std::uint64_t lastExactFrame = 0;  // the last frame it was drawn at the decoded size
     };
     struct Copy {
         Held held;
@@ -110,13 +124,21 @@ private:
     Entry& Load(const std::string& file, int drawWidth, int drawHeight);
     // The copy of `file` at width x height with `tint`, made once it has been asked for on
     // enough frames in a row; a null texture until then or when the budget has no room.
-    Picture Steady(const std::string& file, int width, int height, Tint tint);
+    Picture Steady(Entry& entry, const std::string& file, int width, int height, Tint tint,
+                   Mirror mirror = {});
+    // Decodes `file` into `entry`: at drawWidth x drawHeight when smaller than the file, else
+    // (or for 0 x 0) at its own size.
+    void Decode(Entry& entry, const std::string& file, int drawWidth, int drawHeight);
     // Drops copies, least recently drawn first, until `needed` more bytes fit the budget;
     // false when only copies drawn this frame are left and it still does not fit.
     bool MakeRoom(std::size_t needed);
     void DropIdle();
     // Textures for `surface` (ARGB8888), whole or in pieces, into `held`.
     void Make(Held& held, SDL_Surface* surface, bool tinted);
+    // Textures for `parts` of `surface`, whose first row is row `top` of the whole.
+    bool AddPieces(Held& held, SDL_Surface* surface, const std::vector<SDL_Rect>& parts, int top);
+    // `source` scaled to width x height straight into pieces, a band of tiles at a time.
+    bool MakeScaledPieces(Held& held, SDL_Surface* source, int width, int height);
     static void Release(Held& held);
     void Counted();  // after bytes were added: keeps the peak
 
@@ -136,11 +158,19 @@ SDL_Surface* LoadArgbSurface(const std::string& file);
 // A copy of `source` (ARGB8888) scaled to width x height with bilinear filtering, halving
 // first while it is more than twice too big so small copies do not alias.
 SDL_Surface* ScaleSurface(SDL_Surface* source, int width, int height);
-// The parts of an ARGB8888 surface worth keeping: runs of tiles that show something, or the
-// whole surface when that leaves out too little or the picture is small.
+// The parts of an ARGB8888 surface worth keeping: runs of tiles that show something (a large
+// picture) or the box around what shows (a smaller one), or the whole surface when that
+// leaves out too little or the picture is tiny.
 std::vector<SDL_Rect> VisibleParts(SDL_Surface* surface);
+// Appends the runs of kPieceTile tiles of `surface` that show something, placed `top` rows
+// down; returns their bytes.
+std::size_t AddTileRuns(SDL_Surface* surface, int top, std::vector<SDL_Rect>& parts);
+// Rows top .. top + band->h of `source` scaled (bilinear) to width x height, into `band`.
+void ScaleRows(SDL_Surface* source, int width, int height, int top, SDL_Surface* band);
 // Multiplies `tint` into every pixel of an ARGB8888 surface, as the renderer's colour and
 // alpha modulation would when drawing it.
 void TintSurface(SDL_Surface* surface, Tint tint);
+// Turns an ARGB8888 surface over in place.
+void MirrorSurface(SDL_Surface* surface, Mirror mirror);
 
 }  // namespace platform

@@ -134,15 +134,19 @@ TEST_F(TextureBudgetTest, ALargeMostlyTransparentPictureIsKeptInThePiecesThatSho
         SDL_FreeSurface(loaded);
         return found;
     }();
-    ASSERT_EQ(parts.size(), 1u);
-    EXPECT_EQ(parts[0].x, 128);
-    EXPECT_EQ(parts[0].y, 192);
-    EXPECT_EQ(parts[0].w, 128);
-    EXPECT_EQ(parts[0].h, 64);
+    // Tiles of 32: columns 128 to 223 in the rows of tiles from 192 and from 224.
+    ASSERT_EQ(parts.size(), 2u);
+    for (int row = 0; row < 2; ++row) {
+        const SDL_Rect& part = parts[static_cast<std::size_t>(row)];
+        EXPECT_EQ(part.x, 128);
+        EXPECT_EQ(part.y, 192 + 32 * row);
+        EXPECT_EQ(part.w, 96);
+        EXPECT_EQ(part.h, 32);
+    }
     const TextureCache::Picture kept = cache.Get(file + ".bmp", 512, 512);
     ASSERT_NE(kept.pieces, nullptr);
     EXPECT_EQ(kept.width, 512);
-    EXPECT_EQ(cache.bytes(), 128u * 64 * 4);
+    EXPECT_EQ(cache.bytes(), 2u * 96 * 32 * 4);
 }
 
 }  // namespace
