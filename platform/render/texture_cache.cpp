@@ -188,7 +188,7 @@ void ScaleRows(SDL_Surface* source, int width, int height, int top, SDL_Surface*
 
 std::vector<SDL_Rect> VisibleParts(SDL_Surface* surface) {
     const int width = surface->w, height = surface->h;
-    const std::vector<SDL_Rect> whole{{0, 0, width, height}};
+    std::vector<SDL_Rect> whole{{0, 0, width, height}};
     const std::size_t all = Bytes(width, height);
     if (all < TextureCache::kCropFromBytes || SDL_LockSurface(surface) != 0) return whole;
     std::vector<SDL_Rect> parts;
