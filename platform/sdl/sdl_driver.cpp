@@ -29,6 +29,21 @@ bool MayHaveDisplay() {
     return stat("/dev/dri", &info) == 0;
 }
 
+// Whether OpenGL here could run on a graphics card. Without a device node for one, Mesa
+// draws OpenGL on the processor (llvmpipe): its LLVM alone takes 55 MB, and it draws this game
+// no faster than SDL's own software renderer. Only said for a desktop on Linux; a page has
+// WebGL, and other systems name their devices otherwise.
+bool MayHaveGraphicsDevice(bool desktop) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (!desktop) return true;
+    struct stat info {};
+    return stat("/dev/dri", &info) == 0;
+#else
+    (void)desktop;
+    return true;
+#endif
+}
+
 }  // namespace
 
 SdlDriver::SdlDriver(WindowOptions options)
@@ -75,7 +90,14 @@ bool SdlDriver::Open(Scene& scene) {
         return false;
     }
     const Uint32 sync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options_.software)
+    const char* namedRenderer = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool rendererNamed = namedRenderer != nullptr && *namedRenderer != '\0';
+    const bool software =
+        options_.software || (!rendererNamed && !MayHaveGraphicsDevice(options_.needsDisplay));
+    // The software renderer's frame goes to the window through the X server's shared memory,
+    // not through an OpenGL texture (which would load Mesa after all).
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!software)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
     if (!renderer_) {
