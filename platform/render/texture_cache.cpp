@@ -198,13 +198,19 @@ std::vector<SDL_Rect> VisibleParts(SDL_Surface* surface) {
         // it (a pulse) shows no seams.
         int left = width, top = height, right = -1, bottom = -1;
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (!AnyVisible(surface, {x, y, 1, 1})) continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            int first = 0;
+            while (first < width && (row[first] >> 24) == 0)
+                ++first;
+            if (first == width) continue;
+            int last = width - 1;
+            while ((row[last] >> 24) == 0)
+                --last;
+            left = std::min(left, first);
+            right = std::max(right, last);
+            top = std::min(top, y);
+            bottom = y;
         }
         if (right >= 0) {
             parts.push_back({left, top, right - left + 1, bottom - top + 1});

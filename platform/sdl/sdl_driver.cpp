@@ -97,8 +97,7 @@ bool SdlDriver::Open(Scene& scene) {
     // The software renderer's frame goes to the window through the X server's shared memory,
     // not through an OpenGL texture (which would load Mesa after all).
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!software)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
     if (!renderer_) {
         Log("Cannot create a renderer: ", SDL_GetError());
