@@ -53,6 +53,8 @@ void CasinoApp::Build(platform::Scene& scene) {
         services_ = ownServices_.get();
     }
     platform::GameObject& root = scene.canvas().gameObject();
+    // The settings file's defaults, under the player's choices in the save.
+    User::GetInstance().Settings().SetDefaults(plan_.playerDefaults);
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     std::vector<shell::GameScreen> games{
@@ -95,10 +97,10 @@ void CasinoApp::Build(platform::Scene& scene) {
         if (notes) notes->ShowNotification(text, std::string(table_texts::kStoreTitle));
     };
     menu_ = &shell.menu;
-    shell.clock.reminders = plan_.sessionReminder;
+    settings_ = &shell.settings;
     // Over the services' banner and popups too.
-    for (platform::GameObject* top :
-         {&shell.historyPage, &shell.menu.tableLoading->gameObject(), &shell.reminder})
+    for (platform::GameObject* top : {&shell.historyPage, &shell.menu.tableLoading->gameObject(),
+                                      &shell.settings, &shell.reminder})
         top->SetSiblingIndex(root.childCount());
     menuHistory_ = &shell.historyPage;
     if (platform::GameObject* slot = scene.Find(kGameManagerName))
@@ -136,6 +138,8 @@ void CasinoApp::Press(Key key) {
     if (key == Key::Escape) {
         if (menu_->tableLoading && menu_->tableLoading->Waiting()) {
             menu_->tableLoading->Cancel();
+        } else if (settings_ && settings_->activeSelf()) {
+            settings_->SetActive(false);
         } else if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
         } else if (menu_->shop && menu_->shop->activeSelf()) {

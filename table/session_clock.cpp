@@ -2,11 +2,16 @@
 
 void SessionClock::Update() {
     played += time().deltaTime;
-    if (played < nextReminder_) return;
-    // One reminder per hour passed, however long a frame was.
+    if (every_ <= 0 || played < nextReminder_) return;
+    // One reminder per period passed, however long a frame was.
     while (nextReminder_ <= played)
-        nextReminder_ += kReminderEvery;
+        nextReminder_ += every_;
     if (reminders && onReminder) onReminder();
+}
+
+void SessionClock::Rearm(double seconds) {
+    every_ = seconds > 0 ? seconds : 0;
+    nextReminder_ = played + every_;
 }
 
 SessionClock* SessionClock::Of(const platform::Scene& scene) {

@@ -1,5 +1,5 @@
 // Counts the time of this session (from the start of the program) and, when reminders are on,
-// calls `onReminder` after each full hour of it. The shell owns the one clock, on the object
+// calls `onReminder` after each full period of it (an hour unless the player chose another). The shell owns the one clock, on the object
 // named "SessionClock"; the history page reads it.
 #pragma once
 
@@ -20,11 +20,16 @@ public:
     // The clock of `scene`, or null when there is none.
     static SessionClock* Of(const platform::Scene& scene);
 
+    // Reminds every `seconds` from now on (0: never), the next one a whole period from now.
+    void Rearm(double seconds);
+    double Period() const { return every_; }
+
     double played = 0;  // seconds
     bool reminders = true;
     std::function<void()> onReminder;
 
 private:
+    double every_ = kReminderEvery;
     double nextReminder_ = kReminderEvery;
 };
 

@@ -81,6 +81,7 @@ std::vector<Picture> ExpectedPictures() {
         {"button_pays", 100, 100, false},        {"button_quick_on", 100, 100, false},
         {"button_quick_off", 100, 100, false},   {"label_box_lit", 300, 90, false},
         {"outcome_banner", 900, 130, true},      {"symbol_frame", 240, 240, true},
+        {"button_settings", 100, 100, false},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
