@@ -187,7 +187,7 @@ void SettingsEffects::Update() {
     const PlayerChoices& now = settings.Current();
     scene().canvas().textScale = now.largerText ? PlayerSettings::kLargerTextScale : 1.0f;
     const double period = 60.0 * now.reminderMinutes;
-    if (clock && (first || clock->Period() != period)) clock->Rearm(period);
+    if (clock && clock->Period() != period) clock->Rearm(period);
     // At the start a language the player never chose leaves the one the game began with.
     if (first ? !now.language.empty() : now.language != language_) {
         i18n::SetLanguage(now.language.empty() ? i18n::SystemLanguage() : now.language);
@@ -293,7 +293,7 @@ struct Builder {
                   {ControlCentre(column, kNarrowControl), y}, {kNarrowControl, 90},
                   [toggle](SettingsPanel& p) { (p.*toggle)(); });
         control.face = button.gameObject().GetComponent<platform::Image>();
-        control.word = &Label(scene, button.gameObject(), "Label", "", {0, 2},
+        control.word = &Label(scene, button.gameObject(), name + "State", "", {0, 2},
                               {kNarrowControl - 30, 60}, kLabelFont);
     }
 

@@ -20,7 +20,8 @@ public:
     // The clock of `scene`, or null when there is none.
     static SessionClock* Of(const platform::Scene& scene);
 
-    // Reminds every `seconds` from now on (0: never), the next one a whole period from now.
+    // Reminds every `seconds` from now on (0: never): the next one a period after the last (or
+    // the start), or a whole period from now when that time has passed.
     void Rearm(double seconds);
     double Period() const { return every_; }
 
@@ -31,6 +32,7 @@ public:
 private:
     double every_ = kReminderEvery;
     double nextReminder_ = kReminderEvery;
+    double lastReminder_ = 0;
 };
 
 // "0:07" (hours:minutes) for a time played.

@@ -126,7 +126,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 54u + 20u + 20u + 50u + 45u + 48u + 8u + 6u + 4u);  // the lists are whole
+              11u + 54u + 20u + 20u + 50u + 46u + 48u + 8u + 6u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);
