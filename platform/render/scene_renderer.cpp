@@ -219,7 +219,9 @@ void SceneRenderer::Fill(const ScreenRect& rect, Color color) {
 namespace {
 
 // Larger text: `wanted` grows by the canvas's text scale as far as the label's rectangle holds
-// the grown lines (a wrapped text only by its height), re-rendering through `render`.
+// the grown lines with a margin (a wrapped text only by its height), re-rendering through
+// `render`. The margin keeps grown lines clear of the frame of a panel as wide as the label.
+constexpr float kGrownWidth = 0.9f, kGrownHeight = 0.94f;
 template <typename Render>
 void GrowToTextScale(const Text& text, const ScreenRect& rect, float stretch, float& wanted,
                      const SceneRenderer::PlacedText& placed, const Render& render) {
@@ -230,8 +232,8 @@ void GrowToTextScale(const Text& text, const ScreenRect& rect, float stretch, fl
         const float fit = wanted / static_cast<float>(placed.pixelSize);
         const float width = static_cast<float>(placed.rendered.width) * fit * stretch;
         const float height = static_cast<float>(placed.rendered.height) * fit;
-        float ratio = height > 0 ? rect.size.y / height : 1.0f;
-        if (!text.wrap && width > 0) ratio = std::min(ratio, rect.size.x / width);
+        float ratio = height > 0 ? rect.size.y * kGrownHeight / height : 1.0f;
+        if (!text.wrap && width > 0) ratio = std::min(ratio, rect.size.x * kGrownWidth / width);
         return ratio;
     };
     const float grow = std::clamp(room(), 1.0f, most);
