@@ -11,10 +11,18 @@
 #include "platform/screen_rect.h"
 #include "profile/user.h"
 #include "shell/audio_manager.h"
+#include "shell/main_menu_manager.h"
 #include "table/session_clock.h"
 #include "table/ui_parts.h"
 
 namespace {
+
+// Where the gear stands, from the window's top-right corner: beside the menu's HISTORY, or in
+// the corner of a table's top bar.
+constexpr platform::Vec2 kMenuGearAt{-300, -85}, kMenuGearSize{100, 100};
+constexpr platform::Vec2 kTableGearAt{-65, -55}, kTableGearSize{90, 90};
+// A phone grows the gear to a finger's size: a little further in, so that all of it stays in.
+constexpr platform::Vec2 kPhoneTableGearAt{-70, -62};
 
 // The languages the panel offers, in its order: the system's, then each by its code.
 constexpr std::array<std::string_view, 3> kLanguages{"", "en", "de"};
@@ -179,6 +187,20 @@ void VolumeTrack::SetAt(platform::Vec2 pixels) {
     panel->SetVolume(which, (pixels.x - (rect.center.x - rect.size.x / 2)) / rect.size.x);
 }
 
+void GearPlacement::Update() {
+    const bool table = menu && menu->currentGameID != -1;
+    const bool phone = scene().layoutClass() == platform::LayoutClass::Phone;
+    if (placed_ && table == onTable_ && phone == onPhone_) return;
+    placed_ = true;
+    onTable_ = table;
+    onPhone_ = phone;
+    const platform::Vec2 at = !table ? kMenuGearAt : phone ? kPhoneTableGearAt : kTableGearAt;
+    gameObject().localPosition = {at.x, at.y, 0};
+    gameObject().size = table ? kTableGearSize : kMenuGearSize;
+    // On a table the gear stands in the top bar, where there is no room for a caption.
+    if (caption) caption->SetActive(!table);
+}
+
 void SettingsEffects::Update() {
     PlayerSettings& settings = Settings();
     if (settings.Revision() == applied_) return;
@@ -321,7 +343,8 @@ struct Builder {
 
 }  // namespace
 
-GameObject& BuildSettings(Scene& scene, GameObject& root, GameObject& bar, AudioManager& audio) {
+GameObject& BuildSettings(Scene& scene, GameObject& root, GameObject& bar, AudioManager& audio,
+                          MainMenuManager& menu) {
     // A press beside the panel closes it, and never reaches the screen beneath.
     platform::Image& shade = table_ui::Shade(scene, root, std::string(kSettingsPanelName));
     GameObject& panelObject = shade.gameObject();
@@ -366,15 +389,18 @@ GameObject& BuildSettings(Scene& scene, GameObject& root, GameObject& bar, Audio
     platform::OnPhone(hint, {.fontSize = table_ui::kPhoneCaption});
     panelObject.SetActive(false);
 
-    // The gear: over the help button at the window's right edge, on every screen.
+    // The gear, top right: in the menu beside its HISTORY, on a table in the top bar's corner.
     platform::Button& gear = build.Press(bar, std::string(kSettingsButtonName),
-                                         "Images/UI/button_settings", {-100, 400}, {100, 100},
+                                         "Images/UI/button_settings", kMenuGearAt, kMenuGearSize,
                                          [](SettingsPanel& p) { p.Open(); });
-    gear.gameObject().anchor = platform::Anchor::At(platform::window::kBottomRight);
+    gear.gameObject().anchor = platform::Anchor::At(platform::window::kTopRight);
     GameObject& caption = Label(scene, gear.gameObject(), "Caption", i18n::Tr("SETTINGS"),
                                 {0, -72}, {160, 36}, kHintFont, table_ui::kCaption)
                               .gameObject();
     platform::OnPhone(caption, {.fontSize = table_ui::kPhoneCaption});
+    auto& placement = gear.gameObject().AddComponent<GearPlacement>();
+    placement.menu = &menu;
+    placement.caption = &caption;
     return panelObject;
 }
 

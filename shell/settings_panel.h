@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 
 class AudioManager;
+class MainMenuManager;
 class SessionClock;
 
 inline constexpr std::string_view kSettingsPanelName = "SettingsPanel";
@@ -84,6 +85,22 @@ private:
     void SetAt(platform::Vec2 pixels);
 };
 
+// Places the gear where the screen shown has room for it: beside the menu's HISTORY with its
+// caption, or in the corner of a table's top bar.
+class GearPlacement : public platform::Component {
+public:
+    void Update() override;
+
+    // scene data
+    platform::Ref<MainMenuManager> menu;
+    platform::Ref<platform::GameObject> caption;
+
+private:
+    bool placed_ = false;
+    bool onTable_ = false;
+    bool onPhone_ = false;
+};
+
 // Puts the player's choices into force whenever they change (and once at the start): the text
 // scale and the session reminder's period; the volumes the audio manager reads itself.
 class SettingsEffects : public platform::Component {
@@ -100,9 +117,11 @@ private:
 
 namespace shell {
 
-// The gear, under `bar` at the window's right edge above the help button, and the inactive
-// panel over `root` that it opens; `audio` clicks and follows the volumes. Returns the panel.
+// The gear, under `bar` at the window's top right (placed for the screen `menu` shows), and the
+// inactive panel over `root` that it opens; `audio` clicks and follows the volumes. Returns the
+// panel.
 platform::GameObject& BuildSettings(platform::Scene& scene, platform::GameObject& root,
-                                    platform::GameObject& bar, AudioManager& audio);
+                                    platform::GameObject& bar, AudioManager& audio,
+                                    MainMenuManager& menu);
 
 }  // namespace shell

@@ -300,7 +300,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
     menu.tableLoading = &BuildTableLoading(scene, root, menu, games);
-    GameObject& settings = BuildSettings(scene, root, bar, audio);
+    GameObject& settings = BuildSettings(scene, root, bar, audio, menu);
     // Last: the hourly reminder shows over everything.
     SessionClock& clock = BuildSessionReminder(scene, root, menu);
     shellObject.AddComponent<SettingsEffects>().clock = &clock;

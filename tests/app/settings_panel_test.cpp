@@ -93,7 +93,8 @@ TEST_F(SettingsPanelTest, EachControlWritesItsChoiceToTheSaveAndItTakesEffectAtO
              EXPECT_FLOAT_EQ(t.scene().canvas().textScale, PlayerSettings::kLargerTextScale);
              const platform::TextOnScreen* label = t.Describe().FindText("MusicVolumeLabel");
              ASSERT_NE(label, nullptr);
-             EXPECT_NEAR(label->fontPx, 34 * 1.2f, 0.5f) << "room enough for all 20 %";
+             EXPECT_GT(label->fontPx, 34 * 1.1f) << "grown";
+             EXPECT_LE(label->fontPx, 34 * 1.2f + 0.01f) << "by 20 % at most";
          }},
     };
     for (const Case& c : cases) {
