@@ -66,8 +66,8 @@ public:
 
     // Space spins or stops on the slot table, deals on the poker table and plays on the lotto
     // table; Escape closes the settings or help panel or a page open over the screen (history,
-    // autoplay), else leaves the open game (asking first while a double-up stake is in play). Acts in the
-    // next frame, as a tap would.
+    // autoplay), else leaves the open game (asking first while a double-up stake is in play). Acts
+    // in the next frame, as a tap would.
     void Press(Key key);
 
     // A popup for the player over whatever the scene shows, such as what the start found wrong

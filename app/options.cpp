@@ -386,7 +386,9 @@ headless only:
   --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
                       (REPLAY between draws keeps the numbers)
   --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2, QuickSpinButton
-                      on the slot table, LottoSkipButton during a lotto draw) before frame F
+                      on the slot table, LottoSkipButton during a lotto draw; SettingsButton,
+                      then MusicVolumeDown/Up, QuickSpinSwitch, ReminderNext or LanguageNext on
+                      the settings panel) before frame F
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 

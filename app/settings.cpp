@@ -80,22 +80,22 @@ Setter PathKey(std::optional<std::string> Settings::*field) {
 // A default of the player's choices: a bad value is a warning, and the default stays.
 Setter ChoiceKey(std::function<std::string(Settings&, const toml::node&)> take,
                  std::string_view expects, std::string_view standing) {
-    return [take = std::move(take), expects = std::string(expects),
-            standing = std::string(standing)](Settings& s, std::string_view key,
-                                                const toml::node& node) -> std::string {
-        if (take(s, node).empty()) return {};
-        std::string got;
-        if (const auto* text = node.as_string()) {
-            got = "\"" + text->get() + "\"";
-        } else if (const auto* number = node.as_integer()) {
-            got = std::to_string(number->get());
-        } else {
-            got = std::string(TypeName(node.type()));
-        }
-        s.warnings.push_back(std::string(key) + " expects " + expects + ", got " + got + "; " +
-                             standing + " stands");
-        return {};
-    };
+    return
+        [take = std::move(take), expects = std::string(expects), standing = std::string(standing)](
+            Settings& s, std::string_view key, const toml::node& node) -> std::string {
+            if (take(s, node).empty()) return {};
+            std::string got;
+            if (const auto* text = node.as_string()) {
+                got = "\"" + text->get() + "\"";
+            } else if (const auto* number = node.as_integer()) {
+                got = std::to_string(number->get());
+            } else {
+                got = std::string(TypeName(node.type()));
+            }
+            s.warnings.push_back(std::string(key) + " expects " + expects + ", got " + got + "; " +
+                                 standing + " stands");
+            return {};
+        };
 }
 
 Setter VolumeKey(std::optional<std::int32_t> Settings::*field) {
@@ -174,17 +174,16 @@ const std::map<std::string_view, Setter>& Keys() {
                  return {};
              },
              "0 (off), 30 or 60", "a reminder every 60 minutes")},
-        {"language",
-         ChoiceKey(
-             [](Settings& s, const toml::node& node) -> std::string {
-                 const auto* text = node.as_string();
-                 if (text == nullptr) return "bad";
-                 const std::string& code = text->get();
-                 if (code != "system" && code != "en" && code != "de") return "bad";
-                 s.language = code == "system" ? std::string() : code;
-                 return {};
-             },
-             "\"system\", \"en\" or \"de\"", "the system's language")},
+        {"language", ChoiceKey(
+                         [](Settings& s, const toml::node& node) -> std::string {
+                             const auto* text = node.as_string();
+                             if (text == nullptr) return "bad";
+                             const std::string& code = text->get();
+                             if (code != "system" && code != "en" && code != "de") return "bad";
+                             s.language = code == "system" ? std::string() : code;
+                             return {};
+                         },
+                         "\"system\", \"en\" or \"de\"", "the system's language")},
         {"window",
          [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
              const Text text = TextOf(key, node);
@@ -273,7 +272,8 @@ SettingsResult ParseSettings(std::string_view text, std::string_view source) {
             const std::size_t warned = result.settings.warnings.size();
             problem = setter->second(result.settings, key.str(), node);
             for (std::size_t w = warned; w < result.settings.warnings.size(); ++w)
-                result.settings.warnings[w] = Where(source, key.source()) + result.settings.warnings[w];
+                result.settings.warnings[w] =
+                    Where(source, key.source()) + result.settings.warnings[w];
         }
         const toml::source_position at = key.source().begin;
         if (key.str() == "time_service_scheme") schemeAt = key.source();

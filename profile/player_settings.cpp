@@ -28,9 +28,8 @@ const PlayerChoices& PlayerSettings::Current() const {
     current_.reminderMinutes = NearestReminder(number(kReminderKey, defaults_.reminderMinutes));
     current_.reduceMotion = flag(kReduceMotionKey, defaults_.reduceMotion);
     current_.largerText = flag(kLargerTextKey, defaults_.largerText);
-    current_.language = store_.HasKey(kLanguageKey)
-                            ? KnownLanguage(store_.GetString(kLanguageKey))
-                            : defaults_.language;
+    current_.language = store_.HasKey(kLanguageKey) ? KnownLanguage(store_.GetString(kLanguageKey))
+                                                    : defaults_.language;
     read_ = true;
     return current_;
 }

@@ -71,9 +71,9 @@ void SettingsPanel::StepVolume(Volume which, std::int32_t steps) {
     const PlayerChoices& now = Settings().Current();
     const std::int32_t was = which == Volume::Music ? now.musicVolume : now.soundVolume;
     // From a value between the steps, the first step lands on the step's grid.
-    const std::int32_t grid = steps > 0 ? (was / kVolumeStep + steps) * kVolumeStep
-                                        : ((was + kVolumeStep - 1) / kVolumeStep + steps) *
-                                              kVolumeStep;
+    const std::int32_t grid = steps > 0
+                                  ? (was / kVolumeStep + steps) * kVolumeStep
+                                  : ((was + kVolumeStep - 1) / kVolumeStep + steps) * kVolumeStep;
     if (which == Volume::Music) {
         Settings().SetMusicVolume(grid);
     } else {
@@ -153,8 +153,7 @@ void SettingsPanel::Refresh() {
 }
 
 void SettingsPanel::ShowSlider(Slider& slider, std::int32_t percent) {
-    const float part =
-        static_cast<float>(percent) / static_cast<float>(PlayerChoices::kMostVolume);
+    const float part = static_cast<float>(percent) / static_cast<float>(PlayerChoices::kMostVolume);
     const float reach = slider.width * part;
     if (slider.value) slider.value->text = i18n::Count(percent) + "%";
     if (slider.fill) {
@@ -180,8 +179,8 @@ void VolumeTrack::OnPointerDrag(const platform::PointerEvent& event) {
 void VolumeTrack::SetAt(platform::Vec2 pixels) {
     if (!panel) return;
     // The track's bar is its first child; the object itself is taller, for a finger.
-    const platform::GameObject* bar = gameObject().childCount() > 0 ? gameObject().GetChild(0)
-                                                                    : &gameObject();
+    const platform::GameObject* bar =
+        gameObject().childCount() > 0 ? gameObject().GetChild(0) : &gameObject();
     const platform::ScreenRect rect = platform::ScreenRectOf(*bar);
     if (rect.size.x <= 0) return;
     panel->SetVolume(which, (pixels.x - (rect.center.x - rect.size.x / 2)) / rect.size.x);
@@ -228,9 +227,9 @@ using table_ui::Label;
 using table_ui::Picture;
 
 constexpr Vec2 kPanelSize{1600, 940};
-constexpr float kColumn = 370;  // each column's centre from the middle
+constexpr float kColumn = 370;                   // each column's centre from the middle
 constexpr float kRows[] = {230, 80, -70, -220};  // the rows' heights
-constexpr float kLabelLeft = -350;  // from a column's centre
+constexpr float kLabelLeft = -350;               // from a column's centre
 constexpr float kWideControl = 420, kNarrowControl = 200;
 constexpr float kControlRight = 350;
 constexpr int kLabelFont = 34, kValueFont = 30, kHintFont = 26;
@@ -243,10 +242,10 @@ struct Builder {
     platform::Ref<SettingsPanel> ref;
 
     // A button that clicks, then does `action` with the panel (if it is still there).
-    platform::Button& Press(GameObject& parent, std::string name, std::string_view sprite,
-                            Vec2 at, Vec2 size, std::function<void(SettingsPanel&)> action) {
-        platform::Button& button = table_ui::PictureButton(scene, parent, std::move(name), sprite,
-                                                           at, size);
+    platform::Button& Press(GameObject& parent, std::string name, std::string_view sprite, Vec2 at,
+                            Vec2 size, std::function<void(SettingsPanel&)> action) {
+        platform::Button& button =
+            table_ui::PictureButton(scene, parent, std::move(name), sprite, at, size);
         platform::Ref<AudioManager> clicker(&audio);
         platform::Ref<SettingsPanel> owner = ref;
         button.AddListener([clicker, owner, action = std::move(action)] {
@@ -262,14 +261,14 @@ struct Builder {
                         float control, bool valueLine = false) {
         const float width = kControlRight - kLabelLeft - control - 20;
         const float x = column + kLabelLeft + width / 2;
-        platform::Text& label = Label(scene, card, name + "Label", i18n::Tr(words),
-                                      {x, valueLine ? y + 22 : y}, {width, 50}, kLabelFont,
-                                      table_ui::kWhite, true, platform::Text::Align::Left);
+        platform::Text& label =
+            Label(scene, card, name + "Label", i18n::Tr(words), {x, valueLine ? y + 22 : y},
+                  {width, 50}, kLabelFont, table_ui::kWhite, true, platform::Text::Align::Left);
         label.shrinkToFit = true;
         if (!valueLine) return nullptr;
-        platform::Text& value = Label(scene, card, name + "Value", "", {x, y - 26}, {width, 40},
-                                      kValueFont, table_ui::kCaption, false,
-                                      platform::Text::Align::Left);
+        platform::Text& value =
+            Label(scene, card, name + "Value", "", {x, y - 26}, {width, 40}, kValueFont,
+                  table_ui::kCaption, false, platform::Text::Align::Left);
         platform::OnPhone(value.gameObject(), {.fontSize = table_ui::kPhoneCaption});
         return &value;
     }
@@ -298,12 +297,12 @@ struct Builder {
         follow.which = which;
         Picture(scene, track.gameObject(), "Bar", "", {0, 0}, {kTrack, 22},
                 {0.12f, 0.1f, 0.2f, 1.0f});
-        slider.fill = &Picture(scene, track.gameObject(), "Fill", "", {0, 0}, {kTrack, 22},
-                               table_ui::kGold)
-                           .gameObject();
-        slider.knob = &Picture(scene, track.gameObject(), "Knob", "", {0, 0}, {26, 62},
-                               table_ui::kWhite)
-                           .gameObject();
+        slider.fill =
+            &Picture(scene, track.gameObject(), "Fill", "", {0, 0}, {kTrack, 22}, table_ui::kGold)
+                 .gameObject();
+        slider.knob =
+            &Picture(scene, track.gameObject(), "Knob", "", {0, 0}, {26, 62}, table_ui::kWhite)
+                 .gameObject();
         slider.width = kTrack;
     }
 
@@ -333,9 +332,8 @@ struct Builder {
         GameObject& box = Picture(scene, card, name + "Box", "Images/UI/label_box", {centre, y},
                                   {kWideControl - 2 * kArrow.x - 16, 80})
                               .gameObject();
-        platform::Text& value =
-            Label(scene, box, name + "Value", "", {0, 0}, {box.size.x - 30, 56}, kLabelFont,
-                  table_ui::kGold);
+        platform::Text& value = Label(scene, box, name + "Value", "", {0, 0}, {box.size.x - 30, 56},
+                                      kLabelFont, table_ui::kGold);
         value.shrinkToFit = true;
         return value;
     }
@@ -369,10 +367,8 @@ GameObject& BuildSettings(Scene& scene, GameObject& root, GameObject& bar, Audio
                 [](SettingsPanel& p) { p.Close(); });
 
     const float left = -kColumn, right = kColumn;
-    build.Slider("MusicVolume", left, kRows[0], "MUSIC", SettingsPanel::Volume::Music,
-                 panel.music);
-    build.Slider("SoundVolume", left, kRows[1], "SOUND", SettingsPanel::Volume::Sound,
-                 panel.sound);
+    build.Slider("MusicVolume", left, kRows[0], "MUSIC", SettingsPanel::Volume::Music, panel.music);
+    build.Slider("SoundVolume", left, kRows[1], "SOUND", SettingsPanel::Volume::Sound, panel.sound);
     panel.reminder =
         &build.Selector("Reminder", left, kRows[2], "REMINDER", &SettingsPanel::StepReminder);
     panel.language =
@@ -390,12 +386,12 @@ GameObject& BuildSettings(Scene& scene, GameObject& root, GameObject& bar, Audio
     panelObject.SetActive(false);
 
     // The gear, top right: in the menu beside its HISTORY, on a table in the top bar's corner.
-    platform::Button& gear = build.Press(bar, std::string(kSettingsButtonName),
-                                         "Images/UI/button_settings", kMenuGearAt, kMenuGearSize,
-                                         [](SettingsPanel& p) { p.Open(); });
+    platform::Button& gear =
+        build.Press(bar, std::string(kSettingsButtonName), "Images/UI/button_settings", kMenuGearAt,
+                    kMenuGearSize, [](SettingsPanel& p) { p.Open(); });
     gear.gameObject().anchor = platform::Anchor::At(platform::window::kTopRight);
-    GameObject& caption = Label(scene, gear.gameObject(), "Caption", i18n::Tr("SETTINGS"),
-                                {0, -72}, {160, 36}, kHintFont, table_ui::kCaption)
+    GameObject& caption = Label(scene, gear.gameObject(), "Caption", i18n::Tr("SETTINGS"), {0, -72},
+                                {160, 36}, kHintFont, table_ui::kCaption)
                               .gameObject();
     platform::OnPhone(caption, {.fontSize = table_ui::kPhoneCaption});
     auto& placement = gear.gameObject().AddComponent<GearPlacement>();

@@ -1,6 +1,7 @@
 // Builds the shell's part of the one scene: the menu screen under the games, the game
 // screens in menu order, and over them the shell bar (menu, help, sound and settings buttons),
-// the help panel and the settings panel; then wires MainMenuManager, AudioManager and InfoPanel together.
+// the help panel and the settings panel; then wires MainMenuManager, AudioManager and InfoPanel
+// together.
 #pragma once
 
 #include <functional>

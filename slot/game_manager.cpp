@@ -75,7 +75,8 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (const std::uint64_t now = User::GetInstance().Settings().Revision(); now != settingsShown_) {
+    if (const std::uint64_t now = User::GetInstance().Settings().Revision();
+        now != settingsShown_) {
         settingsShown_ = now;
         ShowQuickSpin();
     }

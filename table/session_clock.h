@@ -1,6 +1,6 @@
 // Counts the time of this session (from the start of the program) and, when reminders are on,
-// calls `onReminder` after each full period of it (an hour unless the player chose another). The shell owns the one clock, on the object
-// named "SessionClock"; the history page reads it.
+// calls `onReminder` after each full period of it (an hour unless the player chose another). The
+// shell owns the one clock, on the object named "SessionClock"; the history page reads it.
 #pragma once
 
 #include <cstdint>

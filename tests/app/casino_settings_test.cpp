@@ -17,10 +17,10 @@ namespace {
 platform::ScreenDescription RunOn(const TempDir& dir, const std::string& name,
                                   const std::vector<std::string>& more) {
     const std::string scene = (dir.path() / (name + ".json")).string();
-    const Outcome outcome = RunCasino(Plus({"--headless", "--window", "844x390", "--frames", "60",
-                                            "--data-dir", dir.str(), "--log", "off",
-                                            "--print-scene", scene},
-                                           more));
+    const Outcome outcome =
+        RunCasino(Plus({"--headless", "--window", "844x390", "--frames", "60", "--data-dir",
+                        dir.str(), "--log", "off", "--print-scene", scene},
+                       more));
     EXPECT_TRUE(outcome.exited && outcome.status == 0) << name << ": " << outcome.err;
     return scene_json::Read(scene);
 }
@@ -38,8 +38,9 @@ TEST(SettingsRestart, AChoiceMadeInThePanelIsStillInForceAfterARestart) {
     // and a half-hour reminder are switched on the same way.
     const platform::ScreenDescription first =
         RunOn(data, "first",
-              {"--tap", "SettingsButton@10,MusicVolumeDown@20,QuickSpinSwitch@25,"
-                        "LargerTextSwitch@30,ReminderPrevious@35"});
+              {"--tap",
+               "SettingsButton@10,MusicVolumeDown@20,QuickSpinSwitch@25,"
+               "LargerTextSwitch@30,ReminderPrevious@35"});
     EXPECT_EQ(TextOf(first, "MusicVolumeValue"), "30%");
     EXPECT_EQ(TextOf(first, "QuickSpinState"), "ON");
     EXPECT_EQ(TextOf(first, "ReminderValue"), "30 MIN");
@@ -60,8 +61,7 @@ TEST(SettingsRestart, AChoiceMadeInThePanelIsStillInForceAfterARestart) {
     ASSERT_TRUE(larger != nullptr && normal != nullptr);
     EXPECT_GT(larger->fontPx, normal->fontPx * 1.05f) << "larger text is in force";
 
-    const platform::ScreenDescription again =
-        RunOn(data, "again", {"--tap", "SettingsButton@10"});
+    const platform::ScreenDescription again = RunOn(data, "again", {"--tap", "SettingsButton@10"});
     EXPECT_EQ(TextOf(again, "MusicVolumeValue"), "30%");
     EXPECT_EQ(TextOf(again, "QuickSpinState"), "ON");
     EXPECT_EQ(TextOf(again, "LargerTextState"), "ON");

@@ -20,7 +20,7 @@ struct Played {
     std::vector<platform::RoundRecord> rounds;
     std::int32_t budget = 0;
     std::int32_t pending = 0;
-    int frames = 0;  // until the last round was paid and the table stood still
+    int frames = 0;                   // until the last round was paid and the table stood still
     platform::Random::State drawn{};  // the scene's generator at the end: what was drawn
 };
 

@@ -274,8 +274,10 @@ const std::vector<Screen>& Screens() {
              t.Tap("LargerTextSwitch");
          },
          "LANGUAGE"},
-        {"menu with larger text", {},
-         [](Test&) { User::GetInstance().Settings().SetLargerText(true); }, "CASINO"},
+        {"menu with larger text",
+         {},
+         [](Test&) { User::GetInstance().Settings().SetLargerText(true); },
+         "CASINO"},
         {"slot table after a spin with larger text", OneSpin(),
          [](Test& t) {
              User::GetInstance().Settings().SetLargerText(true);

@@ -26,7 +26,6 @@ protected:
     }
 
 public:  // also for the checks a test keeps in a table
-
     platform::AudioPlayer& Player(std::string_view name) {
         return *scene().Find(name)->GetComponent<platform::AudioPlayer>();
     }
@@ -58,29 +57,59 @@ TEST_F(SettingsPanelTest, EachControlWritesItsChoiceToTheSaveAndItTakesEffectAtO
         std::function<void(Test&)> inForce;
     };
     const std::vector<Case> cases{
-        {"music down", {}, {"MusicVolumeDown"}, "MusicVolume", 90,
+        {"music down",
+         {},
+         {"MusicVolumeDown"},
+         "MusicVolume",
+         90,
          [](Test& t) { EXPECT_NEAR(t.Heard("MusicPlayer"), 0.5f * 0.9f, 1e-4); }},
-        {"music on the track's middle", {}, {"MusicVolumeTrack"}, "MusicVolume", 50,
+        {"music on the track's middle",
+         {},
+         {"MusicVolumeTrack"},
+         "MusicVolume",
+         50,
          [](Test& t) { EXPECT_NEAR(t.Heard("MusicPlayer"), 0.25f, 1e-4); }},
-        {"music in a game", ScreenTest::OpenSlot(), {"MusicVolumeDown", "MusicVolumeDown"},
-         "MusicVolume", 80,
+        {"music in a game",
+         ScreenTest::OpenSlot(),
+         {"MusicVolumeDown", "MusicVolumeDown"},
+         "MusicVolume",
+         80,
          [](Test& t) { EXPECT_NEAR(t.Heard("MusicPlayer"), 0.2f * 0.8f, 1e-4); }},
-        {"sound down and up", {}, {"SoundVolumeDown", "SoundVolumeDown", "SoundVolumeUp"},
-         "SoundVolume", 90,
+        {"sound down and up",
+         {},
+         {"SoundVolumeDown", "SoundVolumeDown", "SoundVolumeUp"},
+         "SoundVolume",
+         90,
          [](Test& t) {
              EXPECT_NEAR(t.Heard("ClickPlayer"), 0.9f, 1e-4);
              EXPECT_NEAR(t.Heard("MusicPlayer"), 0.5f, 1e-4) << "the music is apart";
          }},
-        {"quick spin", ScreenTest::OpenSlot(), {"QuickSpinSwitch"}, "QuickSpin", 1,
+        {"quick spin",
+         ScreenTest::OpenSlot(),
+         {"QuickSpinSwitch"},
+         "QuickSpin",
+         1,
          [](Test& t) {
              EXPECT_TRUE(User::GetInstance().QuickSpin());
              EXPECT_EQ(t.game().table()->quickSpinLabel->text, "QUICK ON");
          }},
-        {"reminder every half hour", {}, {"ReminderPrevious"}, "SessionReminderMinutes", 30,
+        {"reminder every half hour",
+         {},
+         {"ReminderPrevious"},
+         "SessionReminderMinutes",
+         30,
          [](Test& t) { EXPECT_EQ(SessionClock::Of(t.scene())->Period(), 1800.0); }},
-        {"reminder off", {}, {"ReminderNext"}, "SessionReminderMinutes", 0,
+        {"reminder off",
+         {},
+         {"ReminderNext"},
+         "SessionReminderMinutes",
+         0,
          [](Test& t) { EXPECT_EQ(SessionClock::Of(t.scene())->Period(), 0.0); }},
-        {"reduce motion", ScreenTest::OpenSlot(), {"ReduceMotionSwitch"}, "ReduceMotion", 1,
+        {"reduce motion",
+         ScreenTest::OpenSlot(),
+         {"ReduceMotionSwitch"},
+         "ReduceMotion",
+         1,
          [](Test& t) {
              BigWin& celebration = *t.game().table()->bigWin;
              celebration.Show(5000, 50);
@@ -88,7 +117,11 @@ TEST_F(SettingsPanelTest, EachControlWritesItsChoiceToTheSaveAndItTakesEffectAtO
              EXPECT_TRUE(celebration.Showing());
              EXPECT_FALSE(celebration.coinShower->activeSelf()) << "no coin shower";
          }},
-        {"larger text", {}, {"LargerTextSwitch"}, "LargerText", 1,
+        {"larger text",
+         {},
+         {"LargerTextSwitch"},
+         "LargerText",
+         1,
          [](Test& t) {
              EXPECT_FLOAT_EQ(t.scene().canvas().textScale, PlayerSettings::kLargerTextScale);
              const platform::TextOnScreen* label = t.Describe().FindText("MusicVolumeLabel");
@@ -133,8 +166,8 @@ TEST_F(SettingsPanelTest, TheLanguageIsChosenRoundTheListAndSpokenAtOnce) {
         Tap(step.tap);
         Frames(2);
         EXPECT_EQ(store.GetString("Language", "(none)"), step.stored);
-        EXPECT_EQ(i18n::Language(), step.spoken != nullptr ? std::string(step.spoken)
-                                                           : i18n::SystemLanguage());
+        EXPECT_EQ(i18n::Language(),
+                  step.spoken != nullptr ? std::string(step.spoken) : i18n::SystemLanguage());
         EXPECT_EQ(Panel().language->text, step.shown);
     }
 }
@@ -225,7 +258,8 @@ TEST_F(SettingsPanelTest, ThePanelClosesByItsButtonByATapBesideItAndByEscape) {
 TEST_F(SettingsPanelTest, TheGearIsOnEveryScreenAndOverlapsNoOtherButton) {
     const std::vector<std::pair<const char*, app::PlayPlan>> screens{
         {"menu", {}}, {"slot", OpenSlot()}, {"poker", OpenPoker()}, {"lotto", OpenLotto()}};
-    const platform::Vec2 sizes[] = {{844, 390}, {854, 480}, {1024, 768}, {1920, 1080}, {2560, 1080}};
+    const platform::Vec2 sizes[] = {
+        {844, 390}, {854, 480}, {1024, 768}, {1920, 1080}, {2560, 1080}};
     for (const platform::Vec2 size : sizes) {
         for (const auto& [name, plan] : screens) {
             SCOPED_TRACE(std::string(name) + " at " + std::to_string(static_cast<int>(size.x)) +
@@ -247,8 +281,8 @@ TEST_F(SettingsPanelTest, TheGearIsOnEveryScreenAndOverlapsNoOtherButton) {
                 if (&other == gear) continue;
                 const platform::PixelRect& a = gear->rect;
                 const platform::PixelRect& b = other.rect;
-                const bool overlap = a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
-                                     b.y < a.bottom();
+                const bool overlap =
+                    a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
                 EXPECT_FALSE(overlap) << "the gear overlaps " << other.name;
             }
         }

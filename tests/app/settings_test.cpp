@@ -72,11 +72,11 @@ TEST(Settings, PlayerChoicesGiveTheDefaultsAndABadOneIsAWarningNotAnError) {
     EXPECT_EQ(ResolveConfig(DefaultConfig(true), {}, {}).playerDefaults, PlayerChoices{});
     EXPECT_EQ(ParseSettings("language = 'system'", "s").settings.language, "");
     // The older switch still turns the reminder off.
-    EXPECT_EQ(ResolveConfig(DefaultConfig(true),
-                            ParseSettings("session_reminder = false\nsession_reminder_minutes = 30",
-                                          "s.toml")
-                                .settings,
-                            {})
+    EXPECT_EQ(ResolveConfig(
+                  DefaultConfig(true),
+                  ParseSettings("session_reminder = false\nsession_reminder_minutes = 30", "s.toml")
+                      .settings,
+                  {})
                   .playerDefaults.reminderMinutes,
               0);
 
@@ -90,16 +90,18 @@ TEST(Settings, PlayerChoicesGiveTheDefaultsAndABadOneIsAWarningNotAnError) {
         {"log = 'off'\nsound_volume = 'loud'",
          "casino: s.toml:2:1: sound_volume expects a whole number from 0 to 100, got \"loud\"; "
          "the full volume stands"},
-        {"quick_spin = 1", "casino: s.toml:1:1: quick_spin expects true or false, got 1; false "
-                           "stands"},
+        {"quick_spin = 1",
+         "casino: s.toml:1:1: quick_spin expects true or false, got 1; false "
+         "stands"},
         {"session_reminder_minutes = 45",
          "casino: s.toml:1:1: session_reminder_minutes expects 0 (off), 30 or 60, got 45; a "
          "reminder every 60 minutes stands"},
         {"language = 'fr'",
          "casino: s.toml:1:1: language expects \"system\", \"en\" or \"de\", got \"fr\"; the "
          "system's language stands"},
-        {"larger_text = 0.5", "casino: s.toml:1:1: larger_text expects true or false, got a "
-                              "number; false stands"},
+        {"larger_text = 0.5",
+         "casino: s.toml:1:1: larger_text expects true or false, got a "
+         "number; false stands"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.text);

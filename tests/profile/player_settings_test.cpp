@@ -79,7 +79,7 @@ TEST(PlayerSettings, ValuesOutOfRangeAreBroughtIn) {
     settings.SetSoundVolume(-5);
     EXPECT_EQ(settings.Current().soundVolume, 0);
     for (const auto& [asked, kept] : {std::pair{45, 30}, std::pair{50, 60}, std::pair{10, 0},
-                                     std::pair{999, 60}, std::pair{-30, 0}}) {
+                                      std::pair{999, 60}, std::pair{-30, 0}}) {
         settings.SetReminderMinutes(asked);
         EXPECT_EQ(settings.Current().reminderMinutes, kept) << asked;
     }
