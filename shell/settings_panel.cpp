@@ -257,7 +257,7 @@ struct Builder {
 
     // The row's label at the column's left, as wide as its control leaves; a second line under
     // it (a slider's value) when asked.
-    platform::Text* Row(std::string name, float column, float y, std::string_view words,
+    platform::Text* Row(const std::string& name, float column, float y, std::string_view words,
                         float control, bool valueLine = false) {
         const float width = kControlRight - kLabelLeft - control - 20;
         const float x = column + kLabelLeft + width / 2;
@@ -277,7 +277,7 @@ struct Builder {
         return column + kControlRight - control / 2;
     }
 
-    void Slider(std::string name, float column, float y, std::string_view words,
+    void Slider(const std::string& name, float column, float y, std::string_view words,
                 SettingsPanel::Volume which, SettingsPanel::Slider& slider) {
         slider.value = Row(name, column, y, words, kWideControl, true);
         const float centre = ControlCentre(column, kWideControl);
@@ -306,7 +306,7 @@ struct Builder {
         slider.width = kTrack;
     }
 
-    void Toggle(std::string name, float column, float y, std::string_view words,
+    void Toggle(const std::string& name, float column, float y, std::string_view words,
                 SettingsPanel::Switch& control, void (SettingsPanel::*toggle)()) {
         Row(name, column, y, words, kNarrowControl);
         platform::Button& button =
@@ -318,7 +318,7 @@ struct Builder {
                               {kNarrowControl - 30, 60}, kLabelFont);
     }
 
-    platform::Text& Selector(std::string name, float column, float y, std::string_view words,
+    platform::Text& Selector(const std::string& name, float column, float y, std::string_view words,
                              void (SettingsPanel::*step)(int)) {
         Row(name, column, y, words, kWideControl);
         const float centre = ControlCentre(column, kWideControl);
