@@ -1,5 +1,6 @@
 #include "app/casino_app.h"
 
+#include "i18n/texts.h"
 #include "lotto/balls_engine.h"
 #include "lotto/lotto_table.h"
 #include "platform/log.h"
@@ -54,7 +55,11 @@ void CasinoApp::Build(platform::Scene& scene) {
     }
     platform::GameObject& root = scene.canvas().gameObject();
     // The settings file's defaults, under the player's choices in the save.
-    User::GetInstance().Settings().SetDefaults(plan_.playerDefaults);
+    PlayerSettings& settings = User::GetInstance().Settings();
+    settings.SetDefaults(plan_.playerDefaults);
+    // A language the player chose is spoken from the first text built; else the game speaks
+    // the one it started with (the system's).
+    if (!settings.Current().language.empty()) i18n::SetLanguage(settings.Current().language);
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     std::vector<shell::GameScreen> games{

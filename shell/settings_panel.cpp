@@ -209,8 +209,9 @@ void SettingsEffects::Update() {
     scene().canvas().textScale = now.largerText ? PlayerSettings::kLargerTextScale : 1.0f;
     const double period = 60.0 * now.reminderMinutes;
     if (clock && clock->Period() != period) clock->Rearm(period);
-    // At the start a language the player never chose leaves the one the game began with.
-    if (first ? !now.language.empty() : now.language != language_) {
+    // The language the game began with (the player's, applied as the scene was built) stays
+    // until the player chooses another.
+    if (!first && now.language != language_) {
         i18n::SetLanguage(now.language.empty() ? i18n::SystemLanguage() : now.language);
         platform::Log("settings: speaking ", i18n::Language());
     }
