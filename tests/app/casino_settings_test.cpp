@@ -69,5 +69,27 @@ TEST(SettingsRestart, AChoiceMadeInThePanelIsStillInForceAfterARestart) {
     EXPECT_EQ(TextOf(again, "LanguageValue"), "SYSTEM");
 }
 
+// A bad default in the settings file does not stop the game: the log says so once, with where
+// it stands, and the panel starts from the built-in default.
+TEST(SettingsRestart, ABadDefaultInTheSettingsFileIsLoggedOnceAndTheBuiltInOneStands) {
+    TempDir data("settings-bad-default");
+    std::ofstream(data.path() / "settings.toml") << "# volumes\nmusic_volume = 150\n";
+    const std::string log = (data.path() / "casino.log").string();
+    const std::string scene = (data.path() / "scene.json").string();
+    const Outcome outcome = RunCasino({"--headless", "--window", "844x390", "--frames", "40",
+                                       "--tap", "SettingsButton@10", "--data-dir", data.str(),
+                                       "--log", log, "--print-scene", scene});
+    ASSERT_TRUE(outcome.exited && outcome.status == 0) << outcome.err;
+    const std::string logged = ReadText(log);
+    const std::string line =
+        "music_volume expects a whole number from 0 to 100, got 150; the "
+        "full volume stands";
+    const std::size_t first = logged.find(line);
+    ASSERT_NE(first, std::string::npos) << logged;
+    EXPECT_NE(logged.find("settings.toml:2:1: " + line), std::string::npos) << "where it stands";
+    EXPECT_EQ(logged.find(line, first + 1), std::string::npos) << "said once";
+    EXPECT_EQ(TextOf(scene_json::Read(scene), "MusicVolumeValue"), "100%");
+}
+
 }  // namespace
 }  // namespace casino_test
