@@ -124,7 +124,8 @@ TEST_F(SettingsPanelTest, EachControlWritesItsChoiceToTheSaveAndItTakesEffectAtO
          1,
          [](Test& t) {
              EXPECT_FLOAT_EQ(t.scene().canvas().textScale, PlayerSettings::kLargerTextScale);
-             const platform::TextOnScreen* label = t.Describe().FindText("MusicVolumeLabel");
+             const platform::ScreenDescription shown = t.Describe();
+             const platform::TextOnScreen* label = shown.FindText("MusicVolumeLabel");
              ASSERT_NE(label, nullptr);
              EXPECT_GT(label->fontPx, 34 * 1.1f) << "grown";
              EXPECT_LE(label->fontPx, 34 * 1.2f + 0.01f) << "by 20 % at most";
