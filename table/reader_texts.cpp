@@ -65,6 +65,8 @@ constexpr NamedButton kNames[] = {
     {"AutoButton", "Autoplay"},
     {"GambleButton", "Gamble the win"},
     {"SettingsButton", "Settings"},
+    {"RedButton", "Red"},
+    {"BlackButton", "Black"},
 };
 
 bool EndsWith(std::string_view text, std::string_view end) {
