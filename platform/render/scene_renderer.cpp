@@ -132,7 +132,7 @@ void SceneRenderer::Draw(const Scene& scene) {
 void SceneRenderer::DrawFocusRing(const PixelBox& box) {
     // A thick white band between two dark ones: it shows on any colour and is told by its
     // shape, not its colour. It grows with the window, and stays inside it.
-    const int band = std::max(4, static_cast<int>(std::lround(outputHeight_ / 135.0)));
+    const int band = std::max(4, static_cast<int>(std::lround(outputHeight_ / 100.0)));
     const int edge = std::max(2, band / 3);
     const auto frame = [this](int left, int top, int right, int bottom, int width) {
         const SDL_Rect sides[] = {{left, top, right - left, width},
