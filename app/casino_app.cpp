@@ -198,7 +198,8 @@ bool CasinoApp::OnKey(const platform::KeyEvent& key) {
 bool CasinoApp::CloseFrontPanel() {
     // Only what a tap reaches now is looked at: the panel or popup in front.
     const std::vector<platform::Focusable> front = platform::FocusOrder(*scene_);
-    for (std::string_view closes : {"Close", "Cancel", "Stay"}) {
+    // A big win's overlay goes at a tap anywhere, as its own button.
+    for (std::string_view closes : {"Close", "Cancel", "Stay", "BigWinOverlay"}) {
         for (const platform::Focusable& button : front) {
             if (button.button->name().find(closes) == std::string::npos) continue;
             // As the focus presses: the ring, if it shows, stays.

@@ -177,8 +177,26 @@ void Focus::Update(const Scene& scene) {
     }
     const std::vector<Focusable> order = FocusOrder(scene);
     if (order.empty()) return;
+    // What covers the button now: the ring goes to the first button of that panel (the
+    // nearest ancestor of the cover that holds one), else to the first of the screen.
+    GameObject* pick = order.front().button;
+    const GameObject* cover = nullptr;
+    if (current != nullptr && current->activeInHierarchy() && !current->destroyPending())
+        cover = HitTest(scene, Middle(PixelBox::Around(ScreenRectOf(*current))));
+    for (const GameObject* panel = cover; panel != nullptr; panel = panel->parent()) {
+        const auto inside = std::find_if(order.begin(), order.end(), [panel](const Focusable& f) {
+            for (const GameObject* up = f.button; up != nullptr; up = up->parent()) {
+                if (up == panel) return true;
+            }
+            return false;
+        });
+        if (inside != order.end()) {
+            pick = inside->button;
+            break;
+        }
+    }
     if (!beneath_ && current != nullptr) beneath_ = current;
-    Take(order.front().button);
+    Take(pick);
 }
 
 std::optional<PixelBox> Focus::Ring(const Scene& scene) const {

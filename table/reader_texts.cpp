@@ -73,14 +73,16 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// "PaytableCloseButton": "Paytable close", for a button no one has named yet.
+// "ShowOddsButton": "Show odds", "Card2": "Card 2", for a button no one has named yet.
 std::string FromObjectName(std::string_view name) {
     if (EndsWith(name, "Button")) name.remove_suffix(6);
     std::string words;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
         const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
-        if (upper && i > 0) words += ' ';
+        const bool digitAfterLetter = i > 0 && std::isdigit(static_cast<unsigned char>(c)) != 0 &&
+                                      std::isdigit(static_cast<unsigned char>(name[i - 1])) == 0;
+        if ((upper || digitAfterLetter) && i > 0) words += ' ';
         words +=
             i > 0 && upper ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
     }

@@ -14,6 +14,7 @@
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
 #include "support/casino_app_fixture.h"
+#include "table/big_win.h"
 
 namespace {
 
@@ -183,6 +184,31 @@ TEST_P(PlayWithoutPointerTest, PicksSixLottoBallsWithTheArrowsAndDraws) {
     ASSERT_TRUE(Within(600, [&] { return !lotto.Drawing(); }));
     Frames(5);
     EXPECT_TRUE(SaidStartingWith("Draw: "));
+}
+
+TEST_P(PlayWithoutPointerTest, BackClosesWhatIsInFrontBeforeItLeavesTheTable) {
+    Build(OpenSlot());
+    Frames(2);
+    ASSERT_TRUE(FocusOn("SpinButton"));
+    ASSERT_TRUE(game->table()->bigWin->Show(5000, 50));
+    Frames(2);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_EQ(Focused()->name(), "BigWinOverlay") << "the overlay in front takes the ring";
+    Back();
+    EXPECT_FALSE(game->table()->bigWin->Showing());
+    EXPECT_EQ(game->menu()->currentGameID, 0) << "the table stays open";
+    Frames(1);
+    EXPECT_EQ(Focused()->name(), "SpinButton") << "the ring is back where it was";
+
+    ASSERT_TRUE(FocusOn("PaytableButton"));
+    Press();
+    Frames(2);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_NE(Focused()->name(), "PaytableButton") << "the paytable in front holds the ring";
+    Back();
+    Frames(1);
+    EXPECT_EQ(Focused()->name(), "PaytableButton");
+    EXPECT_EQ(game->menu()->currentGameID, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PlayWithoutPointerTest,

@@ -167,6 +167,7 @@ TEST_F(OutcomeDisplayTest, AButtonIsNamedByItsTextElseByWhatItDoes) {
     EXPECT_EQ(button("BetUpButton", ""), "Raise the bet");
     EXPECT_EQ(button("PaytableCloseButton", ""), "Close");
     EXPECT_EQ(button("ShowOddsButton", ""), "Show odds");
+    EXPECT_EQ(button("Card2", ""), "Card 2");
     EXPECT_EQ(button("GambleButton", "", false), "Gamble the win, not available");
 }
 
