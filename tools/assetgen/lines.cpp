@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kBadgeRadius = 27;
 constexpr double kLineEndX = 14;      // the path runs out to the window's edges
-constexpr double kNumberRadius = 30;  // the disc with the line's number on its path
+constexpr double kNumberRadius = 36;  // the disc with the line's number on its path
 
 // The line's number in a disc on its own path, halfway between two reels (which two depends
 // on the line, so that lines shown together keep their numbers apart).
@@ -30,7 +30,7 @@ void DrawNumberOnPath(cairo_t* cr, const Fonts& fonts, int line,
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     TextStyle number;
-    number.size = 30;
+    number.size = 38;
     number.outline = Hex(0x000000);
     number.outlineWidth = 2;
     DrawText(cr, fonts, number, std::to_string(line + 1), x, y);
