@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "platform/game_object.h"
@@ -118,31 +119,51 @@ void Focus::Step(Scene& scene, FocusStep step) {
     if (order.empty()) return;
     const bool wasShown = shown_;
     shown_ = true;
-    auto at = std::find_if(order.begin(), order.end(),
-                           [this](const Focusable& f) { return f.button == current_.get(); });
-    if (!wasShown || at == order.end()) {
-        // The first move only shows the ring where it was (or on the first button).
-        if (at == order.end())
-            Take(step == FocusStep::Previous ? order.back().button : order.front().button);
+    GameObject* current = current_.get();
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [current](const Focusable& f) { return f.button == current; });
+    // Where the ring is: a button greyed out for now still has its place in the order.
+    std::optional<PixelBox> from;
+    if (at != order.end()) {
+        from = at->box;
+    } else if (wasShown && current != nullptr && current->activeInHierarchy() &&
+               !current->destroyPending()) {
+        from = PixelBox::Around(TouchRect(*current, ScreenRectOf(*current)));
+    }
+    if (!from || (!wasShown && at != order.end())) {
+        // The first move only shows the ring: where it was, or on the first (last) button.
+        if (!from) Take(step == FocusStep::Previous ? order.back().button : order.front().button);
         beneath_.reset();
         return;
     }
-    const auto index = static_cast<std::size_t>(at - order.begin());
-    switch (step) {
-        case FocusStep::Next:
-            Take(order[(index + 1) % order.size()].button);
+    if (step == FocusStep::Next || step == FocusStep::Previous) {
+        const bool forward = step == FocusStep::Next;
+        if (at != order.end()) {
+            const auto index = static_cast<std::size_t>(at - order.begin());
+            Take(order[(index + (forward ? 1 : order.size() - 1)) % order.size()].button);
             return;
-        case FocusStep::Previous:
-            Take(order[(index + order.size() - 1) % order.size()].button);
-            return;
-        default:
-            break;
+        }
+        // From a place that is not in the order: the first button after it (or the last
+        // before it), in reading order.
+        const auto readsAfter = [&](const Focusable& f) {
+            const Vec2 middle = Middle(f.box);
+            if (middle.y >= from->top && middle.y <= from->bottom)
+                return middle.x > Middle(*from).x;
+            return middle.y > from->bottom;
+        };
+        const auto after = std::find_if(order.begin(), order.end(), readsAfter);
+        if (forward) {
+            Take(after != order.end() ? after->button : order.front().button);
+        } else {
+            Take(after != order.begin() ? std::prev(after)->button : order.back().button);
+        }
+        return;
     }
     const Focusable* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Focusable& other : order) {
-        if (other.button == at->button) continue;
-        const std::optional<float> distance = Distance(at->box, other.box, step);
+        if (other.button == current) continue;
+        const std::optional<float> distance = Distance(*from, other.box, step);
         if (distance && *distance < bestDistance) {
             best = &other;
             bestDistance = *distance;

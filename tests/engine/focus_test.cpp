@@ -100,6 +100,32 @@ TEST_F(FocusTest, ArrowsGoToTheNearestButtonOnThatSide) {
     }
 }
 
+TEST_F(FocusTest, AButtonGreyedOutUnderTheRingKeepsItsPlaceInTheOrder) {
+    Frames(1);
+    Step(FocusStep::Next);
+    Step(FocusStep::Down);  // d
+    Step(FocusStep::Right);
+    ASSERT_EQ(Focused(), "e") << "past the greyed one";
+    platform::Button& e = *scene->Find("e")->GetComponent<platform::Button>();
+    e.interactable = false;  // greyed while a round runs
+    Frames(1);
+    EXPECT_EQ(Focused(), "e") << "the ring waits on it";
+    EXPECT_FALSE(scene->focus().Press(*scene)) << "but a press does nothing";
+    Step(FocusStep::Next);
+    EXPECT_EQ(Focused(), "f") << "the next after it";
+    e.interactable = true;
+    Step(FocusStep::Previous);
+    EXPECT_EQ(Focused(), "e");
+    e.interactable = false;
+    Step(FocusStep::Previous);
+    EXPECT_EQ(Focused(), "d") << "the one before it";
+    e.interactable = true;
+    Step(FocusStep::Right);
+    e.interactable = false;
+    Step(FocusStep::Left);
+    EXPECT_EQ(Focused(), "d") << "the arrows start from where it is";
+}
+
 TEST_F(FocusTest, APanelInFrontHoldsTheFocusUntilItClosesAndGivesItBack) {
     Frames(1);
     Step(FocusStep::Next);
