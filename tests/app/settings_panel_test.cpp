@@ -254,6 +254,46 @@ TEST_F(SettingsPanelTest, ThePanelClosesByItsButtonByATapBesideItAndByEscape) {
     }
 }
 
+// Without a pointer: the ring reaches the gear, Return opens the panel, the ring stays on the
+// panel's controls while it is open, Return presses one, and Escape closes it.
+TEST_F(SettingsPanelTest, TheKeyboardOpensThePanelWorksItsControlsAndClosesIt) {
+    Open({844, 390}, OpenSlot());
+    const auto key = [this](const char* name) {
+        game().OnKey({name});
+        Frames(1);
+    };
+    const auto focused = [this]() -> std::string {
+        const platform::GameObject* on = scene().focus().focused();
+        return on != nullptr ? on->name() : "";
+    };
+    for (int step = 0; step < 40 && focused() != kSettingsButtonName; ++step)
+        key("Tab");
+    ASSERT_EQ(focused(), kSettingsButtonName);
+    key("Return");
+    Frames(1);
+    ASSERT_TRUE(Panel().gameObject().activeSelf());
+    bool pressed = false;
+    for (int step = 0; step < 40; ++step) {
+        key("Tab");
+        const platform::GameObject* on = scene().focus().focused();
+        ASSERT_NE(on, nullptr);
+        bool onPanel = false;
+        for (const platform::GameObject* up = on; up != nullptr; up = up->parent())
+            onPanel = onPanel || up == &Panel().gameObject();
+        EXPECT_TRUE(onPanel) << on->name() << " is behind the panel";
+        if (on->name() == "ReduceMotionSwitch") {
+            key("Return");
+            Frames(1);
+            pressed = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(pressed) << "the ring never reached REDUCE MOTION";
+    EXPECT_EQ(store.GetInt("ReduceMotion"), 1);
+    key("Escape");
+    EXPECT_FALSE(Panel().gameObject().activeSelf());
+}
+
 // The gear on the menu and each table, at every shape of window: shown, a finger's size on a
 // phone, and clear of every other button.
 TEST_F(SettingsPanelTest, TheGearIsOnEveryScreenAndOverlapsNoOtherButton) {
