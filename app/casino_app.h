@@ -12,10 +12,13 @@
 
 #include "app/app_services.h"
 #include "app/options.h"
+#include "app/screen_reader.h"
 #include "app/scripted_player.h"
 #include "app/spin_watch.h"
 #include "app/table_strategies.h"
+#include "platform/key_event.h"
 #include "platform/scene.h"
+#include "profile/player_settings.h"
 #include "slot/autoplay.h"
 
 class BallsEngine;
@@ -23,6 +26,7 @@ class GameManager;
 class MainMenuManager;
 class NotificationManager;
 class PokerGameManager;
+class RedBlackManager;
 
 namespace app {
 
@@ -45,7 +49,8 @@ struct PlayPlan {
     std::vector<int> picks;            // --picks a,...,f
     int plays = 0;                     // --plays K
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
-    bool sessionReminder = true;       // the panel after each hour of play
+    // The player's choices where the save holds none (from the settings file).
+    PlayerChoices playerDefaults;
     // How much of a part's files ("slot", "poker", "lotto") is in (a page brings them while
     // the menu shows); empty when every file is there.
     std::function<float(std::string_view)> filesArrived;
@@ -63,10 +68,20 @@ public:
     void Build(platform::Scene& scene);
 
     // Space spins or stops on the slot table, deals on the poker table and plays on the lotto
-    // table; Escape closes the help panel or a page open over the screen (history, autoplay),
-    // else leaves the open game (asking first while a double-up stake is in play). Acts in the
-    // next frame, as a tap would.
+    // table; Escape closes the settings or help panel or a page open over the screen (history,
+    // autoplay), else leaves the open game (asking first while a double-up stake is in play). Acts
+    // in the next frame, as a tap would.
     void Press(Key key);
+
+    // A key as a driver delivers it (a game controller's buttons arrive as the keys they stand
+    // for): Tab and Shift+Tab move the focus ring in reading order and the arrow keys towards
+    // a side; Return presses the focused button (the first press shows the ring); Space
+    // presses the focused button while the ring shows, else it is the table's main button as
+    // Press(Key::Space); Escape goes back as Press(Key::Escape). Held keys repeat only the
+    // moves. Returns whether the key meant anything here.
+    bool OnKey(const platform::KeyEvent& key);
+    // Where the screen reader's sentences go (the log until set).
+    void SetReader(ScreenReader::Tell tell) { reader_.SetTell(std::move(tell)); }
 
     // A popup for the player over whatever the scene shows, such as what the start found wrong
     // with the save. After Build.
@@ -93,6 +108,8 @@ public:
 
 private:
     platform::GameObject* OpenPage() const;
+    // Escape's way back: what a panel or popup in front offers to close it with.
+    bool CloseFrontPanel();
 
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
@@ -105,9 +122,12 @@ private:
     platform::Ref<BallsEngine> lotto_;
     platform::Ref<Autoplay> autoplay_;
     platform::Ref<platform::GameObject> menuHistory_;
+    platform::Ref<platform::GameObject> settings_;  // the settings panel
     ScriptedPlayer player_;
     SpinWatch watch_;
-    int frame_ = 0;  // frames begun, for the scripted taps
+    ScreenReader reader_;
+    platform::Ref<RedBlackManager> redBlack_;  // the overlay the reader watches
+    int frame_ = 0;                            // frames begun, for the scripted taps
 };
 
 }  // namespace app

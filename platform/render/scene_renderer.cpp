@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -124,8 +125,37 @@ void SceneRenderer::Draw(const Scene& scene) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (const std::optional<PixelBox> ring = scene.focus().Ring(scene)) DrawFocusRing(*ring);
     textures_.EndFrame();
     texts_.EndFrame();
+}
+
+void SceneRenderer::DrawFocusRing(const PixelBox& box) {
+    // A thick white band between two dark ones: it shows on any colour and is told by its
+    // shape, not its colour. It grows with the window, and stays inside it.
+    const int band = std::max(4, static_cast<int>(std::lround(outputHeight_ / 100.0)));
+    const int edge = std::max(2, band / 3);
+    const auto frame = [this](int left, int top, int right, int bottom, int width) {
+        const SDL_Rect sides[] = {{left, top, right - left, width},
+                                  {left, bottom - width, right - left, width},
+                                  {left, top, width, bottom - top},
+                                  {right - width, top, width, bottom - top}};
+        SDL_RenderFillRects(renderer_, sides, 4);
+    };
+    const int gap = band / 2;
+    int left = static_cast<int>(std::lround(box.left)) - gap - band - edge;
+    int top = static_cast<int>(std::lround(box.top)) - gap - band - edge;
+    int right = static_cast<int>(std::lround(box.right)) + gap + band + edge;
+    int bottom = static_cast<int>(std::lround(box.bottom)) + gap + band + edge;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, outputWidth_);
+    bottom = std::min(bottom, outputHeight_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 16, 16, 24, 255);
+    frame(left, top, right, bottom, band + 2 * edge);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    frame(left + edge, top + edge, right - edge, bottom - edge, band);
 }
 
 bool SceneRenderer::OffScreen(Vec2 center, Vec2 size, float rotation) const {
@@ -260,6 +290,41 @@ void SceneRenderer::Fill(const ScreenRect& rect, Color color) {
     ++stats_.fills;
 }
 
+namespace {
+
+// Larger text: `wanted` grows by the canvas's text scale as far as the label's rectangle holds
+// the grown lines with a margin (a wrapped text only by its height), re-rendering through
+// `render`. The margin keeps grown lines clear of the frame of a panel as wide as the label.
+constexpr float kGrownWidth = 0.9f, kGrownHeight = 0.94f;
+template <typename Render>
+void GrowToTextScale(const Text& text, const ScreenRect& rect, float stretch, float& wanted,
+                     const SceneRenderer::PlacedText& placed, const Render& render) {
+    const float most = text.gameObject().scene().canvas().textScale;
+    if (most <= 1.0f || rect.size.x <= 0 || rect.size.y <= 0) return;
+    const float asked = wanted;
+    const auto room = [&] {
+        const float fit = wanted / static_cast<float>(placed.pixelSize);
+        const float width = static_cast<float>(placed.rendered.width) * fit * stretch;
+        const float height = static_cast<float>(placed.rendered.height) * fit;
+        float ratio = height > 0 ? rect.size.y * kGrownHeight / height : 1.0f;
+        if (!text.wrap && width > 0) ratio = std::min(ratio, rect.size.x * kGrownWidth / width);
+        return ratio;
+    };
+    const float grow = std::clamp(room(), 1.0f, most);
+    if (grow <= 1.001f) return;
+    wanted = asked * grow;
+    // Glyphs do not scale exactly with the size: step back while the lines overrun.
+    for (int attempt = 0; render() && attempt < 3; ++attempt) {
+        const float ratio = room();
+        if (ratio >= 1.0f) return;
+        wanted = std::max(asked, wanted * ratio * 0.99f);
+    }
+    wanted = asked;
+    render();
+}
+
+}  // namespace
+
 SceneRenderer::PlacedText SceneRenderer::PlaceText(const Text& text, const ScreenRect& rect,
                                                    float scaleFactor) {
     return PlaceText(text, rect, Pose::Of(text.gameObject()), scaleFactor);
@@ -290,6 +355,7 @@ SceneRenderer::PlacedText SceneRenderer::PlaceText(const Text& text, const Scree
         return placed.rendered.texture != nullptr;
     };
     if (!render()) return placed;
+    GrowToTextScale(text, rect, scaleX / scaleY, wanted, placed, render);
     // Scaled down to the width; the glyphs do not scale exactly with the size, so a step or
     // two more may be needed.
     for (int attempt = 0; text.shrinkToFit && rect.size.x > 0 && attempt < 3; ++attempt) {
