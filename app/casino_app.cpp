@@ -1,5 +1,8 @@
 #include "app/casino_app.h"
 
+#include "app/start_language.h"
+#include "i18n/texts.h"
+
 #include "lotto/balls_engine.h"
 #include "lotto/lotto_table.h"
 #include "platform/log.h"
@@ -18,6 +21,7 @@
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
 #include "table/history_page.h"
+#include "table/language_follower.h"
 #include "table/session_clock.h"
 #include "table/table_texts.h"
 
@@ -52,19 +56,21 @@ void CasinoApp::Build(platform::Scene& scene) {
         ownServices_ = std::make_unique<AppServices>(User::GetInstance().Store(), nullptr);
         services_ = ownServices_.get();
     }
+    SpeakAtStart(plan_.language, User::GetInstance().Store(), scene.resources());
     platform::GameObject& root = scene.canvas().gameObject();
+    root.AddComponent<table_ui::LanguageFollower>();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     std::vector<shell::GameScreen> games{
-        {"Fruit Slot", "Images/UI/game_slot",
+        {std::string(i18n::Mark("Fruit Slot")), "Images/UI/game_slot",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildSlotTable(s, parent);
          }},
-        {"Poker", "Images/UI/game_poker",
+        {std::string(i18n::Mark("Poker")), "Images/UI/game_poker",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildPokerTable(s, parent);
          }},
-        {"Lotto", "Images/UI/game_lotto",
+        {std::string(i18n::Mark("Lotto")), "Images/UI/game_lotto",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildLottoTable(s, parent);
          }},
@@ -92,7 +98,7 @@ void CasinoApp::Build(platform::Scene& scene) {
     // A purchase says what it added, over whatever the player is on.
     platform::Ref<NotificationManager> notes = notifications_;
     built.shop.announce = [notes](const std::string& text) {
-        if (notes) notes->ShowNotification(text, std::string(table_texts::kStoreTitle));
+        if (notes) notes->ShowNotification(text, table_texts::StoreTitle());
     };
     menu_ = &shell.menu;
     shell.clock.reminders = plan_.sessionReminder;

@@ -46,6 +46,7 @@ struct PlayPlan {
     int plays = 0;                     // --plays K
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
     bool sessionReminder = true;       // the panel after each hour of play
+    std::string language;              // --lang; empty: the save's choice, else the system's
     // How much of a part's files ("slot", "poker", "lotto") is in (a page brings them while
     // the menu shows); empty when every file is there.
     std::function<float(std::string_view)> filesArrived;

@@ -4,6 +4,7 @@
 
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
+#include "i18n/texts.h"
 #include "platform/audio.h"
 #include "platform/ref.h"
 #include "poker/hand_generator.h"
@@ -67,7 +68,7 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     shade.AddComponent<platform::Button>();
     GameObject& panel =
         Picture(scene, root, "Panel", "Images/UI/panel", {0, 0}, {1760, 1040}).gameObject();
-    Label(scene, panel, "Title", "RED OR BLACK?", {0, 440}, {1200, 90}, 68, table_ui::kGold);
+    Label(scene, panel, "Title", i18n::Live("RED OR BLACK?"), {0, 440}, {1200, 90}, 68, table_ui::kGold);
     // Drawn at 0.75: a phone's captions are 43 units here.
     OnPhone(Label(scene, panel, "Hint",
                   "Call the colour of the next card: right doubles the stake, wrong loses it",
@@ -75,7 +76,7 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
                 .gameObject(),
             {.size = platform::Vec2{1600, 56},
              .fontSize = kRedBlackPhoneCaption,
-             .text = "Call the next card's colour: right doubles, wrong loses"});
+             .words = i18n::Live("Call the next card's colour: right doubles, wrong loses")});
 
     auto& game = root.AddComponent<RedBlackManager>();
     Ref<RedBlackManager> owner(&game);
@@ -95,7 +96,7 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     GameObject& stakeBox =
         Picture(scene, panel, "StakeBox", "Images/UI/label_box", {-460, 10}, {360, 108})
             .gameObject();
-    game.stakeUI = &Label(scene, stakeBox, "StakeLabel", "STAKE\n0", {0, 0}, {360, 108}, 34);
+    game.stakeUI = &Label(scene, stakeBox, "StakeLabel", i18n::Live("STAKE\n0"), {0, 0}, {360, 108}, 34);
     OnPhone(stakeBox, {.size = platform::Vec2{360, 124}});
     OnPhone(game.stakeUI->gameObject(),
             {.size = platform::Vec2{360, 124}, .fontSize = kRedBlackPhoneCaption});
@@ -106,7 +107,7 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     // Drawn at 0.75: a phone's smallest text here is 43 units.
     game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{0, -92}, {1200, 100}, 52, 43});
     OnPhone(game.outcome->quietText->gameObject(), {.fontSize = kRedBlackPhoneCaption});
-    OnPhone(Label(scene, panel, "HistoryCaption", "LAST CARDS", {0, -170}, {600, 40}, 28,
+    OnPhone(Label(scene, panel, "HistoryCaption", i18n::Live("LAST CARDS"), {0, -170}, {600, 40}, 28,
                   table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kRedBlackPhoneCaption});

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "i18n/texts.h"
 #include "platform/ui.h"
 #include "services/acv_manager.h"
 #include "services/ad_manager.h"
@@ -67,8 +68,8 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
     GameObject& card =
         Picture(scene, panel, "StoreWindow", "Images/UI/panel", {0, 0}, {1560, 760}).gameObject();
     card.AddComponent<platform::Button>();  // a press on the panel keeps it open
-    Label(scene, card, "StoreTitle", "STORE", {0, 300}, {1200, 90}, 64, kGold);
-    Label(scene, card, "StoreNote", "Credit packs and a free video (virtual credits, for fun only)",
+    Label(scene, card, "StoreTitle", i18n::Live("STORE"), {0, 300}, {1200, 90}, 64, kGold);
+    Label(scene, card, "StoreNote", i18n::Live("Credit packs and a free video (virtual credits, for fun only)"),
           {0, 225}, {1200, 50}, 32, kCaption, false);
     // The packs, then the free video, side by side.
     float x = -2 * kCardPitch;

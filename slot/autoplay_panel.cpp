@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "i18n/texts.h"
 #include "slot/game_manager.h"
 #include "table/table_texts.h"
 #include "table/ui_parts.h"
@@ -107,7 +108,7 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     platform::GameObject& window =
         Picture(scene, page, "Window", "Images/UI/panel", {0, 0}, {1300, 860}).gameObject();
     window.AddComponent<platform::Button>();  // a press on the window keeps the panel open
-    Label(scene, window, "Title", "AUTOPLAY", {0, 350}, {800, 70}, 60, table_ui::kGold);
+    Label(scene, window, "Title", i18n::Live("AUTOPLAY"), {0, 350}, {800, 70}, 60, table_ui::kGold);
     const char* captions[] = {"NUMBER OF SPINS", "STOP IF A SINGLE WIN IS AT LEAST (x THE BET)",
                               "STOP IF THE BUDGET FALLS BY (x THE BET)"};
     for (int r = 0; r < 3; ++r) {

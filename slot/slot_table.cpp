@@ -3,6 +3,7 @@
 #include <string>
 
 #include "doubleup/card_game.h"
+#include "i18n/texts.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/ref.h"
@@ -122,11 +123,11 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     table_ui::Shade(scene, page);
     GameObject& panel =
         Picture(scene, page, "Panel", "Images/UI/panel", {0, 0}, {1500, 1040}).gameObject();
-    Label(scene, panel, "Title", "PAYTABLE", {0, 445}, {800, 70}, 56, table_ui::kGold);
+    Label(scene, panel, "Title", i18n::Live("PAYTABLE"), {0, 445}, {800, 70}, 56, table_ui::kGold);
     // Rows stand 100 units apart in the zone; the zone is drawn at 0.8 to fit all ten.
     constexpr float kZoneScale = 0.8f;
     constexpr float kZoneY = -60;
-    OnPhone(Label(scene, panel, "SymbolCaption", "SYMBOLS",
+    OnPhone(Label(scene, panel, "SymbolCaption", i18n::Live("SYMBOLS"),
                   {(kRowPictureX + 100) * kZoneScale, 392}, {300, 40}, 28, table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});
@@ -138,7 +139,7 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
                 {.fontSize = kPhoneCaption});
     }
     OnPhone(
-        Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
+        Label(scene, panel, "Footnote", i18n::Live("Pays are multiples of the bet, on each of the 20 lines"),
               {0, -452}, {1200, 40}, 26, table_ui::kCaption, false)
             .gameObject(),
         {.fontSize = kPhoneCaption});
@@ -287,7 +288,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     GameObject& panel = Node(scene, holder, "CardGamePanel", {0, 0}, {1920, 1080});
     table_ui::Shade(scene, panel);
     Picture(scene, panel, "Panel", "Images/UI/panel", {0, 0}, {1600, 880});
-    Label(scene, panel, "Title", "DOUBLE UP", {0, 370}, {800, 70}, 56, table_ui::kGold);
+    Label(scene, panel, "Title", i18n::Live("DOUBLE UP"), {0, 370}, {800, 70}, 56, table_ui::kGold);
 
     const auto box = [&](const char* name, float x) -> platform::Text& {
         GameObject& back = Picture(scene, panel, std::string(name) + "Box", "Images/UI/label_box",
@@ -301,7 +302,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.doubleToUI = &box("DoubleToLabel", 0);
     game.bankUI = &box("BankLabel", 450);
 
-    game.pickHint = &Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S",
+    game.pickHint = &Label(scene, panel, "PickHint", i18n::Live("PICK A CARD HIGHER THAN THE DEALER'S"),
                            {195, 175}, {1000, 40}, 28, table_ui::kCaption)
                          .gameObject();
     OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "table/table_parts.h"
 #include "table/table_texts.h"
@@ -122,14 +123,14 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
     Picture(scene, overlay, "Glow", "Images/UI/popup", {0, 10}, {1100, 620});
     // The title sits above the divider drawn into the popup picture.
     celebration.title =
-        &Label(scene, overlay, "Title", "BIG WIN!", {0, 250}, {1000, 100}, 84, kGold);
-    celebration.amount = &Label(scene, overlay, "Amount", "0", {0, 50}, {1000, 150}, 130, kWhite);
+        &Label(scene, overlay, "Title", i18n::Live("BIG WIN!"), {0, 250}, {1000, 100}, 84, kGold);
+    celebration.amount = &Label(scene, overlay, "Amount", i18n::Live("0"), {0, 50}, {1000, 150}, 130, kWhite);
     celebration.multiple =
         &Label(scene, overlay, "Multiple", "", {0, -85}, {800, 60}, 44, kCaption);
     celebration.sound = &Sound(scene, holder, "BigWinSound", "");
     celebration.bigSound = scene.resources().LoadClip("Sounds/big_win");
     celebration.megaSound = scene.resources().LoadClip("Sounds/mega_win");
-    Label(scene, overlay, "Hint", "TAP TO CONTINUE", {0, -205}, {800, 50}, 32, kCaption, false);
+    Label(scene, overlay, "Hint", i18n::Live("TAP TO CONTINUE"), {0, -205}, {800, 50}, 32, kCaption, false);
     overlay.SetActive(false);
     return celebration;
 }

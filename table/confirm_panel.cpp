@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "table/ui_parts.h"
 
@@ -42,7 +43,7 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
     window.AddComponent<platform::Button>();
     auto& panel = root.AddComponent<ConfirmPanel>();
     // The title sits above the divider drawn into the popup picture.
-    Label(scene, window, "Title", "STAKE IN PLAY", {0, 180}, {700, 70}, 48, table_ui::kGold);
+    Label(scene, window, "Title", i18n::Live("STAKE IN PLAY"), {0, 180}, {700, 70}, 48, table_ui::kGold);
     panel.question = &Label(scene, window, "Question", LeaveQuestion(0), {0, 30}, {780, 160}, 40);
     platform::Ref<ConfirmPanel> owner(&panel);
     const struct {

@@ -1,5 +1,6 @@
 #include "table/save_warning.h"
 
+#include "i18n/texts.h"
 #include "profile/user.h"
 #include "table/ui_parts.h"
 
@@ -38,7 +39,7 @@ SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& scre
         Label(scene, banner, "SaveWarningText", kSaveWarningPrefix, {0, 22}, {1700, 56}, 44);
     reason.shrinkToFit = true;
     warning.label = &reason;
-    Label(scene, banner, "SaveWarningNote", "No round starts until the game can save again",
+    Label(scene, banner, "SaveWarningNote", i18n::Live("No round starts until the game can save again"),
           {0, -30}, {1700, 40}, 30, kNote, false);
     banner.SetActive(false);
     warning.line = &banner;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "i18n/texts.h"
 #include "table/ammount_frame_update.h"
 #include "table/save_warning.h"
 #include "table/shrink.h"
@@ -93,12 +94,12 @@ TopBarParts BuildTopBarParts(platform::Scene& scene, platform::GameObject& scree
     platform::GameObject& levelBox =
         Picture(scene, bar, "LevelBox", "Images/UI/label_box", {380, 0}, {170, 90}).gameObject();
     platform::Text& levelCaption =
-        Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, kCaption);
-    top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170 - kBoxMargin, 50}, 40);
+        Label(scene, levelBox, "LevelCaption", i18n::Live("LEVEL"), {0, 24}, {170, 30}, 22, kCaption);
+    top.level = &Label(scene, levelBox, "LevelNumber", i18n::Live("1"), {0, -12}, {170 - kBoxMargin, 50}, 40);
     top.level->shrinkToFit = true;
     PhoneCounter(levelCaption, *top.level);
     platform::OnPhone(
-        Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {670, 26}, {320, 30}, 20, kCaption)
+        Label(scene, bar, "ExperienceCaption", i18n::Live("EXPERIENCE"), {670, 26}, {320, 30}, 20, kCaption)
             .gameObject(),
         {.position = platform::Vec2{670, 28}, .fontSize = kPhoneCaption});
     top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {670, -14}, {320, 40});
@@ -119,12 +120,12 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
     window.localScale = kPopupSmall;
     AddShrink(window, kPopupSmall, {1, 1, 1}, kPopupGrowth, true);
     // The title sits above the divider drawn into the popup picture.
-    Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, kGold);
+    Label(scene, window, "Title", i18n::Live("LEVEL UP!"), {0, 188}, {700, 80}, 56, kGold);
     result.level = &Label(scene, window, "Level", table_texts::LevelReached(2), {0, 118}, {700, 50},
                           40, kWhite);
-    Label(scene, window, "RewardCaption", "REWARD", {0, 52}, {400, 50}, 32, kCaption);
-    result.reward = &Label(scene, window, "Reward", "0", {0, -28}, {500, 90}, 80, kGold);
-    platform::OnPhone(Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120},
+    Label(scene, window, "RewardCaption", i18n::Live("REWARD"), {0, 52}, {400, 50}, 32, kCaption);
+    result.reward = &Label(scene, window, "Reward", i18n::Live("0"), {0, -28}, {500, 90}, 80, kGold);
+    platform::OnPhone(Label(scene, window, "RewardNote", i18n::Live("ADDED TO YOUR BUDGET"), {0, -120},
                             {600, 40}, 28, kCaption)
                           .gameObject(),
                       {.fontSize = kPhoneCaption});

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
@@ -147,7 +148,7 @@ void BuildBetButtons(platform::Scene& scene, platform::GameObject& row, TopBar& 
                                  {-place.spacing, 0}, {120, 120}, [owner] {
                                      if (owner) owner->DecreaseBet();
                                  });
-    Label(scene, group, "BetButtonsCaption", "BET", {0, 0}, {140, 60}, 36, kCaption);
+    Label(scene, group, "BetButtonsCaption", i18n::Live("BET"), {0, 0}, {140, 60}, 36, kCaption);
     bar.betUp = &PictureButton(scene, group, "BetUpButton", "Images/UI/button_bet_up",
                                {place.spacing, 0}, {120, 120}, [owner] {
                                    if (owner) owner->IncreaseBet();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "services/local/service_panel.h"
 #include "table/ui_parts.h"
@@ -41,10 +42,10 @@ void LocalBanner::LoadAd() {
                     Picture(*ads_.scene_, *ads_.overlay_, "Banner", "", {0, -490}, {960, 100},
                             {0.08f, 0.07f, 0.12f, 0.92f})
                         .gameObject();
-                Label(*ads_.scene_, strip, "BannerText", "Your advert here", {-80, 0}, {640, 60},
+                Label(*ads_.scene_, strip, "BannerText", i18n::Live("Your advert here"), {-80, 0}, {640, 60},
                       38, kGold);
                 platform::GameObject& tag =
-                    Label(*ads_.scene_, strip, "BannerTag", "AD", {420, 0}, {80, 50}, 28, kCaption)
+                    Label(*ads_.scene_, strip, "BannerTag", i18n::Live("AD"), {420, 0}, {80, 50}, 28, kCaption)
                         .gameObject();
                 // Along the bottom edge of the window, clear of a phone's rounded corners.
                 strip.localPosition.y = 50;

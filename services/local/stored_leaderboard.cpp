@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "profile/constants.h"
 #include "services/local/service_panel.h"
@@ -101,7 +102,7 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
                   });
     float y = 170;  // below the divider drawn into the window picture
     if (scores.empty()) {
-        Label(*scene_, *panel.window, "Empty", "No scores yet: play to get on the board", {0, 0},
+        Label(*scene_, *panel.window, "Empty", i18n::Live("No scores yet: play to get on the board"), {0, 0},
               {900, 60}, 34, kCaption, false);
     }
     for (std::size_t i = 0; i < scores.size() && i < kRowsShown; ++i, y -= 50) {

@@ -97,14 +97,14 @@ const std::vector<Screen>& Screens() {
          {},
          [](Test& t) {
              t.game().notifications()->ShowNotification(NotificationManager::kDailyBonusText, {},
-                                                        std::string(table_texts::kCollect));
+                                                        table_texts::Collect());
          },
          NotificationManager::kDailyBonusText.c_str()},
         {"store purchase popup",
          {},
          [](Test& t) {
              t.game().notifications()->ShowNotification(table_texts::CreditsAdded(120000),
-                                                        std::string(table_texts::kStoreTitle));
+                                                        table_texts::StoreTitle());
          },
          "120,000 credits added"},
         {"menu help", {}, [](Test& t) { t.game().menu()->ShowInfo(); }, "Welcome to the Casino"},

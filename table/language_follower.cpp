@@ -1,0 +1,26 @@
+#include "table/language_follower.h"
+
+#include "i18n/texts.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace table_ui {
+
+void LanguageFollower::Awake() {
+    scene().resources().SetPictureLanguage(i18n::Language());
+    listener_ = i18n::ListenForLanguage([this] { Follow(); });
+}
+
+void LanguageFollower::OnDestroy() {
+    i18n::StopListening(listener_);
+    listener_ = 0;
+}
+
+void LanguageFollower::Follow() {
+    scene().resources().SetPictureLanguage(i18n::Language());
+    platform::Reword(scene());
+    platform::Log("i18n: the screen now speaks ", i18n::Language());
+}
+
+}  // namespace table_ui
