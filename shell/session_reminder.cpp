@@ -64,12 +64,12 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
                       "Images/UI/button_wide_green", {-180, -180}, {300, 110}, [ref] {
                           if (ref) ref->Continue();
                       });
-    Label(scene, keepOn.gameObject(), "Label", "CONTINUE", {0, 2}, {280, 60}, 42);
+    Label(scene, keepOn.gameObject(), "Label", i18n::Live("CONTINUE"), {0, 2}, {280, 60}, 42);
     platform::Button& leave = PictureButton(
         scene, window, "LeaveButton", "Images/UI/button_wide_blue", {180, -180}, {300, 110}, [ref] {
             if (ref) ref->Leave();
         });
-    Label(scene, leave.gameObject(), "Label", "LEAVE", {0, 2}, {280, 60}, 42);
+    Label(scene, leave.gameObject(), "Label", i18n::Live("LEAVE"), {0, 2}, {280, 60}, 42);
     panel.SetActive(false);
     clock.onReminder = [ref] {
         if (ref) ref->Show();

@@ -133,13 +133,13 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
                       {300, 110}, [ref] {
                           if (ref) ref->Close();
                       });
-    Label(scene, cancel.gameObject(), "Label", "CANCEL", {0, 2}, {280, 60}, 44);
+    Label(scene, cancel.gameObject(), "Label", i18n::Live("CANCEL"), {0, 2}, {280, 60}, 44);
     platform::Button& start =
         PictureButton(scene, window, "StartButton", "Images/UI/button_wide_green", {190, -345},
                       {300, 110}, [ref] {
                           if (ref) ref->StartAutoplay();
                       });
-    Label(scene, start.gameObject(), "Label", "START", {0, 2}, {280, 60}, 44);
+    Label(scene, start.gameObject(), "Label", i18n::Live("START"), {0, 2}, {280, 60}, 44);
     panel.panel = &page;
     page.SetActive(false);
     return panel;

@@ -364,7 +364,7 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
                           page->SetActive(true);
                       });
     button.gameObject().anchor = Anchor::At(platform::window::kBottomLeft);
-    OnPhone(Label(scene, button.gameObject(), "Caption", "PAYS", {0, -72}, {160, 36}, 26,
+    OnPhone(Label(scene, button.gameObject(), "Caption", i18n::Live("PAYS"), {0, -72}, {160, 36}, 26,
                   table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});

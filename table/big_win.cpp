@@ -34,6 +34,8 @@ float StartHeight(int i) {
 
 std::string BigWin::TitleFor(std::int64_t win, std::int64_t stake) {
     if (stake <= 0 || win <= 0) return {};
+    // The titles' words, as the overlay says them with "!" (i18n::Mark("MEGA WIN!"),
+    // i18n::Mark("BIG WIN!")).
     if (win >= kMegaMultiple * stake) return "MEGA WIN";
     if (win >= kBigMultiple * stake) return "BIG WIN";
     return {};
@@ -45,9 +47,13 @@ bool BigWin::Show(std::int64_t win, std::int64_t stake) {
     win_ = win;
     shown_ = 0;
     showing_ = true;
-    if (title) title->text = heading + "!";
-    if (multiple) multiple->text = std::to_string(win / stake) + " x THE BET";
-    if (amount) amount->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
+    if (title) title->Say([heading] { return i18n::Tr(heading + "!"); });
+    if (multiple) {
+        multiple->Say([times = win / stake] {
+            return i18n::Fill(i18n::Tr("{0} x THE BET"), {i18n::Count(times)});
+        });
+    }
+    if (amount) amount->Say([] { return i18n::Count(0); });
     if (overlay) overlay->SetActive(true);
     if (sound) {
         sound->clip = win >= kMegaMultiple * stake ? megaSound : bigSound;
@@ -76,7 +82,7 @@ void BigWin::Update() {
     const float eased = 1.0f - (1.0f - part) * (1.0f - part);
     const auto shownAmount =
         part >= 1.0f ? win_ : static_cast<std::int64_t>(static_cast<double>(win_) * eased);
-    if (amount) amount->text = table_texts::Grouped(shownAmount);
+    if (amount) amount->Say([shownAmount] { return table_texts::Grouped(shownAmount); });
     PlaceCoins(shown_);
     if (shown_ >= kRollSeconds + kHoldSeconds) Skip();
 }

@@ -14,7 +14,7 @@ void SaveWarning::Update() {
     const std::string reason = User::GetInstance().Store().WriteError();
     if (reason == shown_) return;
     shown_ = reason;
-    if (label) label->text = table_ui::kSaveWarningPrefix + reason;
+    if (label) label->Say([reason] { return i18n::Tr(table_ui::kSaveWarningPrefix) + reason; });
     if (line) line->SetActive(!reason.empty());
 }
 
@@ -36,7 +36,7 @@ SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& scre
     back.raycastTarget = false;
     back.gameObject().anchor = platform::Anchor::Wide();
     platform::Text& reason =
-        Label(scene, banner, "SaveWarningText", kSaveWarningPrefix, {0, 22}, {1700, 56}, 44);
+        Label(scene, banner, "SaveWarningText", i18n::Live(kSaveWarningPrefix), {0, 22}, {1700, 56}, 44);
     reason.shrinkToFit = true;
     warning.label = &reason;
     Label(scene, banner, "SaveWarningNote", i18n::Live("No round starts until the game can save again"),

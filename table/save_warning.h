@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "i18n/texts.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -24,7 +25,7 @@ private:
 
 namespace table_ui {
 
-inline constexpr const char* kSaveWarningPrefix = "Your progress cannot be saved: ";
+inline constexpr std::string_view kSaveWarningPrefix = i18n::Mark("Your progress cannot be saved: ");
 
 // The hidden warning banner just under the top bar of `screen`.
 SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& screen);

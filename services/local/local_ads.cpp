@@ -121,7 +121,10 @@ void VideoCountdown::Update() {
     remaining -= time().deltaTime;
     if (label) {
         const int seconds = static_cast<int>(std::ceil(std::max(remaining, 0.0f)));
-        label->text = "Your advert plays here\nReward in " + std::to_string(seconds) + " s";
+        label->Say([seconds] {
+            return i18n::Fill(i18n::Tr("Your advert plays here\nReward in {0} s"),
+                              {std::to_string(seconds)});
+        });
     }
     if (remaining <= 0 && finished) {
         auto done = std::move(finished);
