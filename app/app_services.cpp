@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 
+#include "i18n/texts.h"
 #include "services/shop_manager.h"
 
 namespace app {
@@ -8,7 +9,8 @@ namespace {
 std::map<std::string, std::string> PackTitles() {
     std::map<std::string, std::string> titles;
     for (const ShopManager::Pack& pack : ShopManager::kPacks) {
-        titles[*pack.productId] = ShopManager::CreditsText(pack.credits) + " credits";
+        titles[*pack.productId] =
+            i18n::Fill(i18n::Tr("{0} credits"), {ShopManager::CreditsText(pack.credits)});
     }
     return titles;
 }

@@ -8,6 +8,7 @@
 #include "doubleup/red_black_manager.h"
 #include "platform/log.h"
 #include "poker/hand_kind.h"
+#include "poker/hand_words.h"
 #include "profile/credits.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
@@ -149,7 +150,7 @@ void PokerGameManager::ShowHandOutcome() {
     }
     outcome->ShowWin(handValue, hand_.Stake(),
                      [pattern = patternID, multiplier, stake = hand_.Stake()] {
-                         return table_texts::HandWin(HandKindTitle(pattern), multiplier, stake);
+                         return table_texts::HandWin(HandWords(pattern), multiplier, stake);
                      });
 }
 

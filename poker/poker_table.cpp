@@ -9,6 +9,7 @@
 #include "platform/ref.h"
 #include "poker/hand_generator.h"
 #include "poker/hand_kind.h"
+#include "poker/hand_words.h"
 #include "poker/poker_game_manager.h"
 #include "table/big_win.h"
 #include "table/confirm_panel.h"
@@ -71,7 +72,7 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     Label(scene, panel, "Title", i18n::Live("RED OR BLACK?"), {0, 440}, {1200, 90}, 68, table_ui::kGold);
     // Drawn at 0.75: a phone's captions are 43 units here.
     OnPhone(Label(scene, panel, "Hint",
-                  "Call the colour of the next card: right doubles the stake, wrong loses it",
+                  i18n::Live("Call the colour of the next card: right doubles the stake, wrong loses it"),
                   {0, 372}, {1500, 44}, 32, table_ui::kCaption, false)
                 .gameObject(),
             {.size = platform::Vec2{1600, 56},
@@ -96,7 +97,7 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     GameObject& stakeBox =
         Picture(scene, panel, "StakeBox", "Images/UI/label_box", {-460, 10}, {360, 108})
             .gameObject();
-    game.stakeUI = &Label(scene, stakeBox, "StakeLabel", i18n::Live("STAKE\n0"), {0, 0}, {360, 108}, 34);
+    game.stakeUI = &Label(scene, stakeBox, "StakeLabel", [] { return i18n::Tr("STAKE") + "\n0"; }, {0, 0}, {360, 108}, 34);
     OnPhone(stakeBox, {.size = platform::Vec2{360, 124}});
     OnPhone(game.stakeUI->gameObject(),
             {.size = platform::Vec2{360, 124}, .fontSize = kRedBlackPhoneCaption});
@@ -160,17 +161,20 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
         manager.payBoxes.emplace_back(pattern, box.GetComponent<platform::Image>());
         // A phone's strip is as wide as the design allows, its names in fewer letters.
         OnPhone(box, {.position = platform::Vec2{place * 314, 0}, .size = platform::Vec2{304, 96}});
-        OnPhone(Label(scene, box, "Kind", HandKindTitle(pattern), {0, 17}, {240, 30}, 22,
+        OnPhone(Label(scene, box, "Kind", [pattern] { return HandWords(pattern); }, {0, 17},
+                      {240, 30}, 22,
                       table_ui::kCaption)
                     .gameObject(),
                 {.position = platform::Vec2{0, 20},
                  .size = platform::Vec2{290, 38},
                  .fontSize = kPhoneCaption,
-                 .text = HandKindShortTitle(pattern)});
-        // Appended, not concatenated to a literal: that trips a false g++ 12 -Wrestrict.
-        std::string pays = std::to_string(HandGenerator::GetMoneyWon(pattern));
-        pays.append(" x BET");
-        OnPhone(Label(scene, box, "Multiplier", std::move(pays), {0, -15}, {240, 40}, 32,
+                 .words = [pattern] { return ShortHandWords(pattern); }});
+        OnPhone(Label(
+                    scene, box, "Multiplier",
+                    [pays = HandGenerator::GetMoneyWon(pattern)] {
+                        return i18n::Fill(i18n::Tr("{0} x BET"), {std::to_string(pays)});
+                    },
+                    {0, -15}, {240, 40}, 32,
                       table_ui::kGold)
                     .gameObject(),
                 {.position = platform::Vec2{0, -22}, .size = platform::Vec2{290, 40}});

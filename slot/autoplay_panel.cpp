@@ -64,7 +64,7 @@ namespace {
 std::string ChoiceText(int row, std::size_t k) {
     if (row == AutoplayPanel::kSpins) return std::to_string(Autoplay::kSpinChoices[k]);
     const int multiple = Autoplay::kLimitChoices[k];
-    return multiple == 0 ? "OFF" : std::to_string(multiple) + "x";
+    return multiple == 0 ? i18n::Tr("OFF") : std::to_string(multiple) + "x";
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     auto& autoplay = button.gameObject().AddComponent<Autoplay>();
     autoplay.gameManager = &table;
     autoplay.buttonLabel =
-        &Label(scene, button.gameObject(), "Label", table_texts::AutoButton(false, 0), {0, 2},
+        &Label(scene, button.gameObject(), "Label", [] { return table_texts::AutoButton(false, 0); }, {0, 2},
                {140, 96}, Autoplay::kLabelSize);
     // Under AUTO and GAMBLE, as the hint under the bet buttons: which limit stopped autoplay.
     platform::Text& note = Label(scene, row, "AutoplayNote", "", {position.x + 105, -97}, {420, 84},
@@ -109,11 +109,12 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
         Picture(scene, page, "Window", "Images/UI/panel", {0, 0}, {1300, 860}).gameObject();
     window.AddComponent<platform::Button>();  // a press on the window keeps the panel open
     Label(scene, window, "Title", i18n::Live("AUTOPLAY"), {0, 350}, {800, 70}, 60, table_ui::kGold);
-    const char* captions[] = {"NUMBER OF SPINS", "STOP IF A SINGLE WIN IS AT LEAST (x THE BET)",
-                              "STOP IF THE BUDGET FALLS BY (x THE BET)"};
+    const std::string_view captions[] = {i18n::Mark("NUMBER OF SPINS"),
+                                         i18n::Mark("STOP IF A SINGLE WIN IS AT LEAST (x THE BET)"),
+                                         i18n::Mark("STOP IF THE BUDGET FALLS BY (x THE BET)")};
     for (int r = 0; r < 3; ++r) {
         const float y = 245.0f - 185.0f * static_cast<float>(r);
-        Label(scene, window, "Caption" + std::to_string(r), captions[r], {0, y}, {1200, 50}, 38,
+        Label(scene, window, "Caption" + std::to_string(r), i18n::Live(captions[r]), {0, y}, {1200, 50}, 38,
               table_ui::kCaption);
         for (std::size_t k = 0; k < 4; ++k) {
             const float x = -390.0f + 260.0f * static_cast<float>(k);
@@ -123,7 +124,8 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
                               "Images/UI/button_choice", {x, y - 78}, {220, 96}, [ref, r, choice] {
                                   if (ref) ref->Choose(r, choice);
                               });
-            Label(scene, option.gameObject(), "Label", ChoiceText(r, k), {0, 2}, {200, 60}, 44);
+            Label(scene, option.gameObject(), "Label", [r, k] { return ChoiceText(r, k); }, {0, 2},
+                  {200, 60}, 44);
             panel.choices[static_cast<std::size_t>(r)][k] =
                 option.gameObject().GetComponent<platform::Image>();
         }

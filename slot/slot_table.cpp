@@ -131,9 +131,11 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
                   {(kRowPictureX + 100) * kZoneScale, 392}, {300, 40}, 28, table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});
-    const char* captions[] = {"3 IN A LINE", "4 IN A LINE", "5 IN A LINE"};
+    const std::string_view captions[] = {i18n::Mark("3 IN A LINE"), i18n::Mark("4 IN A LINE"),
+                                         i18n::Mark("5 IN A LINE")};
     for (int k = 0; k < 3; ++k) {
-        OnPhone(Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3), captions[k],
+        OnPhone(Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3),
+                      i18n::Live(captions[k]),
                       {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, table_ui::kCaption)
                     .gameObject(),
                 {.fontSize = kPhoneCaption});
@@ -313,7 +315,8 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
         slot.AddComponent<Flip>();
         // The turned picture is the slot's second child.
-        OnPhone(Label(scene, slot, "Caption", k == 0 ? "DEALER" : "", {0, -175}, {220, 40}, 28,
+        OnPhone(Label(scene, slot, "Caption", k == 0 ? i18n::Live("DEALER") : platform::Words{},
+                      {0, -175}, {220, 40}, 28,
                       table_ui::kCaption)
                     .gameObject(),
                 {.fontSize = kPhoneCaption});
@@ -383,7 +386,7 @@ void BuildQuickSpin(Scene& scene, GameObject& screen, GameManager& manager) {
     OnPhone(button.gameObject(), {.position = kPhoneQuickSpinAt});
     // Its caption says whether it is on, as its colour does.
     platform::Text& caption =
-        Label(scene, button.gameObject(), "Caption", table_texts::QuickSpin(false), {0, -72},
+        Label(scene, button.gameObject(), "Caption", [] { return table_texts::QuickSpin(false); }, {0, -72},
               {180, 36}, 26, table_ui::kCaption);
     OnPhone(caption.gameObject(), {.fontSize = kPhoneCaption});
     manager.quickSpinLabel = &caption;

@@ -90,7 +90,8 @@ void LocalRewardedVideo::Show() {
         return;
     }
     Panel panel =
-        BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", "VIDEO", "", {}, {900, 520});
+        BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", i18n::Live("VIDEO"),
+                   platform::Words{}, {}, {900, 520});
     using namespace table_ui;
     PictureButton(*ads_.scene_, *panel.window, "VideoCloseButton", "Images/UI/button_close",
                   {405, 215}, {90, 90}, [this] { Close(); });

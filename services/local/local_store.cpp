@@ -1,5 +1,6 @@
 #include "services/local/local_store.h"
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "services/local/service_panel.h"
 
@@ -54,8 +55,12 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
     }
     asking_ = product->id;
     if (scene_ == nullptr || !overlay_) return;
-    panel_ = BuildPanel(*scene_, *overlay_, "StoreConfirm", "STORE",
-                        "Buy " + product->title + "?\n(no money is charged: credits are virtual)",
+    panel_ = BuildPanel(*scene_, *overlay_, "StoreConfirm", i18n::Live("STORE"),
+                        [title = product->title] {
+                            return i18n::Fill(
+                                i18n::Tr("Buy {0}?\n(no money is charged: credits are virtual)"),
+                                {title});
+                        },
                         {{"StoreConfirmButton", "Images/UI/button_buy", [this] { Confirm(); }},
                          {"StoreCancelButton", "Images/UI/button_cancel", [this] { Cancel(); }}})
                  .root;

@@ -88,10 +88,11 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
         return;
     }
     using namespace table_ui;
-    const std::string note =
-        signedIn_ ? "Scores kept on this device" : "Not signed in: scores kept on this device";
-    Panel panel = local_services::BuildPanel(*scene_, *overlay_, "LeaderboardPanel", "LEADERBOARD",
-                                             note, {}, {1000, 860});
+    Panel panel = local_services::BuildPanel(
+        *scene_, *overlay_, "LeaderboardPanel", i18n::Live("LEADERBOARD"),
+        i18n::Live(signedIn_ ? i18n::Mark("Scores kept on this device")
+                             : i18n::Mark("Not signed in: scores kept on this device")),
+        {}, {1000, 860});
     panel.message->gameObject().localPosition = {0, -330, 0};
     panel.message->fontSize = 26;
     platform::OnPhone(panel.message->gameObject(), {.fontSize = kPhoneCaption});
@@ -112,9 +113,11 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
         const std::string row = "Row" + std::to_string(i);
         Label(*scene_, *panel.window, row + "Rank", std::to_string(i + 1) + ".", {-330, y},
               {120, 50}, 34, color, mine, platform::Text::Align::Right);
-        Label(*scene_, *panel.window, row + "Name", mine ? "You" : score.userId, {-40, y},
+        Label(*scene_, *panel.window, row + "Name",
+              mine ? i18n::Live("You") : [id = score.userId] { return id; }, {-40, y},
               {420, 50}, 34, color, mine, platform::Text::Align::Left);
-        Label(*scene_, *panel.window, row + "Score", std::to_string(score.value), {300, y},
+        Label(*scene_, *panel.window, row + "Score",
+              [value = score.value] { return i18n::Count(value); }, {300, y},
               {260, 50}, 34, color, mine, platform::Text::Align::Right);
     }
     panel_ = panel.root;
