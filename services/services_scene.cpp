@@ -175,8 +175,8 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
                        if (menuRef) menuRef->SetShop(true);
                    });
         platform::Text& video = MenuButton(scene, bar, "VideoButton", "Images/UI/button_video",
-                                           [] { return "+" + i18n::Count(1000); }, {240, 130}, audio,
-                                           [shopRef] {
+                                           [] { return std::string("+1000"); }, {240, 130},
+                                           audio, [shopRef] {
                                                if (shopRef) shopRef->RequestAd();
                                            });
         OfferVideo(*video.gameObject().parent()->GetComponent<platform::Button>(), video, ads);

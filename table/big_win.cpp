@@ -34,8 +34,6 @@ float StartHeight(int i) {
 
 std::string BigWin::TitleFor(std::int64_t win, std::int64_t stake) {
     if (stake <= 0 || win <= 0) return {};
-    // The titles' words, as the overlay says them with "!" (i18n::Mark("MEGA WIN!"),
-    // i18n::Mark("BIG WIN!")).
     if (win >= kMegaMultiple * stake) return "MEGA WIN";
     if (win >= kBigMultiple * stake) return "BIG WIN";
     return {};
@@ -47,7 +45,11 @@ bool BigWin::Show(std::int64_t win, std::int64_t stake) {
     win_ = win;
     shown_ = 0;
     showing_ = true;
-    if (title) title->Say([heading] { return i18n::Tr(heading + "!"); });
+    if (title) {
+        title->Say([mega = win >= kMegaMultiple * stake] {
+            return mega ? i18n::Tr("MEGA WIN!") : i18n::Tr("BIG WIN!");
+        });
+    }
     if (multiple) {
         multiple->Say([times = win / stake] {
             return i18n::Fill(i18n::Tr("{0} x THE BET"), {i18n::Count(times)});
@@ -130,7 +132,7 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
     // The title sits above the divider drawn into the popup picture.
     celebration.title =
         &Label(scene, overlay, "Title", i18n::Live("BIG WIN!"), {0, 250}, {1000, 100}, 84, kGold);
-    celebration.amount = &Label(scene, overlay, "Amount", i18n::Live("0"), {0, 50}, {1000, 150}, 130, kWhite);
+    celebration.amount = &Label(scene, overlay, "Amount", "0", {0, 50}, {1000, 150}, 130, kWhite);
     celebration.multiple =
         &Label(scene, overlay, "Multiple", "", {0, -85}, {800, 60}, 44, kCaption);
     celebration.sound = &Sound(scene, holder, "BigWinSound", "");

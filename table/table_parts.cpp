@@ -95,7 +95,7 @@ TopBarParts BuildTopBarParts(platform::Scene& scene, platform::GameObject& scree
         Picture(scene, bar, "LevelBox", "Images/UI/label_box", {380, 0}, {170, 90}).gameObject();
     platform::Text& levelCaption =
         Label(scene, levelBox, "LevelCaption", i18n::Live("LEVEL"), {0, 24}, {170, 30}, 22, kCaption);
-    top.level = &Label(scene, levelBox, "LevelNumber", i18n::Live("1"), {0, -12}, {170 - kBoxMargin, 50}, 40);
+    top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170 - kBoxMargin, 50}, 40);
     top.level->shrinkToFit = true;
     PhoneCounter(levelCaption, *top.level);
     platform::OnPhone(
