@@ -17,6 +17,10 @@ void LanguageFollower::OnDestroy() {
     listener_ = 0;
 }
 
+LanguageFollower::~LanguageFollower() {
+    if (listener_ != 0) i18n::StopListening(listener_);
+}
+
 void LanguageFollower::Follow() {
     scene().resources().SetPictureLanguage(i18n::Language());
     platform::Reword(scene());

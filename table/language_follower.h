@@ -12,6 +12,8 @@ public:
     // When created: the scene's pictures follow the language spoken now, and later changes.
     void Awake() override;
     void OnDestroy() override;
+    // A scene torn down whole may not call OnDestroy: the follower stops listening as it goes.
+    ~LanguageFollower() override;
 
 private:
     void Follow();

@@ -12,7 +12,9 @@
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
 #include "lotto/balls_engine.h"
+#include "i18n/texts.h"
 #include "poker/hand_generator.h"
+#include "poker/hand_words.h"
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
 #include "shell/notification_manager.h"
@@ -58,11 +60,17 @@ public:
 
 using table_texts::WinTitle;
 
+// The words `english` in the language spoken when the check runs.
+std::function<std::string()> Words(const char* english) {
+    return [english] { return i18n::Tr(english); };
+}
+
 struct Screen {
     const char* name;
     app::PlayPlan plan;
     std::function<void(ScreenFitTest&)> show;  // from the plan's first frames to the screen
-    const char* shows;                         // a text the screen must show, so it is reached
+    // A text the screen must show, so it is reached, in the language spoken (none: nullptr).
+    std::function<std::string()> shows;
 };
 
 // A table played for one round by the scripted player (a seed fixes what it draws).
@@ -86,30 +94,31 @@ app::PlayPlan OneDraw() {
 const std::vector<Screen>& Screens() {
     using Test = ScreenFitTest;
     static const std::vector<Screen> screens{
-        {"menu", {}, [](Test&) {}, "CASINO"},
+        {"menu", {}, [](Test&) {}, Words("CASINO")},
         {"monthly reward popup",
          {},
          [](Test& t) {
-             t.game().notifications()->ShowNotification(NotificationManager::kMonthlyRewardText);
+             t.game().notifications()->ShowNotification(
+                 i18n::Tr(NotificationManager::kMonthlyRewardText));
          },
-         NotificationManager::kMonthlyRewardText.c_str()},
+         [] { return i18n::Tr(NotificationManager::kMonthlyRewardText); }},
         {"daily bonus popup",
          {},
          [](Test& t) {
-             t.game().notifications()->ShowNotification(NotificationManager::kDailyBonusText, {},
+             t.game().notifications()->ShowNotification(i18n::Tr(NotificationManager::kDailyBonusText), {},
                                                         table_texts::Collect());
          },
-         NotificationManager::kDailyBonusText.c_str()},
+         [] { return i18n::Tr(NotificationManager::kDailyBonusText); }},
         {"store purchase popup",
          {},
          [](Test& t) {
              t.game().notifications()->ShowNotification(table_texts::CreditsAdded(120000),
                                                         table_texts::StoreTitle());
          },
-         "120,000 credits added"},
-        {"menu help", {}, [](Test& t) { t.game().menu()->ShowInfo(); }, "Welcome to the Casino"},
-        {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, "THIS SESSION"},
-        {"leaderboard", {}, [](Test& t) { t.Tap("LeaderboardButton"); }, "LEADERBOARD"},
+         [] { return table_texts::CreditsAdded(120000); }},
+        {"menu help", {}, [](Test& t) { t.game().menu()->ShowInfo(); }, Words("Welcome to the Casino")},
+        {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, Words("THIS SESSION")},
+        {"leaderboard", {}, [](Test& t) { t.Tap("LeaderboardButton"); }, Words("LEADERBOARD")},
         {"a table's files on their way",
          {},
          [](Test& t) {
@@ -117,8 +126,8 @@ const std::vector<Screen>& Screens() {
              loading.arrived[1] = [] { return 0.4f; };
              loading.Wait(1);
          },
-         "Loading Poker..."},
-        {"store", Test::OpenStore(), [](Test&) {}, "STORE"},
+         [] { return i18n::Fill(i18n::Tr("Loading {0}..."), {i18n::Tr("Poker")}); }},
+        {"store", Test::OpenStore(), [](Test&) {}, Words("STORE")},
         {"session reminder",
          {},
          [](Test& t) {
@@ -127,17 +136,17 @@ const std::vector<Screen>& Screens() {
              reminders.front()->Show();
          },
          nullptr},
-        {"slot table", Test::OpenSlot(), [](Test&) {}, "BUDGET"},
-        {"slot table after a spin", OneSpin(), [](Test& t) { t.Seconds(6); }, "BUDGET"},
-        {"slot help", Test::OpenSlot(), [](Test& t) { t.game().menu()->ShowInfo(); }, "Fruit Slot"},
-        {"slot paytable", Test::OpenSlot(), [](Test& t) { t.Tap("PaytableButton"); }, "PAYTABLE"},
+        {"slot table", Test::OpenSlot(), [](Test&) {}, Words("BUDGET")},
+        {"slot table after a spin", OneSpin(), [](Test& t) { t.Seconds(6); }, Words("BUDGET")},
+        {"slot help", Test::OpenSlot(), [](Test& t) { t.game().menu()->ShowInfo(); }, Words("Fruit Slot")},
+        {"slot paytable", Test::OpenSlot(), [](Test& t) { t.Tap("PaytableButton"); }, Words("PAYTABLE")},
         {"slot autoplay panel", Test::OpenSlot(), [](Test& t) { t.Tap("AutoButton"); }, nullptr},
         {"slot level-up popup", Test::OpenSlot(),
          [](Test& t) { table_ui::ShowPopup(*t.game().table()->topBar->level_up_popup); }, nullptr},
         {"slot big win", Test::OpenSlot(),
          [](Test& t) { t.game().table()->bigWin->Show(5000, 50); }, nullptr},
         {"card double-up", Test::OpenSlot(),
-         [](Test& t) { t.game().table()->cardGame->StartGame(100); }, "DOUBLE UP"},
+         [](Test& t) { t.game().table()->cardGame->StartGame(100); }, Words("DOUBLE UP")},
         // The outcomes, with the longest texts they can have.
         {"slot win with its line", Test::OpenSlot(),
          [](Test& t) {
@@ -145,15 +154,15 @@ const std::vector<Screen>& Screens() {
                  125000, 1000, table_texts::SlotLine(19, 5, "watermelon", true, false, 12500));
              t.game().table()->bigWin->Skip();
          },
-         "LINE 20 \u00b7 5 \u00d7 WATERMELON + WILD \u00b7 12500"},
+         [] { return table_texts::SlotLine(19, 5, "watermelon", true, false, 12500); }},
         {"slot free spins", Test::OpenSlot(),
          [](Test& t) {
              t.game().table()->outcome->ShowBanner(table_texts::FreeSpinsTitle(),
                                                    table_texts::FreeSpins(5, "strawberry", 50));
          },
-         "5 \u00d7 STRAWBERRY \u00b7 50 FREE SPINS"},
+         [] { return table_texts::FreeSpins(5, "strawberry", 50); }},
         {"slot loss", Test::OpenSlot(),
-         [](Test& t) { t.game().table()->outcome->ShowLine(table_texts::NoWin()); }, "No win"},
+         [](Test& t) { t.game().table()->outcome->ShowLine(table_texts::NoWin()); }, Words("No win")},
         {"slot autoplay running", Test::OpenSlot(),
          [](Test& t) {
              t.game().autoplay()->Begin({100, 0, 0});
@@ -166,44 +175,43 @@ const std::vector<Screen>& Screens() {
              note.text = table_texts::AutoplayStoppedAtLoss(100);
              note.gameObject().SetActive(true);
          },
-         "Autoplay stopped: a loss of 100\u00d7 the bet"},
+         [] { return table_texts::AutoplayStoppedAtLoss(100); }},
         {"slot quick spin on", Test::OpenSlot(),
          [](Test& t) {
              User::GetInstance().SetQuickSpin(true);  // the profile carries over between sizes
              t.game().table()->ShowQuickSpin();
          },
-         "QUICK ON"},
+         Words("QUICK ON")},
         {"card double-up won", Test::OpenSlot(),
          [](Test& t) {
              CardGame& gamble = *t.game().table()->cardGame;
              gamble.StartGame(100);
              gamble.outcome->ShowBanner(WinTitle(1600000), table_texts::DoubleRight(true));
          },
-         "HIGHER \u00b7 the stake is doubled"},
+         [] { return table_texts::DoubleRight(true); }},
         {"card double-up lost", Test::OpenSlot(),
          [](Test& t) {
              CardGame& gamble = *t.game().table()->cardGame;
              gamble.StartGame(100);
              gamble.outcome->ShowLine(table_texts::DoubleWrong(true));
          },
-         "NOT HIGHER \u00b7 the stake is lost"},
+         [] { return table_texts::DoubleWrong(true); }},
         {"slot gamble collected", Test::OpenSlot(),
          [](Test& t) {
              t.game().table()->outcome->ShowBanner(WinTitle(1600000),
                                                    table_texts::DoubleCollected(14));
          },
-         "doubled 14 times, collected"},
-        {"poker table", Test::OpenPoker(), [](Test&) {}, "FULL HOUSE"},
-        {"poker table after a deal", OneDeal(), [](Test& t) { t.Seconds(4); }, "FULL HOUSE"},
+         [] { return table_texts::DoubleCollected(14); }},
+        {"poker table", Test::OpenPoker(), [](Test&) {}, Words("FULL HOUSE")},
+        {"poker table after a deal", OneDeal(), [](Test& t) { t.Seconds(4); }, Words("FULL HOUSE")},
         {"poker help", Test::OpenPoker(), [](Test& t) { t.game().menu()->ShowInfo(); },
-         "Three of a kind or better wins: the winning cards light up and the bet is "
-         "multiplied,"},
+         Words("Poker")},
         {"poker win", Test::OpenPoker(),
          [](Test& t) { t.DealAPokerHand(HandGenerator::kStraight); },
-         "STRAIGHT \u00b7 5 \u00d7 50"},
+         [] { return table_texts::HandWin(HandWords(HandGenerator::kStraight), 5, 50); }},
         {"poker loss", Test::OpenPoker(),
          [](Test& t) { t.DealAPokerHand(HandGenerator::kLoseHand); },
-         "No win \u00b7 three of a kind or better pays"},
+         [] { return table_texts::HandLoss(); }},
         {"red/black", Test::OpenPoker(), [](Test& t) { t.WinAPokerHand(); }, nullptr},
         {"red/black right call", Test::OpenPoker(),
          [](Test& t) {
@@ -211,22 +219,22 @@ const std::vector<Screen>& Screens() {
              t.game().pokerTable()->redBlack()->outcome->ShowBanner(
                  WinTitle(1600000), table_texts::DoubleRight(false));
          },
-         "RIGHT \u00b7 the stake is doubled"},
+         [] { return table_texts::DoubleRight(false); }},
         {"red/black wrong call", Test::OpenPoker(),
          [](Test& t) {
              t.WinAPokerHand();
              t.game().pokerTable()->redBlack()->outcome->ShowLine(table_texts::DoubleWrong(false));
          },
-         "WRONG \u00b7 the stake is lost"},
+         [] { return table_texts::DoubleWrong(false); }},
         {"leaving red/black", Test::OpenPoker(),
          [](Test& t) {
              t.WinAPokerHand();
              t.game().Press(app::Key::Escape);
          },
          nullptr},
-        {"lotto table", Test::OpenLotto(), [](Test&) {}, "BUDGET"},
-        {"lotto table after a draw", OneDraw(), [](Test& t) { t.Seconds(75); }, "x10000"},
-        {"lotto draw under way", OneDraw(), [](Test& t) { t.Seconds(20); }, "SKIP"},
+        {"lotto table", Test::OpenLotto(), [](Test&) {}, Words("BUDGET")},
+        {"lotto table after a draw", OneDraw(), [](Test& t) { t.Seconds(75); }, [] { return table_texts::LottoPrizeMultiple(10000); }},
+        {"lotto draw under way", OneDraw(), [](Test& t) { t.Seconds(20); }, Words("SKIP")},
         {"lotto draw skipped", OneDraw(),
          [](Test& t) {
              t.Seconds(1);
@@ -242,19 +250,19 @@ const std::vector<Screen>& Screens() {
              lotto.outcome->ShowWin(500000, 50, table_texts::LottoWin(35));
              lotto.bigWin->Skip();
          },
-         "all six by ball 35"},
+         [] { return table_texts::LottoWin(35); }},
         {"lotto big win", Test::OpenLotto(),
-         [](Test& t) { t.game().lotto()->bigWin->Show(500000, 50); }, "MEGA WIN!"},
+         [](Test& t) { t.game().lotto()->bigWin->Show(500000, 50); }, Words("MEGA WIN!")},
         {"lotto loss", Test::OpenLotto(),
          [](Test& t) { t.game().lotto()->outcome->ShowLine(table_texts::LottoLoss(5, 6)); },
-         "5 of 6 drawn \u00b7 try again"},
+         [] { return table_texts::LottoLoss(5, 6); }},
         {"table history", OneSpin(),
          [](Test& t) {
              t.Seconds(6);
              t.Tap("HistoryButton");
          },
-         "SLOT"},
-        {"lotto help", Test::OpenLotto(), [](Test& t) { t.game().menu()->ShowInfo(); }, "Lotto"},
+         Words("SLOT")},
+        {"lotto help", Test::OpenLotto(), [](Test& t) { t.game().menu()->ShowInfo(); }, Words("Lotto")},
     };
     return screens;
 }
@@ -264,22 +272,29 @@ std::string Named(const Screen& screen, platform::Vec2 size) {
            std::to_string(static_cast<int>(size.y));
 }
 
+// Each check runs in every language the game speaks: German words are longer.
+const char* const kLanguages[] = {"en", "de"};
+
 TEST_F(ScreenFitTest, EveryTextLiesInsideItsPanelAtEveryShapeOfWindow) {
     // Phones at 19.5:9 and 16:9, a 4:3 tablet, full HD, a 21:9 monitor.
     const platform::Vec2 sizes[] = {
         {844, 390}, {854, 480}, {1024, 768}, {1920, 1080}, {2560, 1080}};
-    for (const platform::Vec2 size : sizes) {
-        for (const Screen& screen : Screens()) {
-            SCOPED_TRACE(Named(screen, size));
-            OpenScreen(size, screen.plan);
-            screen.show(*this);
-            Seconds(2);  // popups and panels grow into place
-            const platform::ScreenDescription shown = Describe();
-            if (screen.shows != nullptr) {
-                EXPECT_NE(shown.FindTextShowing(screen.shows), nullptr) << "not on the screen";
+    for (const char* language : kLanguages) {
+        Speak(language);
+        for (const platform::Vec2 size : sizes) {
+            for (const Screen& screen : Screens()) {
+                SCOPED_TRACE(Named(screen, size) + " in " + language);
+                OpenScreen(size, screen.plan);
+                screen.show(*this);
+                Seconds(2);  // popups and panels grow into place
+                const platform::ScreenDescription shown = Describe();
+                if (screen.shows != nullptr) {
+                    EXPECT_NE(shown.FindTextShowing(screen.shows()), nullptr)
+                        << "'" << screen.shows() << "' is not on the screen";
+                }
+                for (const std::string& fault : screen_checks::TextsOutsidePanels(shown))
+                    ADD_FAILURE() << fault;
             }
-            for (const std::string& fault : screen_checks::TextsOutsidePanels(shown))
-                ADD_FAILURE() << fault;
         }
     }
 }
@@ -288,15 +303,18 @@ TEST_F(ScreenFitTest, EveryTextLiesInsideItsPanelAtEveryShapeOfWindow) {
 // on any screen, the table beneath an open panel included.
 TEST_F(ScreenFitTest, OnAPhoneEveryTextCanBeReadAndEveryButtonHitByAFinger) {
     const platform::Vec2 phone{844, 390};
-    for (const Screen& screen : Screens()) {
-        SCOPED_TRACE(Named(screen, phone));
-        OpenScreen(phone, screen.plan);
-        screen.show(*this);
-        Seconds(2);
-        const platform::ScreenDescription shown = Describe();
-        EXPECT_FALSE(shown.texts.empty());
-        for (const std::string& fault : screen_checks::TooSmall(shown, 11, 44))
-            ADD_FAILURE() << fault;
+    for (const char* language : kLanguages) {
+        Speak(language);
+        for (const Screen& screen : Screens()) {
+            SCOPED_TRACE(Named(screen, phone) + " in " + language);
+            OpenScreen(phone, screen.plan);
+            screen.show(*this);
+            Seconds(2);
+            const platform::ScreenDescription shown = Describe();
+            EXPECT_FALSE(shown.texts.empty());
+            for (const std::string& fault : screen_checks::TooSmall(shown, 11, 44))
+                ADD_FAILURE() << fault;
+        }
     }
 }
 
