@@ -91,7 +91,8 @@ PoCatalogue PoCatalogue::Parse(std::string_view text) {
     auto finish = [&] {
         if (entry.started && !entry.fuzzy && !entry.plural && !entry.id.empty() &&
             !entry.translation.empty())
-            catalogue.messages_[Key(entry.context, entry.id)] = entry.translation;
+            catalogue.messages_[Key(entry.context, entry.id)] = {entry.context, entry.id,
+                                                                 entry.translation};
         entry = Entry{};
     };
     std::size_t lineNumber = 0;
@@ -176,13 +177,13 @@ PoCatalogue PoCatalogue::Parse(std::string_view text) {
 
 const std::string* PoCatalogue::Find(std::string_view context, std::string_view english) const {
     const auto found = messages_.find(Key(context, english));
-    return found == messages_.end() ? nullptr : &found->second;
+    return found == messages_.end() ? nullptr : &found->second.translation;
 }
 
-std::vector<std::string> PoCatalogue::Translations() const {
-    std::vector<std::string> out;
+std::vector<PoCatalogue::Message> PoCatalogue::Messages() const {
+    std::vector<Message> out;
     out.reserve(messages_.size());
-    for (const auto& [key, translation] : messages_) out.push_back(translation);
+    for (const auto& [key, message] : messages_) out.push_back(message);
     return out;
 }
 

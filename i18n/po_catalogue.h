@@ -22,14 +22,18 @@ public:
 
     std::size_t size() const { return messages_.size(); }
     const std::vector<std::string>& errors() const { return errors_; }
-    // Every translation, for checks that look at all of them (the font's letters).
-    std::vector<std::string> Translations() const;
+    struct Message {
+        std::string context, english, translation;
+    };
+    // Every message with a translation, in no particular order, for checks that look at all of
+    // them (the font's letters, the English words left on a screen).
+    std::vector<Message> Messages() const;
 
     // gettext's key of a message: its context and its words, joined by EOT.
     static std::string Key(std::string_view context, std::string_view english);
 
 private:
-    std::unordered_map<std::string, std::string> messages_;
+    std::unordered_map<std::string, Message> messages_;
     std::vector<std::string> errors_;
 };
 

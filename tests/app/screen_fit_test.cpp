@@ -5,15 +5,20 @@
 // large enough for a finger.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
 #include "lotto/balls_engine.h"
+#include "i18n/po_catalogue.h"
 #include "i18n/texts.h"
 #include "poker/hand_generator.h"
+#include "platform/seed_source.h"
 #include "poker/hand_words.h"
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
@@ -59,6 +64,27 @@ public:
 };
 
 using table_texts::WinTitle;
+
+// The words of `text` in capitals, runs of two or more letters: "YOU WIN 150" -> YOU, WIN.
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    const auto flush = [&] {
+        if (word.size() >= 2) words.push_back(word);
+        word.clear();
+    };
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word.push_back(static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c));
+        } else if ((static_cast<unsigned char>(c) & 0x80) != 0) {
+            word.push_back(c);  // a letter beyond ASCII belongs to its word
+        } else {
+            flush();
+        }
+    }
+    flush();
+    return words;
+}
 
 // The words `english` in the language spoken when the check runs.
 std::function<std::string()> Words(const char* english) {
@@ -342,6 +368,82 @@ TEST_F(ScreenFitTest, TheMonthlyRewardWrapsAndTheLongHelpLineShrinksInsideTheirP
     EXPECT_LT(line->fontPx, 34) << "drawn a little smaller than the other lines";
     EXPECT_GT(line->fontPx, 32);
     EXPECT_EQ(help.FindText("Line0")->fontPx, 34);
+}
+
+// The words of the English texts that the German ones do not use (so not "OK", "POKER" or
+// "CREDITS"): a German screen that shows one of them shows a text left in English.
+std::set<std::string> EnglishOnlyWords() {
+    std::ifstream in(std::string(CASINO_CATALOGUE_DIR) + "/de.po", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const i18n::PoCatalogue german = i18n::PoCatalogue::Parse(text.str());
+    std::set<std::string> english, both;
+    for (const auto& message : german.Messages()) {
+        for (const std::string& word : WordsOf(message.english)) english.insert(word);
+        for (const std::string& word : WordsOf(message.translation)) both.insert(word);
+    }
+    for (const std::string& word : both) english.erase(word);
+    return english;
+}
+
+TEST_F(ScreenFitTest, EveryScreenInGermanShowsNoEnglishWords) {
+    const std::set<std::string> english = EnglishOnlyWords();
+    ASSERT_GT(english.size(), 100u);
+    ASSERT_TRUE(english.count("WIN")) << "the catalogue was read";
+    Speak("de");
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        OpenScreen({844, 390}, screen.plan);
+        screen.show(*this);
+        Seconds(2);
+        for (const platform::TextOnScreen& shown : Describe().texts) {
+            // The history's last column is the round as the save keeps it, in the words that
+            // --print-history and --verify-history print.
+            if (shown.name.size() > 4 && shown.name.rfind("Row", 0) == 0 &&
+                shown.name.substr(shown.name.size() - 2) == "_5")
+                continue;
+            for (const std::string& word : WordsOf(shown.text)) {
+                if (english.count(word))
+                    ADD_FAILURE() << shown.name << " \"" << shown.text << "\" says " << word;
+            }
+        }
+    }
+}
+
+// Whatever the game shows when the language changes says it in the new language at once, as
+// a game opened in that language would: the menu, each table after a round, a popup.
+TEST_F(ScreenFitTest, ANewLanguageRewritesTheTextsOnScreenAtOnce) {
+    const struct {
+        const char* name;
+        app::PlayPlan plan;
+        float seconds;
+    } screens[] = {{"menu", {}, 1}, {"slot", OneSpin(), 6}, {"poker", OneDeal(), 4},
+                   {"lotto", OneDraw(), 75}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const auto texts = [this] {
+            std::multiset<std::pair<std::string, std::string>> shown;
+            for (const platform::TextOnScreen& text : Describe().texts)
+                shown.emplace(text.name, text.text);
+            return shown;
+        };
+        // The same draws in both runs.
+        Speak("de");
+        platform::SeedSource::Fix(12345);
+        OpenScreen({1920, 1080}, screen.plan);
+        Seconds(screen.seconds);
+        const auto german = texts();
+        Speak("en");
+        platform::SeedSource::Fix(12345);
+        OpenScreen({1920, 1080}, screen.plan);
+        Seconds(screen.seconds);
+        const auto english = texts();
+        i18n::SetLanguage("de");
+        EXPECT_EQ(texts(), german);
+        EXPECT_NE(english, german);
+        i18n::SetLanguage("en");
+        EXPECT_EQ(texts(), english);
+    }
 }
 
 }  // namespace
