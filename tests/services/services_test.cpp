@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/texts.h"
 #include "platform/open_url.h"
 #include "platform/scene.h"
 #include "platform/screen_rect.h"
@@ -224,7 +225,7 @@ TEST_F(ServicesTest, CreditsRefreshTheOpenTableAndTheMenuCounter) {
     menu->LoadGame(-1);
     Seconds(1);
     EXPECT_EQ(scene->Find("MenuBudgetValue")->GetComponent<platform::Text>()->text,
-              std::to_string(Budget()));
+              i18n::Count(Budget()));
 }
 
 TEST_F(ServicesTest, AWatchedVideoPays1000AndLoadsTheNext) {
@@ -247,7 +248,7 @@ TEST_F(ServicesTest, AWatchedVideoPays1000AndLoadsTheNext) {
     EXPECT_FALSE(Shown("RewardedVideo"));
     EXPECT_EQ(Budget(), before + 1000);
     EXPECT_EQ(scene->Find("MenuBudgetValue")->GetComponent<platform::Text>()->text,
-              std::to_string(before + 1000));
+              i18n::Count(before + 1000));
     EXPECT_TRUE(ads().video().IsLoaded()) << "the next video is requested after a reward";
 
     // Closed early: no reward, and nothing reloads it.
