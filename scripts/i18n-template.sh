@@ -14,9 +14,11 @@ if ! command -v xgettext >/dev/null; then
   exit 2
 fi
 
-# The code a player's texts live in; tests, tools and benchmarks are left out.
+# The code a player's texts live in, and the generator's pictures with words on them; tests,
+# the other tools and benchmarks are left out.
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' |
-  grep -Ev '^(tests|tools|bench|platform)/' | LC_ALL=C sort)
+  awk '!/^(tests|bench|platform)\// && (!/^tools\// || /^tools\/assetgen\/(ui_buttons|lotto)\.cpp$/)' |
+  LC_ALL=C sort)
 
 fresh=$(mktemp)
 trap 'rm -f "$fresh"' EXIT

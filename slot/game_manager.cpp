@@ -322,7 +322,10 @@ void GameManager::SetGambleButton(bool mode) {
     gambleOffered_ = mode;
     if (!gamble) return;
     if (auto* image = gamble->gameObject().GetComponent<platform::Image>()) {
-        image->sprite = mode ? gambleON : gambleOff;
+        // Loaded again by path: the picture has words, and the spoken language may have changed.
+        const platform::Sprite& shown = mode ? gambleON : gambleOff;
+        image->sprite =
+            shown.path().empty() ? shown : scene().resources().LoadSprite(shown.path());
     }
     gamble->interactable = mode;
     if (auto* pulse = gamble->gameObject().GetComponent<Shrink>()) {

@@ -55,7 +55,7 @@ std::string NumberedOutcome(const platform::RoundRecord& round) {
 }  // namespace
 
 std::string HistoryPage::GameTitle(std::string_view game) {
-    if (game == "gamble") return i18n::Tr("DOUBLE");
+    if (game == "gamble") return i18n::Tr("game", "DOUBLE");
     if (game == "slot") return i18n::Tr("SLOT");
     if (game == "poker") return i18n::Tr("POKER");
     if (game == "lotto") return i18n::Tr("LOTTO");

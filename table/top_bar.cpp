@@ -152,7 +152,10 @@ void BuildBetButtons(platform::Scene& scene, platform::GameObject& row, TopBar& 
                                  {-place.spacing, 0}, {120, 120}, [owner] {
                                      if (owner) owner->DecreaseBet();
                                  });
-    Label(scene, group, "BetButtonsCaption", i18n::Live("BET"), {0, 0}, {140, 60}, 36, kCaption);
+    // Between the buttons, where a longer word is drawn smaller to keep clear of them.
+    Label(scene, group, "BetButtonsCaption", i18n::Live("button", "BET"), {0, 0}, {140, 60}, 36,
+          kCaption)
+        .shrinkToFit = true;
     bar.betUp = &PictureButton(scene, group, "BetUpButton", "Images/UI/button_bet_up",
                                {place.spacing, 0}, {120, 120}, [owner] {
                                    if (owner) owner->IncreaseBet();
