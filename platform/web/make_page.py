@@ -30,8 +30,8 @@ PACKS = [
     ("table", ["Images/interface/", "Images/Cards/", "Music/game", "Sounds/win", "Sounds/lose",
                "Sounds/collect", "Sounds/level_up", "Sounds/card_turn", "Sounds/big_win",
                "Sounds/mega_win"]
-     # What only the tables' bars and buttons show.
-     + ["Images/UI/" + name for name in (
+     # What only the tables' bars and buttons show, with their copies in other languages.
+     + [folder + name for folder in ("Images/UI/", "Images/UI/de/") for name in (
          "reel_frame", "top_bar", "button_spin", "button_auto", "button_bet_up", "button_bet_down",
          "gamble_on", "gamble_off", "button_collect", "button_double", "button_deal",
          "button_draw", "button_red", "button_black", "button_choice", "card_glow", "coin",
