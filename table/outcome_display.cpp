@@ -14,11 +14,14 @@ constexpr float kQuietHeight = 64;
 
 bool OutcomeDisplay::ShowWin(std::int64_t win, std::int64_t stake, platform::Words line) {
     ShowBanner([win] { return table_texts::WinTitle(win); }, std::move(line));
+    amount_ = win;
     return bigWin && bigWin->Show(win, stake);
 }
 
 void OutcomeDisplay::ShowBanner(platform::Words heading, platform::Words line) {
     showing_ = Showing::Win;
+    ++told_;
+    amount_ = 0;
     if (title) title->Say(std::move(heading));
     if (detail) detail->Say(std::move(line));
     if (quiet) quiet->SetActive(false);
@@ -33,6 +36,8 @@ void OutcomeDisplay::SetDetail(platform::Words line) {
 
 void OutcomeDisplay::ShowLine(platform::Words line) {
     showing_ = Showing::Line;
+    ++told_;
+    amount_ = 0;
     if (quietText) quietText->Say(std::move(line));
     if (banner) banner->SetActive(false);
     if (quiet) quiet->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -124,7 +125,36 @@ void SceneRenderer::Draw(const Scene& scene) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (const std::optional<PixelBox> ring = scene.focus().Ring(scene)) DrawFocusRing(*ring);
     textures_.EndFrame();
+}
+
+void SceneRenderer::DrawFocusRing(const PixelBox& box) {
+    // A thick white band between two dark ones: it shows on any colour and is told by its
+    // shape, not its colour. It grows with the window, and stays inside it.
+    const int band = std::max(4, static_cast<int>(std::lround(outputHeight_ / 100.0)));
+    const int edge = std::max(2, band / 3);
+    const auto frame = [this](int left, int top, int right, int bottom, int width) {
+        const SDL_Rect sides[] = {{left, top, right - left, width},
+                                  {left, bottom - width, right - left, width},
+                                  {left, top, width, bottom - top},
+                                  {right - width, top, width, bottom - top}};
+        SDL_RenderFillRects(renderer_, sides, 4);
+    };
+    const int gap = band / 2;
+    int left = static_cast<int>(std::lround(box.left)) - gap - band - edge;
+    int top = static_cast<int>(std::lround(box.top)) - gap - band - edge;
+    int right = static_cast<int>(std::lround(box.right)) + gap + band + edge;
+    int bottom = static_cast<int>(std::lround(box.bottom)) + gap + band + edge;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, outputWidth_);
+    bottom = std::min(bottom, outputHeight_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 16, 16, 24, 255);
+    frame(left, top, right, bottom, band + 2 * edge);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    frame(left + edge, top + edge, right - edge, bottom - edge, band);
 }
 
 bool SceneRenderer::OffScreen(Vec2 center, Vec2 size, float rotation) const {
