@@ -53,7 +53,9 @@ protected:
         boardOwned.reset();
         queueOwned = std::make_unique<platform::ServiceQueue>();
         localStoreOwned = std::make_unique<local_services::LocalStore>(
-            queue(), store, std::map<std::string, std::string>{{"gold2", "12,500 credits"}});
+            queue(), store, [](const std::string& id) {
+                return id == "gold2" ? std::string("12,500 credits") : id;
+            });
         localStore().startFailure = storeStartFailure;
         adsOwned = std::make_unique<local_services::LocalAds>(queue());
         ads().failLoads = adsFail;
