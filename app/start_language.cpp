@@ -17,8 +17,8 @@ std::string SpeakAtStart(std::string_view commandLine, const platform::Preferenc
     const std::string saved = save.GetString(kLanguageKey);
     const std::string system = i18n::SystemLanguage();
     const std::string chosen = i18n::ChooseLanguage(commandLine, saved, system);
-    platform::Log("casino: language ", chosen, " (command line '", commandLine, "', save '",
-                  saved, "', system '", system, "')");
+    platform::Log("casino: language ", chosen, " (command line '", commandLine, "', save '", saved,
+                  "', system '", system, "')");
     i18n::SetLanguage(chosen);
     return chosen;
 }

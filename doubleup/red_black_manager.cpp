@@ -58,9 +58,8 @@ void RedBlackManager::RefreshControls() {
     if (blackButton) blackButton->interactable = doubles;
     if (collectButton) collectButton->interactable = canClick;
     if (stakeUI) {
-        stakeUI->Say([stake = Bet < 0 ? 0 : Bet] {
-            return i18n::Tr("STAKE") + "\n" + i18n::Count(stake);
-        });
+        stakeUI->Say(
+            [stake = Bet < 0 ? 0 : Bet] { return i18n::Tr("STAKE") + "\n" + i18n::Count(stake); });
     }
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 // The words of one quoted PO string ("a\tb" -> a TAB b), or nullopt when it is not one.
 std::optional<std::string> Unquote(std::string_view s, std::string& error) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     if (s.size() < 2 || s.front() != '"' || s.back() != '"') {
@@ -33,17 +34,39 @@ std::optional<std::string> Unquote(std::string_view s, std::string& error) {
             return std::nullopt;
         }
         switch (s[i]) {
-            case 'n': out.push_back('\n'); break;
-            case 't': out.push_back('\t'); break;
-            case 'r': out.push_back('\r'); break;
-            case 'a': out.push_back('\a'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'v': out.push_back('\v'); break;
-            case '\\': out.push_back('\\'); break;
-            case '"': out.push_back('"'); break;
-            case '\'': out.push_back('\''); break;
-            case '?': out.push_back('?'); break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 'a':
+                out.push_back('\a');
+                break;
+            case 'b':
+                out.push_back('\b');
+                break;
+            case 'f':
+                out.push_back('\f');
+                break;
+            case 'v':
+                out.push_back('\v');
+                break;
+            case '\\':
+                out.push_back('\\');
+                break;
+            case '"':
+                out.push_back('"');
+                break;
+            case '\'':
+                out.push_back('\'');
+                break;
+            case '?':
+                out.push_back('?');
+                break;
             default:
                 if (s[i] >= '0' && s[i] <= '7') {
                     int value = 0;
@@ -183,7 +206,8 @@ const std::string* PoCatalogue::Find(std::string_view context, std::string_view 
 std::vector<PoCatalogue::Message> PoCatalogue::Messages() const {
     std::vector<Message> out;
     out.reserve(messages_.size());
-    for (const auto& [key, message] : messages_) out.push_back(message);
+    for (const auto& [key, message] : messages_)
+        out.push_back(message);
     return out;
 }
 

@@ -40,7 +40,8 @@ bool Speaks(std::string_view code) {
 PoCatalogue ReadCatalogue(std::string_view code) {
     const std::string file = CatalogueFile(code);
     if (file.empty()) {
-        platform::Log("i18n: no catalogue ", code, ".po in the catalogue folders; its texts are "
+        platform::Log("i18n: no catalogue ", code,
+                      ".po in the catalogue folders; its texts are "
                       "shown in English");
         return {};
     }
@@ -122,7 +123,8 @@ void SetLanguage(std::string_view code) {
     speech.catalogue = chosen == "en" ? PoCatalogue{} : ReadCatalogue(chosen);
     // A listener may stop listening while it is told: walk a copy.
     const auto listeners = speech.listeners;
-    for (const auto& [id, listener] : listeners) listener();
+    for (const auto& [id, listener] : listeners)
+        listener();
 }
 
 std::string LanguageOfLocale(std::string_view locale) {

@@ -400,15 +400,15 @@ void BallsEngine::SettleDraw(bool shown) {
             const auto& drawn = lottoGame->RandomBalls;
             hits += std::find(drawn.begin(), drawn.end(), pick) != drawn.end() ? 1 : 0;
         }
-        if (outcome) outcome->ShowLine([hits, picks] { return table_texts::LottoLoss(hits, picks); });
+        if (outcome)
+            outcome->ShowLine([hits, picks] { return table_texts::LottoLoss(hits, picks); });
         PlaySound(loseSound);
     } else {
         const bool celebrated =
             outcome &&
-            outcome->ShowWin(win, round_.Stake(),
-                             [ball = static_cast<int>(SixthHit(*lottoGame))] {
-                                 return table_texts::LottoWin(ball);
-                             });
+            outcome->ShowWin(win, round_.Stake(), [ball = static_cast<int>(SixthHit(*lottoGame))] {
+                return table_texts::LottoWin(ball);
+            });
         // A big win has a sound of its own.
         if (!celebrated) PlaySound(winSound);
         if (round_.LevelUp()) {

@@ -18,7 +18,8 @@ void Button::Click() {
 }
 
 void Reword(Scene& scene) {
-    for (Text* text : scene.FindObjectsOfType<Text>(true)) text->Reword();
+    for (Text* text : scene.FindObjectsOfType<Text>(true))
+        text->Reword();
     for (Image* image : scene.FindObjectsOfType<Image>(true)) {
         if (!image->sprite.path().empty())
             image->sprite = scene.resources().LoadSprite(image->sprite.path());

@@ -34,9 +34,8 @@ platform::Text& MenuButton(Scene& scene, GameObject& parent, const std::string& 
         if (clicker) clicker->PlayClickSound();
     });
     button.AddListener(std::move(action));
-    platform::Text& label =
-        Label(scene, button.gameObject(), "Caption", std::move(caption), {0, -72}, {200, 36}, 26,
-              kCaption);
+    platform::Text& label = Label(scene, button.gameObject(), "Caption", std::move(caption),
+                                  {0, -72}, {200, 36}, 26, kCaption);
     platform::OnPhone(label.gameObject(), {.fontSize = kPhoneCaption});
     return label;
 }
@@ -70,18 +69,20 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
         Picture(scene, panel, "StoreWindow", "Images/UI/panel", {0, 0}, {1560, 760}).gameObject();
     card.AddComponent<platform::Button>();  // a press on the panel keeps it open
     Label(scene, card, "StoreTitle", i18n::Live("STORE"), {0, 300}, {1200, 90}, 64, kGold);
-    Label(scene, card, "StoreNote", i18n::Live("Credit packs and a free video (virtual credits, for fun only)"),
-          {0, 225}, {1200, 50}, 32, kCaption, false);
+    Label(scene, card, "StoreNote",
+          i18n::Live("Credit packs and a free video (virtual credits, for fun only)"), {0, 225},
+          {1200, 50}, 32, kCaption, false);
     // The packs, then the free video, side by side.
     float x = -2 * kCardPitch;
-    const auto box = [&](const std::string& name, std::string_view picture,
-                         platform::Words credits, std::string_view caption) {
+    const auto box = [&](const std::string& name, std::string_view picture, platform::Words credits,
+                         std::string_view caption) {
         GameObject& back =
             Picture(scene, card, name, "Images/UI/label_box", {x, 0}, {kCardWidth, 300})
                 .gameObject();
         Picture(scene, back, name + "Coins", picture, {0, 70}, {110, 110});
         // Inside the frame of the box: shrinkToFit then keeps the number off its rim.
-        Label(scene, back, name + "Credits", std::move(credits), {0, -30}, {kCardWidth * 0.88f, 70}, 52, kGold)
+        Label(scene, back, name + "Credits", std::move(credits), {0, -30}, {kCardWidth * 0.88f, 70},
+              52, kGold)
             .shrinkToFit = true;
         platform::OnPhone(Label(scene, back, name + "Caption", i18n::Live(caption), {0, -90},
                                 {kCardWidth - 20, 40}, 28, kCaption)
@@ -91,7 +92,8 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
     for (const ShopManager::Pack& pack : ShopManager::kPacks) {
         if (pack.option == 0) continue;
         const std::string name = "Pack" + std::to_string(pack.option);
-        box(name, "Images/UI/button_store",
+        box(
+            name, "Images/UI/button_store",
             [credits = pack.credits] { return ShopManager::CreditsText(credits); },
             i18n::Mark("CREDITS"));
         const std::int32_t option = pack.option;
@@ -118,9 +120,9 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
     watch.AddListener([shopRef] {
         if (shopRef) shopRef->RequestAd();
     });
-    OfferVideo(watch,
-               Label(scene, watch.gameObject(), "Label", i18n::Live("WATCH"), {0, 2}, {220, 60}, 38),
-               ads);
+    OfferVideo(
+        watch,
+        Label(scene, watch.gameObject(), "Label", i18n::Live("WATCH"), {0, 2}, {220, 60}, 38), ads);
     auto& close = PictureButton(scene, card, "StoreCloseButton", "Images/UI/button_close",
                                 {720, 320}, {90, 90});
     close.AddListener(click);
@@ -170,18 +172,19 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
         platform::Ref<MainMenuManager> menuRef(&menu);
         platform::Ref<ShopManager> shopRef(&shop);
         platform::Ref<ACVManager> boardRef(&board);
-        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", i18n::Live("STORE"), {100, 130}, audio,
-                   [menuRef] {
+        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", i18n::Live("STORE"),
+                   {100, 130}, audio, [menuRef] {
                        if (menuRef) menuRef->SetShop(true);
                    });
-        platform::Text& video = MenuButton(scene, bar, "VideoButton", "Images/UI/button_video",
-                                           [] { return std::string("+1000"); }, {240, 130},
-                                           audio, [shopRef] {
-                                               if (shopRef) shopRef->RequestAd();
-                                           });
+        platform::Text& video = MenuButton(
+            scene, bar, "VideoButton", "Images/UI/button_video",
+            [] { return std::string("+1000"); }, {240, 130}, audio,
+            [shopRef] {
+                if (shopRef) shopRef->RequestAd();
+            });
         OfferVideo(*video.gameObject().parent()->GetComponent<platform::Button>(), video, ads);
-        MenuButton(scene, bar, "LeaderboardButton", "Images/UI/button_leaderboard", i18n::Live("RANKS"),
-                   {380, 130}, audio, [boardRef] {
+        MenuButton(scene, bar, "LeaderboardButton", "Images/UI/button_leaderboard",
+                   i18n::Live("RANKS"), {380, 130}, audio, [boardRef] {
                        if (boardRef) boardRef->ShowLeaderboard();
                    });
     }

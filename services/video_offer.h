@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/ref.h"
 #include "i18n/texts.h"
+#include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 

@@ -27,12 +27,10 @@ struct Returns {
 };
 
 const Returns& GameReturns() {
-    static const Returns returns{odds::CardDoubleUpPick().rtp,
-                                 odds::SlotReturn(kSlotMachine, User::BetLevels.front()),
-                                 odds::RedBlackCall(true).rtp,
-                                 odds::RedBlackCall(false).rtp,
-                                 odds::PokerExact().rtp,
-                                 odds::LottoExact().rtp};
+    static const Returns returns{
+        odds::CardDoubleUpPick().rtp, odds::SlotReturn(kSlotMachine, User::BetLevels.front()),
+        odds::RedBlackCall(true).rtp, odds::RedBlackCall(false).rtp,
+        odds::PokerExact().rtp,       odds::LottoExact().rtp};
     return returns;
 }
 
@@ -40,10 +38,10 @@ const Returns& GameReturns() {
 std::string RedBlackReturn(const Returns& r) {
     const std::string red = Percent(r.red);
     const std::string black = Percent(r.black);
-    if (red == black) return i18n::Fill(i18n::Tr("Each call returns {0} of its stake on average."), {red});
-    return i18n::Fill(
-        i18n::Tr("A red call returns {0} of its stake on average, a black one {1}."),
-        {red, black});
+    if (red == black)
+        return i18n::Fill(i18n::Tr("Each call returns {0} of its stake on average."), {red});
+    return i18n::Fill(i18n::Tr("A red call returns {0} of its stake on average, a black one {1}."),
+                      {red, black});
 }
 
 std::string Body(int index) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/http.h"
 #include "i18n/texts.h"
+#include "platform/http.h"
 #include "platform/leaderboard.h"
 #include "platform/ref.h"
 #include "platform/scene.h"

@@ -40,8 +40,9 @@ void RegisterNotificationTemplate(platform::Scene& scene) {
             platform::Button& answer =
                 PictureButton(s, window, kNotificationButtonName, "Images/UI/button_wide_green",
                               {0, -172}, {300, 100}, close);
-            Label(s, answer.gameObject(), "Label", [] { return table_texts::Ok(); }, {0, 2}, {270, 60},
-                  40);
+            Label(
+                s, answer.gameObject(), "Label", [] { return table_texts::Ok(); }, {0, 2},
+                {270, 60}, 40);
             return popup;
         });
 }

@@ -55,7 +55,8 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
     reminder.clock = &clock;
     platform::GameObject& window =
         Picture(scene, panel, "Window", "Images/UI/popup", {0, 0}, {1000, 600}).gameObject();
-    Label(scene, window, "Title", i18n::Live("TIME CHECK"), {0, 220}, {800, 80}, 56, table_ui::kGold);
+    Label(scene, window, "Title", i18n::Live("TIME CHECK"), {0, 220}, {800, 80}, 56,
+          table_ui::kGold);
     reminder.message = &Label(scene, window, "Message", "", {0, 40}, {900, 160}, 40);
     // A large net result makes the second line longer than the window is wide.
     reminder.message->shrinkToFit = true;

@@ -137,7 +137,8 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
             text.shrinkToFit = true;  // a long line keeps clear of the panel's frame
         }
         GameObject& hint = Place(scene, page, "Hint", {0, -360}, {1400, 40});
-        AddLabel(hint, i18n::Live("Tap outside the panel to close it"), 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+        AddLabel(hint, i18n::Live("Tap outside the panel to close it"), 26, false,
+                 {0.8f, 0.86f, 1.0f, 1.0f});
         platform::OnPhone(hint, {.fontSize = kPhoneCaption});
         info->pages.emplace_back(&page);
     }
@@ -168,8 +169,8 @@ TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager&
     GameObject& card = Place(scene, panel, "Panel", {0, 0}, {900, 360});
     AddPicture(scene, card, "Images/UI/panel");
     card.AddComponent<platform::Button>();  // a press on the panel itself waits on
-    loading.title = &AddLabel(Place(scene, card, "Title", {0, 70}, {800, 80}), i18n::Live("Loading..."), 52,
-                              true, {1.0f, 0.84f, 0.3f, 1.0f});
+    loading.title = &AddLabel(Place(scene, card, "Title", {0, 70}, {800, 80}),
+                              i18n::Live("Loading..."), 52, true, {1.0f, 0.84f, 0.3f, 1.0f});
     constexpr float kBarWidth = 640;
     GameObject& track = Place(scene, card, "Track", {0, -40}, {kBarWidth, 30});
     track.AddComponent<platform::Image>().color = {0.2f, 0.2f, 0.2f, 1.0f};
@@ -178,7 +179,8 @@ TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager&
     loading.bar = &bar;
     loading.barWidth = kBarWidth;
     GameObject& hint = Place(scene, card, "Hint", {0, -120}, {800, 40});
-    AddLabel(hint, i18n::Live("Tap outside to stay in the menu"), 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    AddLabel(hint, i18n::Live("Tap outside to stay in the menu"), 26, false,
+             {0.8f, 0.86f, 1.0f, 1.0f});
     platform::OnPhone(hint, {.fontSize = kPhoneCaption});
     return loading;
 }
@@ -246,7 +248,8 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
         AddButton(scene, card, game.cardSprite, audio, [menuRef, id] {
             if (menuRef) menuRef->LoadGame(id);
         });
-        AddLabel(Place(scene, card, "Name", {0, -270}, {560, 70}), i18n::Live(game.title), 48, true);
+        AddLabel(Place(scene, card, "Name", {0, -270}, {560, 70}), i18n::Live(game.title), 48,
+                 true);
         card.SetActive(first);
         menu.buttons.emplace_back(&card);
     }

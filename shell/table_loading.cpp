@@ -22,9 +22,7 @@ void TableLoading::Wait(std::int32_t gameId) {
     const auto index = static_cast<std::size_t>(gameId);
     const std::string name = index < names.size() ? names[index] : "the game";
     if (title) {
-        title->Say([name] {
-            return i18n::Fill(i18n::Tr("Loading {0}..."), {i18n::Tr(name)});
-        });
+        title->Say([name] { return i18n::Fill(i18n::Tr("Loading {0}..."), {i18n::Tr(name)}); });
     }
     platform::Log("menu: ", name, " waits for its files");
     ShowShare(ShareOf(gameId));

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/ref.h"
 #include "i18n/texts.h"
+#include "platform/ref.h"
 #include "platform/scene.h"
 
 class TurnHint : public platform::Component {

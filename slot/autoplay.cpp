@@ -51,9 +51,8 @@ void Autoplay::OnDisable() {
 
 void Autoplay::ShowLabel() {
     if (!buttonLabel) return;
-    buttonLabel->Say([running = running_, left = left_] {
-        return table_texts::AutoButton(running, left);
-    });
+    buttonLabel->Say(
+        [running = running_, left = left_] { return table_texts::AutoButton(running, left); });
     // Two lines while it runs: STOP over the count.
     buttonLabel->fontSize = running_ ? kRunningLabelSize : kLabelSize;
 }

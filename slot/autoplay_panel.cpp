@@ -85,9 +85,9 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     // On the button, so hiding the table (and with it the button) stops autoplay.
     auto& autoplay = button.gameObject().AddComponent<Autoplay>();
     autoplay.gameManager = &table;
-    autoplay.buttonLabel =
-        &Label(scene, button.gameObject(), "Label", [] { return table_texts::AutoButton(false, 0); }, {0, 2},
-               {140, 96}, Autoplay::kLabelSize);
+    autoplay.buttonLabel = &Label(
+        scene, button.gameObject(), "Label", [] { return table_texts::AutoButton(false, 0); },
+        {0, 2}, {140, 96}, Autoplay::kLabelSize);
     // Under AUTO and GAMBLE, as the hint under the bet buttons: which limit stopped autoplay.
     platform::Text& note = Label(scene, row, "AutoplayNote", "", {position.x + 105, -97}, {420, 84},
                                  28, table_ui::kCaption, false);
@@ -114,8 +114,8 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
                                          i18n::Mark("STOP IF THE BUDGET FALLS BY (x THE BET)")};
     for (int r = 0; r < 3; ++r) {
         const float y = 245.0f - 185.0f * static_cast<float>(r);
-        Label(scene, window, "Caption" + std::to_string(r), i18n::Live(captions[r]), {0, y}, {1200, 50}, 38,
-              table_ui::kCaption);
+        Label(scene, window, "Caption" + std::to_string(r), i18n::Live(captions[r]), {0, y},
+              {1200, 50}, 38, table_ui::kCaption);
         for (std::size_t k = 0; k < 4; ++k) {
             const float x = -390.0f + 260.0f * static_cast<float>(k);
             const int choice = static_cast<int>(k);
@@ -124,8 +124,9 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
                               "Images/UI/button_choice", {x, y - 78}, {220, 96}, [ref, r, choice] {
                                   if (ref) ref->Choose(r, choice);
                               });
-            Label(scene, option.gameObject(), "Label", [r, k] { return ChoiceText(r, k); }, {0, 2},
-                  {200, 60}, 44);
+            Label(
+                scene, option.gameObject(), "Label", [r, k] { return ChoiceText(r, k); }, {0, 2},
+                {200, 60}, 44);
             panel.choices[static_cast<std::size_t>(r)][k] =
                 option.gameObject().GetComponent<platform::Image>();
         }

@@ -324,8 +324,7 @@ void GameManager::SetGambleButton(bool mode) {
     if (auto* image = gamble->gameObject().GetComponent<platform::Image>()) {
         // Loaded again by path: the picture has words, and the spoken language may have changed.
         const platform::Sprite& shown = mode ? gambleON : gambleOff;
-        image->sprite =
-            shown.path().empty() ? shown : scene().resources().LoadSprite(shown.path());
+        image->sprite = shown.path().empty() ? shown : scene().resources().LoadSprite(shown.path());
     }
     gamble->interactable = mode;
     if (auto* pulse = gamble->gameObject().GetComponent<Shrink>()) {

@@ -135,16 +135,16 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
                                          i18n::Mark("5 IN A LINE")};
     for (int k = 0; k < 3; ++k) {
         OnPhone(Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3),
-                      i18n::Live(captions[k]),
-                      {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, table_ui::kCaption)
+                      i18n::Live(captions[k]), {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26,
+                      table_ui::kCaption)
                     .gameObject(),
                 {.fontSize = kPhoneCaption});
     }
-    OnPhone(
-        Label(scene, panel, "Footnote", i18n::Live("Pays are multiples of the bet, on each of the 20 lines"),
-              {0, -452}, {1200, 40}, 26, table_ui::kCaption, false)
-            .gameObject(),
-        {.fontSize = kPhoneCaption});
+    OnPhone(Label(scene, panel, "Footnote",
+                  i18n::Live("Pays are multiples of the bet, on each of the 20 lines"), {0, -452},
+                  {1200, 40}, 26, table_ui::kCaption, false)
+                .gameObject(),
+            {.fontSize = kPhoneCaption});
     GameObject& zone = Node(scene, panel, std::string(kPaytableZoneName), {0, kZoneY});
     zone.localScale = {kZoneScale, kZoneScale, 1};
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
@@ -304,9 +304,10 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.doubleToUI = &box("DoubleToLabel", 0);
     game.bankUI = &box("BankLabel", 450);
 
-    game.pickHint = &Label(scene, panel, "PickHint", i18n::Live("PICK A CARD HIGHER THAN THE DEALER'S"),
-                           {195, 175}, {1000, 40}, 28, table_ui::kCaption)
-                         .gameObject();
+    game.pickHint =
+        &Label(scene, panel, "PickHint", i18n::Live("PICK A CARD HIGHER THAN THE DEALER'S"),
+               {195, 175}, {1000, 40}, 28, table_ui::kCaption)
+             .gameObject();
     OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});
     // In the hint's place once a picked card shows its face.
     game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{195, 182}, {1000, 90}, 40, 32});
@@ -317,8 +318,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
         slot.AddComponent<Flip>();
         // The turned picture is the slot's second child.
         OnPhone(Label(scene, slot, "Caption", k == 0 ? i18n::Live("DEALER") : platform::Words{},
-                      {0, -175}, {220, 40}, 28,
-                      table_ui::kCaption)
+                      {0, -175}, {220, 40}, 28, table_ui::kCaption)
                     .gameObject(),
                 {.fontSize = kPhoneCaption});
         std::function<void()> pick;
@@ -368,8 +368,8 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
                           page->SetActive(true);
                       });
     button.gameObject().anchor = Anchor::At(platform::window::kBottomLeft);
-    OnPhone(Label(scene, button.gameObject(), "Caption", i18n::Live("PAYS"), {0, -72}, {160, 36}, 26,
-                  table_ui::kCaption)
+    OnPhone(Label(scene, button.gameObject(), "Caption", i18n::Live("PAYS"), {0, -72}, {160, 36},
+                  26, table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});
 }
@@ -386,9 +386,9 @@ void BuildQuickSpin(Scene& scene, GameObject& screen, GameManager& manager) {
     // A phone's captions are wider: this one keeps clear of PAYS's.
     OnPhone(button.gameObject(), {.position = kPhoneQuickSpinAt});
     // Its caption says whether it is on, as its colour does.
-    platform::Text& caption =
-        Label(scene, button.gameObject(), "Caption", [] { return table_texts::QuickSpin(false); }, {0, -72},
-              {180, 36}, 26, table_ui::kCaption);
+    platform::Text& caption = Label(
+        scene, button.gameObject(), "Caption", [] { return table_texts::QuickSpin(false); },
+        {0, -72}, {180, 36}, 26, table_ui::kCaption);
     OnPhone(caption.gameObject(), {.fontSize = kPhoneCaption});
     manager.quickSpinLabel = &caption;
     manager.quickSpinButton = &button;

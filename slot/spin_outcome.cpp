@@ -68,8 +68,8 @@ std::vector<WinOnShow> WinsOnShow(const DataModel::SlotResult& result,
             const DataModel::Cell* cell = CellAt(matrix, column, row);
             wildHelped = wildHelped || (cell != nullptr && cell->CollectionID == LineScorer::kWild);
         }
-        win.words = [line = result.WinLines[k].first, length = static_cast<int>(cells->size()), name,
-                     wildHelped, wildLine, credits = result.WinLines[k].second] {
+        win.words = [line = result.WinLines[k].first, length = static_cast<int>(cells->size()),
+                     name, wildHelped, wildLine, credits = result.WinLines[k].second] {
             return table_texts::SlotLine(line, length, name, wildHelped, wildLine, credits);
         };
         win.text = win.words();

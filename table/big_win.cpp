@@ -138,7 +138,8 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
     celebration.sound = &Sound(scene, holder, "BigWinSound", "");
     celebration.bigSound = scene.resources().LoadClip("Sounds/big_win");
     celebration.megaSound = scene.resources().LoadClip("Sounds/mega_win");
-    Label(scene, overlay, "Hint", i18n::Live("TAP TO CONTINUE"), {0, -205}, {800, 50}, 32, kCaption, false);
+    Label(scene, overlay, "Hint", i18n::Live("TAP TO CONTINUE"), {0, -205}, {800, 50}, 32, kCaption,
+          false);
     overlay.SetActive(false);
     return celebration;
 }

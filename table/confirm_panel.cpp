@@ -44,8 +44,10 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
     window.AddComponent<platform::Button>();
     auto& panel = root.AddComponent<ConfirmPanel>();
     // The title sits above the divider drawn into the popup picture.
-    Label(scene, window, "Title", i18n::Live("STAKE IN PLAY"), {0, 180}, {700, 70}, 48, table_ui::kGold);
-    panel.question = &Label(scene, window, "Question", [] { return LeaveQuestion(0); }, {0, 30}, {780, 160}, 40);
+    Label(scene, window, "Title", i18n::Live("STAKE IN PLAY"), {0, 180}, {700, 70}, 48,
+          table_ui::kGold);
+    panel.question = &Label(
+        scene, window, "Question", [] { return LeaveQuestion(0); }, {0, 30}, {780, 160}, 40);
     platform::Ref<ConfirmPanel> owner(&panel);
     const struct {
         const char* name;

@@ -173,9 +173,9 @@ void HistoryPage::ShowPage() {
             pageLabel->Show({});
         } else {
             pageLabel->Say([first, last, total] {
-                return i18n::Fill(i18n::Tr("{0}-{1} OF {2}"),
-                                  {std::to_string(first), std::to_string(last),
-                                   i18n::Count(total)});
+                return i18n::Fill(
+                    i18n::Tr("{0}-{1} OF {2}"),
+                    {std::to_string(first), std::to_string(last), i18n::Count(total)});
             });
         }
     }
@@ -210,10 +210,10 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
     const std::string_view captions[5] = {i18n::Mark("ROUNDS"), i18n::Mark("STAKED"),
                                           i18n::Mark("WON"), i18n::Mark("NET"),
                                           i18n::Mark("TIME PLAYED")};
-    platform::OnPhone(
-        Label(scene, panel, "SessionCaption", i18n::Live("THIS SESSION"), {0, 395}, {800, 36}, 28, kCaption)
-            .gameObject(),
-        {.fontSize = kPhoneCaption});
+    platform::OnPhone(Label(scene, panel, "SessionCaption", i18n::Live("THIS SESSION"), {0, 395},
+                            {800, 36}, 28, kCaption)
+                          .gameObject(),
+                      {.fontSize = kPhoneCaption});
     for (int k = 0; k < 5; ++k) {
         const float x = -592.0f + 296.0f * static_cast<float>(k);
         platform::GameObject& box = Picture(scene, panel, "Session" + std::string(captions[k]),
@@ -229,11 +229,11 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
 
     for (int c = 0; c < HistoryPage::kColumns; ++c) {
         const ColumnLook& look = kLooks[c];
-        platform::OnPhone(Label(scene, panel, "Heading" + std::string(look.caption),
-                                i18n::Live(look.caption),
-                                {look.x, 232}, {look.width, 40}, 28, kCaption, true, look.align)
-                              .gameObject(),
-                          {.fontSize = kPhoneCaption});
+        platform::OnPhone(
+            Label(scene, panel, "Heading" + std::string(look.caption), i18n::Live(look.caption),
+                  {look.x, 232}, {look.width, 40}, 28, kCaption, true, look.align)
+                .gameObject(),
+            {.fontSize = kPhoneCaption});
     }
     for (int r = 0; r < HistoryPage::kRowsPerPage; ++r) {
         const float y = kFirstRowY - kRowHeight * static_cast<float>(r);
@@ -251,8 +251,8 @@ HistoryPage& BuildHistoryPage(platform::Scene& scene, platform::GameObject& scre
         }
         history.rows.push_back(row);
     }
-    history.emptyLabel =
-        &Label(scene, panel, "Empty", i18n::Live("NO ROUNDS PLAYED YET"), {0, 0}, {1200, 60}, 44, kCaption);
+    history.emptyLabel = &Label(scene, panel, "Empty", i18n::Live("NO ROUNDS PLAYED YET"), {0, 0},
+                                {1200, 60}, 44, kCaption);
     history.pageLabel = &Label(scene, panel, "PageLabel", "", {0, -455}, {400, 50}, 34, kCaption);
     history.previousButton = &PictureButton(scene, panel, "HistoryPrevious", "Images/UI/arrow_left",
                                             {-300, -455}, {90, 110}, [ref] {
@@ -275,10 +275,10 @@ HistoryPage& BuildHistory(platform::Scene& scene, platform::GameObject& screen,
     platform::Button& button = PictureButton(scene, parent, std::string(kHistoryButtonName),
                                              "Images/UI/button_history", position, {100, 100});
     button.gameObject().anchor = anchor;
-    platform::OnPhone(
-        Label(scene, button.gameObject(), "Caption", i18n::Live("HISTORY"), {0, -72}, {180, 36}, 26, kCaption)
-            .gameObject(),
-        {.fontSize = kPhoneCaption});
+    platform::OnPhone(Label(scene, button.gameObject(), "Caption", i18n::Live("HISTORY"), {0, -72},
+                            {180, 36}, 26, kCaption)
+                          .gameObject(),
+                      {.fontSize = kPhoneCaption});
     HistoryPage& page = BuildHistoryPage(scene, screen);
     platform::Ref<platform::GameObject> pageRef(&page.gameObject());
     button.AddListener([pageRef] {

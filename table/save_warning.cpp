@@ -35,12 +35,13 @@ SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& scre
         Picture(scene, banner, "SaveWarningBack", "", {0, 0}, {0, 124}, kBanner);
     back.raycastTarget = false;
     back.gameObject().anchor = platform::Anchor::Wide();
-    platform::Text& reason =
-        Label(scene, banner, "SaveWarningText", i18n::Live(kSaveWarningPrefix), {0, 22}, {1700, 56}, 44);
+    platform::Text& reason = Label(scene, banner, "SaveWarningText", i18n::Live(kSaveWarningPrefix),
+                                   {0, 22}, {1700, 56}, 44);
     reason.shrinkToFit = true;
     warning.label = &reason;
-    Label(scene, banner, "SaveWarningNote", i18n::Live("No round starts until the game can save again"),
-          {0, -30}, {1700, 40}, 30, kNote, false);
+    Label(scene, banner, "SaveWarningNote",
+          i18n::Live("No round starts until the game can save again"), {0, -30}, {1700, 40}, 30,
+          kNote, false);
     banner.SetActive(false);
     warning.line = &banner;
     return warning;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/component.h"
 #include "i18n/texts.h"
+#include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -25,7 +25,8 @@ private:
 
 namespace table_ui {
 
-inline constexpr std::string_view kSaveWarningPrefix = i18n::Mark("Your progress cannot be saved: ");
+inline constexpr std::string_view kSaveWarningPrefix =
+    i18n::Mark("Your progress cannot be saved: ");
 
 // The hidden warning banner just under the top bar of `screen`.
 SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& screen);

@@ -74,7 +74,8 @@ std::string SlotLine(int lineIndex, int symbols, std::string_view symbol, bool w
 }
 
 std::string FreeSpins(int symbols, std::string_view symbol, std::int32_t spins) {
-    return Fill(Tr("{0} × {1} · {2} FREE SPINS"), {Whole(symbols), SymbolName(symbol), Whole(spins)});
+    return Fill(Tr("{0} × {1} · {2} FREE SPINS"),
+                {Whole(symbols), SymbolName(symbol), Whole(spins)});
 }
 
 std::string HandWin(std::string_view handTitle, std::int32_t multiplier, std::int32_t stake) {
@@ -127,8 +128,9 @@ std::string DoubleWrong(bool cardGame) {
 
 std::string DoubleCollected(int doubles) {
     if (doubles <= 0) return Tr("the stake collected");
-    return Fill(doubles == 1 ? Tr("doubled {0} time, collected") : Tr("doubled {0} times, collected"),
-                {Whole(doubles)});
+    return Fill(
+        doubles == 1 ? Tr("doubled {0} time, collected") : Tr("doubled {0} times, collected"),
+        {Whole(doubles)});
 }
 
 std::string QuickSpin(bool on) {

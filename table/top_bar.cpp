@@ -109,9 +109,8 @@ void TopBar::SetBetButtons(bool interactable) {
 
 void TopBar::ShowLevelUp(std::int32_t levelReward) {
     if (levelReached) {
-        levelReached->Say([level = User::GetInstance().Level()] {
-            return table_texts::LevelReached(level);
-        });
+        levelReached->Say(
+            [level = User::GetInstance().Level()] { return table_texts::LevelReached(level); });
     }
     if (reward) reward->Say([levelReward] { return i18n::Count(levelReward); });
     if (level_up_popup) table_ui::ShowPopup(*level_up_popup);

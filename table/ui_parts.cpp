@@ -46,9 +46,8 @@ platform::Text& Label(platform::Scene& scene, platform::GameObject& parent, std:
                       platform::Words words, platform::Vec2 position, platform::Vec2 size,
                       int fontSize, platform::Color color, bool bold,
                       platform::Text::Align alignment) {
-    platform::Text& label =
-        Label(scene, parent, std::move(name), std::string(), position, size, fontSize, color,
-              bold, alignment);
+    platform::Text& label = Label(scene, parent, std::move(name), std::string(), position, size,
+                                  fontSize, color, bold, alignment);
     label.Say(std::move(words));
     return label;
 }

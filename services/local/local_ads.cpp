@@ -42,10 +42,11 @@ void LocalBanner::LoadAd() {
                     Picture(*ads_.scene_, *ads_.overlay_, "Banner", "", {0, -490}, {960, 100},
                             {0.08f, 0.07f, 0.12f, 0.92f})
                         .gameObject();
-                Label(*ads_.scene_, strip, "BannerText", i18n::Live("Your advert here"), {-80, 0}, {640, 60},
-                      38, kGold);
+                Label(*ads_.scene_, strip, "BannerText", i18n::Live("Your advert here"), {-80, 0},
+                      {640, 60}, 38, kGold);
                 platform::GameObject& tag =
-                    Label(*ads_.scene_, strip, "BannerTag", i18n::Live("AD"), {420, 0}, {80, 50}, 28, kCaption)
+                    Label(*ads_.scene_, strip, "BannerTag", i18n::Live("AD"), {420, 0}, {80, 50},
+                          28, kCaption)
                         .gameObject();
                 // Along the bottom edge of the window, clear of a phone's rounded corners.
                 strip.localPosition.y = 50;
@@ -89,9 +90,8 @@ void LocalRewardedVideo::Show() {
         Finished();
         return;
     }
-    Panel panel =
-        BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", i18n::Live("VIDEO"),
-                   platform::Words{}, {}, {900, 520});
+    Panel panel = BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", i18n::Live("VIDEO"),
+                             platform::Words{}, {}, {900, 520});
     using namespace table_ui;
     PictureButton(*ads_.scene_, *panel.window, "VideoCloseButton", "Images/UI/button_close",
                   {405, 215}, {90, 90}, [this] { Close(); });

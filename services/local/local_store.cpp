@@ -6,8 +6,7 @@
 
 namespace local_services {
 
-LocalStore::LocalStore(platform::ServiceQueue& queue, platform::Preferences& pending,
-                       Titles titles)
+LocalStore::LocalStore(platform::ServiceQueue& queue, platform::Preferences& pending, Titles titles)
     : queue_(queue), pending_(pending), titles_(std::move(titles)) {}
 
 void LocalStore::Attach(platform::Scene& scene, platform::GameObject& overlay) {

@@ -103,8 +103,9 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
                   });
     float y = 170;  // below the divider drawn into the window picture
     if (scores.empty()) {
-        Label(*scene_, *panel.window, "Empty", i18n::Live("No scores yet: play to get on the board"), {0, 0},
-              {900, 60}, 34, kCaption, false);
+        Label(*scene_, *panel.window, "Empty",
+              i18n::Live("No scores yet: play to get on the board"), {0, 0}, {900, 60}, 34,
+              kCaption, false);
     }
     for (std::size_t i = 0; i < scores.size() && i < kRowsShown; ++i, y -= 50) {
         const auto& score = scores[i];
@@ -113,12 +114,14 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
         const std::string row = "Row" + std::to_string(i);
         Label(*scene_, *panel.window, row + "Rank", std::to_string(i + 1) + ".", {-330, y},
               {120, 50}, 34, color, mine, platform::Text::Align::Right);
-        Label(*scene_, *panel.window, row + "Name",
-              mine ? i18n::Live("You") : [id = score.userId] { return id; }, {-40, y},
-              {420, 50}, 34, color, mine, platform::Text::Align::Left);
-        Label(*scene_, *panel.window, row + "Score",
-              [value = score.value] { return i18n::Count(value); }, {300, y},
-              {260, 50}, 34, color, mine, platform::Text::Align::Right);
+        Label(
+            *scene_, *panel.window, row + "Name",
+            mine ? i18n::Live("You") : [id = score.userId] { return id; }, {-40, y}, {420, 50}, 34,
+            color, mine, platform::Text::Align::Left);
+        Label(
+            *scene_, *panel.window, row + "Score",
+            [value = score.value] { return i18n::Count(value); }, {300, y}, {260, 50}, 34, color,
+            mine, platform::Text::Align::Right);
     }
     panel_ = panel.root;
 }

@@ -14,11 +14,11 @@
 
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
-#include "lotto/balls_engine.h"
 #include "i18n/po_catalogue.h"
 #include "i18n/texts.h"
-#include "poker/hand_generator.h"
+#include "lotto/balls_engine.h"
 #include "platform/seed_source.h"
+#include "poker/hand_generator.h"
 #include "poker/hand_words.h"
 #include "poker/poker_game_manager.h"
 #include "shell/main_menu_manager.h"
@@ -131,8 +131,8 @@ const std::vector<Screen>& Screens() {
         {"daily bonus popup",
          {},
          [](Test& t) {
-             t.game().notifications()->ShowNotification(i18n::Tr(NotificationManager::kDailyBonusText), {},
-                                                        table_texts::Collect());
+             t.game().notifications()->ShowNotification(
+                 i18n::Tr(NotificationManager::kDailyBonusText), {}, table_texts::Collect());
          },
          [] { return i18n::Tr(NotificationManager::kDailyBonusText); }},
         {"store purchase popup",
@@ -142,7 +142,10 @@ const std::vector<Screen>& Screens() {
                                                         table_texts::StoreTitle());
          },
          [] { return table_texts::CreditsAdded(120000); }},
-        {"menu help", {}, [](Test& t) { t.game().menu()->ShowInfo(); }, Words("Welcome to the Casino")},
+        {"menu help",
+         {},
+         [](Test& t) { t.game().menu()->ShowInfo(); },
+         Words("Welcome to the Casino")},
         {"menu history", {}, [](Test& t) { t.Tap("HistoryButton"); }, Words("THIS SESSION")},
         {"leaderboard", {}, [](Test& t) { t.Tap("LeaderboardButton"); }, Words("LEADERBOARD")},
         {"a table's files on their way",
@@ -164,8 +167,10 @@ const std::vector<Screen>& Screens() {
          nullptr},
         {"slot table", Test::OpenSlot(), [](Test&) {}, Words("BUDGET")},
         {"slot table after a spin", OneSpin(), [](Test& t) { t.Seconds(6); }, Words("BUDGET")},
-        {"slot help", Test::OpenSlot(), [](Test& t) { t.game().menu()->ShowInfo(); }, Words("Fruit Slot")},
-        {"slot paytable", Test::OpenSlot(), [](Test& t) { t.Tap("PaytableButton"); }, Words("PAYTABLE")},
+        {"slot help", Test::OpenSlot(), [](Test& t) { t.game().menu()->ShowInfo(); },
+         Words("Fruit Slot")},
+        {"slot paytable", Test::OpenSlot(), [](Test& t) { t.Tap("PaytableButton"); },
+         Words("PAYTABLE")},
         {"slot autoplay panel", Test::OpenSlot(), [](Test& t) { t.Tap("AutoButton"); }, nullptr},
         {"slot level-up popup", Test::OpenSlot(),
          [](Test& t) { table_ui::ShowPopup(*t.game().table()->topBar->level_up_popup); }, nullptr},
@@ -188,7 +193,8 @@ const std::vector<Screen>& Screens() {
          },
          [] { return table_texts::FreeSpins(5, "strawberry", 50); }},
         {"slot loss", Test::OpenSlot(),
-         [](Test& t) { t.game().table()->outcome->ShowLine(table_texts::NoWin()); }, Words("No win")},
+         [](Test& t) { t.game().table()->outcome->ShowLine(table_texts::NoWin()); },
+         Words("No win")},
         {"slot autoplay running", Test::OpenSlot(),
          [](Test& t) {
              t.game().autoplay()->Begin({100, 0, 0});
@@ -259,7 +265,8 @@ const std::vector<Screen>& Screens() {
          },
          nullptr},
         {"lotto table", Test::OpenLotto(), [](Test&) {}, Words("BUDGET")},
-        {"lotto table after a draw", OneDraw(), [](Test& t) { t.Seconds(75); }, [] { return table_texts::LottoPrizeMultiple(10000); }},
+        {"lotto table after a draw", OneDraw(), [](Test& t) { t.Seconds(75); },
+         [] { return table_texts::LottoPrizeMultiple(10000); }},
         {"lotto draw under way", OneDraw(), [](Test& t) { t.Seconds(20); }, Words("SKIP")},
         {"lotto draw skipped", OneDraw(),
          [](Test& t) {
@@ -288,7 +295,8 @@ const std::vector<Screen>& Screens() {
              t.Tap("HistoryButton");
          },
          Words("SLOT")},
-        {"lotto help", Test::OpenLotto(), [](Test& t) { t.game().menu()->ShowInfo(); }, Words("Lotto")},
+        {"lotto help", Test::OpenLotto(), [](Test& t) { t.game().menu()->ShowInfo(); },
+         Words("Lotto")},
     };
     return screens;
 }
@@ -379,10 +387,13 @@ std::set<std::string> EnglishOnlyWords() {
     const i18n::PoCatalogue german = i18n::PoCatalogue::Parse(text.str());
     std::set<std::string> english, both;
     for (const auto& message : german.Messages()) {
-        for (const std::string& word : WordsOf(message.english)) english.insert(word);
-        for (const std::string& word : WordsOf(message.translation)) both.insert(word);
+        for (const std::string& word : WordsOf(message.english))
+            english.insert(word);
+        for (const std::string& word : WordsOf(message.translation))
+            both.insert(word);
     }
-    for (const std::string& word : both) english.erase(word);
+    for (const std::string& word : both)
+        english.erase(word);
     return english;
 }
 
@@ -417,8 +428,8 @@ TEST_F(ScreenFitTest, ANewLanguageRewritesTheTextsOnScreenAtOnce) {
         const char* name;
         app::PlayPlan plan;
         float seconds;
-    } screens[] = {{"menu", {}, 1}, {"slot", OneSpin(), 6}, {"poker", OneDeal(), 4},
-                   {"lotto", OneDraw(), 75}};
+    } screens[] = {
+        {"menu", {}, 1}, {"slot", OneSpin(), 6}, {"poker", OneDeal(), 4}, {"lotto", OneDraw(), 75}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
         const auto texts = [this] {

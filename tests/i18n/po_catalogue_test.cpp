@@ -71,12 +71,12 @@ TEST(PoCatalogue, ReadsContextsLinesAndEscapesAndLeavesOutWhatIsNotTranslated) {
         {"", "Leave the table?\nThe {0} in play will be lost.",
          "Den Tisch verlassen?\nDie {0} im Spiel gehen verloren."},
         {"", "Say \"hi\"\tand\\go", "Sag \"hallo\"\tund\\geh"},
-        {"", "No win", nullptr},     // fuzzy
+        {"", "No win", nullptr},      // fuzzy
         {"symbol", "BELL", nullptr},  // fuzzy among other flags
-        {"", "STOP", nullptr},       // untranslated
-        {"", "{0} line", nullptr},   // plural forms are not used
-        {"", "OLD", nullptr},        // obsolete
-        {"", "", nullptr},           // the header
+        {"", "STOP", nullptr},        // untranslated
+        {"", "{0} line", nullptr},    // plural forms are not used
+        {"", "OLD", nullptr},         // obsolete
+        {"", "", nullptr},            // the header
         {"", "\u00dcBER", "\u00dcber \u00e4"},
         {"other", "SPIN", nullptr},  // another context is another message
     };

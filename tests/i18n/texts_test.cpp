@@ -121,9 +121,9 @@ TEST(LanguageOfLocale, TakesTheLanguageOfAnyFormOfLocaleName) {
     const struct {
         const char* locale;
         const char* language;
-    } cases[] = {{"de_DE.UTF-8", "de"}, {"de", "de"},   {"DE_at", "de"}, {"de-CH", "de"},
-                 {"de_DE@euro", "de"},  {"en_GB.UTF-8", "en"}, {"fr_FR", ""}, {"C", ""},
-                 {"POSIX", ""},         {"C.UTF-8", ""}, {"", ""}};
+    } cases[] = {{"de_DE.UTF-8", "de"}, {"de", "de"},          {"DE_at", "de"}, {"de-CH", "de"},
+                 {"de_DE@euro", "de"},  {"en_GB.UTF-8", "en"}, {"fr_FR", ""},   {"C", ""},
+                 {"POSIX", ""},         {"C.UTF-8", ""},       {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(i18n::LanguageOfLocale(c.locale), c.language) << c.locale;
 }
@@ -141,9 +141,9 @@ TEST(SystemLanguage, FollowsLcAllThenLcMessagesThenLang) {
         {"C", nullptr, "de_DE", "en"},  // C is set, and speaks no language of ours
     };
     for (const auto& c : cases) {
-        for (const auto& [name, value] : {std::pair{"LC_ALL", c.all},
-                                          std::pair{"LC_MESSAGES", c.messages},
-                                          std::pair{"LANG", c.lang}}) {
+        for (const auto& [name, value] :
+             {std::pair{"LC_ALL", c.all}, std::pair{"LC_MESSAGES", c.messages},
+              std::pair{"LANG", c.lang}}) {
             if (value == nullptr) {
                 unsetenv(name);
             } else {

@@ -52,8 +52,8 @@ protected:
         adsOwned.reset();
         boardOwned.reset();
         queueOwned = std::make_unique<platform::ServiceQueue>();
-        localStoreOwned = std::make_unique<local_services::LocalStore>(
-            queue(), store, [](const std::string& id) {
+        localStoreOwned =
+            std::make_unique<local_services::LocalStore>(queue(), store, [](const std::string& id) {
                 return id == "gold2" ? std::string("12,500 credits") : id;
             });
         localStore().startFailure = storeStartFailure;

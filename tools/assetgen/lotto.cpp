@@ -172,19 +172,18 @@ void AddLottoJobs(JobList& jobs) {
                         out.Picture("Images/Lotto/hit_marker", HitMarker());
                     }});
     for (const PictureLanguage& language : PictureLanguages()) {
-        jobs.push_back({language.Path("Images/Lotto/button_play"),
-                        [&language](const Fonts& fonts, AssetWriter& out) {
-                            const auto& say = language.words;
-                            out.Picture(language.Path("Images/Lotto/button_play"),
-                                        WordButton(fonts, 300, 110, Hex(0x1FA84A),
-                                                   say(i18n::Mark("PLAY"))));
-                            out.Picture(language.Path("Images/Lotto/button_new_game"),
-                                        WordButton(fonts, 280, 104, Hex(0x2F7FE0),
-                                                   say(i18n::Mark("NEW GAME"))));
-                            out.Picture(language.Path("Images/Lotto/button_replay"),
-                                        WordButton(fonts, 280, 104, Hex(0xF2661C),
-                                                   say(i18n::Mark("REPLAY"))));
-                        }});
+        jobs.push_back(
+            {language.Path("Images/Lotto/button_play"),
+             [&language](const Fonts& fonts, AssetWriter& out) {
+                 const auto& say = language.words;
+                 out.Picture(language.Path("Images/Lotto/button_play"),
+                             WordButton(fonts, 300, 110, Hex(0x1FA84A), say(i18n::Mark("PLAY"))));
+                 out.Picture(
+                     language.Path("Images/Lotto/button_new_game"),
+                     WordButton(fonts, 280, 104, Hex(0x2F7FE0), say(i18n::Mark("NEW GAME"))));
+                 out.Picture(language.Path("Images/Lotto/button_replay"),
+                             WordButton(fonts, 280, 104, Hex(0xF2661C), say(i18n::Mark("REPLAY"))));
+             }});
     }
 }
 

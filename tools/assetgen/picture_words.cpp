@@ -29,7 +29,8 @@ const std::vector<PictureLanguage>& PictureLanguages() {
             if (!in) continue;
             std::ostringstream text;
             text << in.rdbuf();
-            auto catalogue = std::make_shared<i18n::PoCatalogue>(i18n::PoCatalogue::Parse(text.str()));
+            auto catalogue =
+                std::make_shared<i18n::PoCatalogue>(i18n::PoCatalogue::Parse(text.str()));
             found.push_back({code, [catalogue](std::string_view english) {
                                  const std::string* said = catalogue->Find("", english);
                                  return said != nullptr ? *said : std::string(english);

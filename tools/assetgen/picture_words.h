@@ -11,7 +11,7 @@
 namespace assetgen {
 
 struct PictureLanguage {
-    std::string code;                                     // "" for English
+    std::string code;                                    // "" for English
     std::function<std::string(std::string_view)> words;  // the English words in this language
     // `path` ("Images/UI/button_spin") for this language's picture.
     std::string Path(std::string_view path) const;

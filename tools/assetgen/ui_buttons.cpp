@@ -319,8 +319,7 @@ std::vector<ButtonDesign> Designs(const PictureLanguage& language) {
          true},
         {"button_collect", 240, 110, Shape::Pill, green, Text(say(i18n::Mark("COLLECT")), 34),
          true},
-        {"button_double", 240, 110, Shape::Pill, purple, Text(say(i18n::Mark("DOUBLE")), 34),
-         true},
+        {"button_double", 240, 110, Shape::Pill, purple, Text(say(i18n::Mark("DOUBLE")), 34), true},
         {"button_close", 90, 90, Shape::Circle, red,
          [](cairo_t* cr, const Fonts&, const Box& face) { Cross(cr, face); }},
         {"button_menu", 120, 120, Shape::Rounded, rounded,
@@ -384,8 +383,8 @@ void AddButtonJobs(JobList& jobs) {
             const std::string path = language.Path(std::string("Images/UI/") + design.name);
             jobs.push_back({path, [design, path](const Fonts& fonts, AssetWriter& out) {
                                 Box face;
-                                Image button = ButtonBase(design.width, design.height,
-                                                          design.shape, design.look, &face);
+                                Image button = ButtonBase(design.width, design.height, design.shape,
+                                                          design.look, &face);
                                 {
                                     Canvas cr(button);
                                     design.decorate(cr, fonts, face);
