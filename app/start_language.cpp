@@ -16,7 +16,7 @@ std::string SpeakAtStart(std::string_view commandLine, const platform::Preferenc
     i18n::SetCatalogueFolders(std::move(folders));
     const std::string saved = save.GetString(kLanguageKey);
     const std::string system = i18n::SystemLanguage();
-    const std::string chosen = i18n::ChooseLanguage(commandLine, saved, system);
+    std::string chosen = i18n::ChooseLanguage(commandLine, saved, system);
     platform::Log("casino: language ", chosen, " (command line '", commandLine, "', save '", saved,
                   "', system '", system, "')");
     i18n::SetLanguage(chosen);

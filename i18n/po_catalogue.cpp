@@ -169,11 +169,9 @@ PoCatalogue PoCatalogue::Parse(std::string_view text) {
             if (entry.started) finish();
             entry.started = true;
             target = &entry.id;
-        } else if (keyword == "msgid_plural") {
-            entry.plural = true;
         } else if (keyword == "msgstr") {
             target = &entry.translation;
-        } else if (StartsWith(keyword, "msgstr[")) {
+        } else if (keyword == "msgid_plural" || StartsWith(keyword, "msgstr[")) {
             entry.plural = true;
         } else {
             error = "unknown keyword '" + std::string(keyword) + "'";
