@@ -20,6 +20,7 @@ namespace {
 struct Speech {
     std::string code = "en";
     PoCatalogue catalogue;
+    PoCatalogue before;  // the catalogue of the language spoken before, for Retranslate
     std::vector<std::string> folders;
     std::set<std::string> missing;  // texts already logged as untranslated
     std::map<int, std::function<void()>> listeners;
@@ -105,6 +106,28 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
+std::string Retranslate(std::string_view shown) {
+    Speech& speech = Spoken();
+    if (shown.empty()) return {};
+    // The English words of `shown`: itself when the language before was English, else the
+    // message it translated (the first, where two share a translation).
+    std::string english(shown);
+    std::string context;
+    bool known = speech.before.size() == 0;
+    for (const PoCatalogue::Message& message : speech.before.Messages()) {
+        if (message.translation == shown) {
+            english = message.english;
+            context = message.context;
+            known = true;
+            break;
+        }
+    }
+    if (!known) return std::string(shown);
+    if (speech.code == "en") return english;
+    const std::string* found = speech.catalogue.Find(context, english);
+    return found != nullptr ? *found : std::string(shown);
+}
+
 const std::vector<std::string>& Languages() {
     // A new language: its catalogue in assets/i18n and its code here.
     static const std::vector<std::string> languages{"en", "de"};
@@ -120,6 +143,7 @@ void SetLanguage(std::string_view code) {
     const std::string chosen = Speaks(code) ? std::string(code) : "en";
     speech.code = chosen;
     speech.missing.clear();
+    speech.before = std::move(speech.catalogue);
     speech.catalogue = chosen == "en" ? PoCatalogue{} : ReadCatalogue(chosen);
     // A listener may stop listening while it is told: walk a copy.
     const auto listeners = speech.listeners;

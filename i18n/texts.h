@@ -37,6 +37,11 @@ constexpr std::string_view Mark(std::string_view /*context*/, std::string_view e
 // The pattern is the translated one, so a language may put the parts in another order.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
+// A text already on screen in the language spoken before the last SetLanguage (a label whose
+// words were given once, without Live), in the language spoken now; the text itself when it
+// is none of the catalogues' words (a number, a name).
+std::string Retranslate(std::string_view shown);
+
 // The languages the game speaks, as codes, English first.
 const std::vector<std::string>& Languages();
 // The language the game speaks, as a code: "en" (the default) or "de".

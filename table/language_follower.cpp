@@ -24,6 +24,10 @@ LanguageFollower::~LanguageFollower() {
 void LanguageFollower::Follow() {
     scene().resources().SetPictureLanguage(i18n::Language());
     platform::Reword(scene());
+    // A label given its words once (i18n::Tr, not Live) is looked up by what it shows.
+    for (platform::Text* text : scene().FindObjectsOfType<platform::Text>(true)) {
+        if (!text->words) text->text = i18n::Retranslate(text->text);
+    }
     platform::Log("i18n: the screen now speaks ", i18n::Language());
 }
 

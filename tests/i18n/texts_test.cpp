@@ -99,6 +99,18 @@ TEST_F(GermanTest, EveryListenerHearsOfAChangeWithTheNewLanguageInForce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"STAKE", "en", "de"}));
 }
 
+// A label given its words once follows a change by what it shows.
+TEST_F(GermanTest, ATextOnScreenIsRetranslatedByWhatItShows) {
+    i18n::SetLanguage("en");
+    i18n::SetLanguage("de");
+    EXPECT_EQ(i18n::Retranslate("HISTORY"), "VERLAUF");
+    EXPECT_EQ(i18n::Retranslate("12,500"), "12,500") << "not a catalogue's words";
+    i18n::SetLanguage("en");
+    EXPECT_EQ(i18n::Retranslate("VERLAUF"), "HISTORY");
+    EXPECT_EQ(i18n::Retranslate("STRASSE"), "STRAIGHT") << "with its context";
+    EXPECT_EQ(i18n::Retranslate("Credits"), "Credits");
+}
+
 TEST_F(GermanTest, ALanguageWithoutACatalogueSpeaksEnglishWordsAndSaysSo) {
     i18n::SetCatalogueFolders({"/nonexistent"});
     log.clear();
