@@ -28,6 +28,10 @@ LC_ALL=C.UTF-8 xgettext --language=C++ --from-code=UTF-8 --sort-output --no-wrap
   --package-name=casino --msgid-bugs-address="the issues of the casino repository" \
   --add-location=file \
   -o "$fresh" "${sources[@]}" 2> >(grep -v 'non-ASCII\|cause problems\|different from yours\|pure ASCII msgid\|^ \{20,\}' >&2)
+# The page's own words, before the game runs (its loading and failure messages).
+LC_ALL=C.UTF-8 xgettext --language=JavaScript --from-code=UTF-8 --sort-output --no-wrap \
+  --join-existing --keyword= --keyword=tr:1 --add-location=file \
+  -o "$fresh" platform/web/page.js 2> >(grep -v 'non-ASCII\|cause problems\|different from yours\|pure ASCII msgid\|^ \{20,\}' >&2)
 # The date would make every run differ.
 sed -i '/^"POT-Creation-Date:/d' "$fresh"
 
