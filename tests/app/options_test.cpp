@@ -226,10 +226,10 @@ TEST(Options, OnlyThisMachineCountsAsLoopback) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name :
-         {"--data-dir",     "--settings",   "--asset-dir", "--seed",          "--log",
-          "--window",       "--open",       "--help",      "--headless",      "--frames",
-          "--screenshot",   "--spins",      "--realtime",  "--print-profile", "--version",
-          "--time-service", "--deals",      "--double",    "--doubles",       "--picks",
+         {"--data-dir",     "--settings",    "--asset-dir", "--seed",          "--log",
+          "--window",       "--open",        "--help",      "--headless",      "--frames",
+          "--screenshot",   "--spins",       "--realtime",  "--print-profile", "--version",
+          "--time-service", "--deals",       "--double",    "--doubles",       "--picks",
           "--plays",        "--print-scene", "--lang"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
