@@ -378,22 +378,43 @@ TEST_F(ScreenFitTest, TheMonthlyRewardWrapsAndTheLongHelpLineShrinksInsideTheirP
     EXPECT_EQ(help.FindText("Line0")->fontPx, 34);
 }
 
-// The words of the English texts that the German ones do not use (so not "OK", "POKER" or
-// "CREDITS"): a German screen that shows one of them shows a text left in English.
-std::set<std::string> EnglishOnlyWords() {
-    std::ifstream in(std::string(CASINO_CATALOGUE_DIR) + "/de.po", std::ios::binary);
+// The text of a PO file at `path`.
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const i18n::PoCatalogue german = i18n::PoCatalogue::Parse(text.str());
+    return text.str();
+}
+
+// The words of every English text of the template (translated or not) that the German texts
+// do not use (so not "OK", "POKER" or "CREDITS"): a German screen that shows one of them shows
+// a text left in English.
+std::set<std::string> EnglishOnlyWords() {
     std::set<std::string> english, both;
-    for (const auto& message : german.Messages()) {
-        for (const std::string& word : WordsOf(message.english))
+    // The template's msgid lines and the quoted lines that continue them (escapes do not
+    // matter to the words).
+    std::istringstream lines(FileText(std::string(CASINO_CATALOGUE_DIR) + "/casino.pot"));
+    bool inMsgid = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("msgid ", 0) == 0) {
+            inMsgid = true;
+        } else if (line.empty() || line[0] != '"') {
+            inMsgid = false;
+        }
+        if (!inMsgid) continue;
+        for (const std::string& word : WordsOf(line.substr(line.find('"'))))
             english.insert(word);
+    }
+    const i18n::PoCatalogue german =
+        i18n::PoCatalogue::Parse(FileText(std::string(CASINO_CATALOGUE_DIR) + "/de.po"));
+    for (const auto& message : german.Messages()) {
         for (const std::string& word : WordsOf(message.translation))
             both.insert(word);
     }
     for (const std::string& word : both)
         english.erase(word);
+    // Escapes read as words of their own.
+    english.erase("N");
     return english;
 }
 
