@@ -6,6 +6,7 @@
 #include "i18n/texts.h"
 #include "profile/date_text.h"
 #include "profile/user.h"
+#include "table/record_words.h"
 #include "table/session_clock.h"
 #include "table/ui_parts.h"
 
@@ -42,14 +43,14 @@ std::string ClockTime(std::int64_t seconds) {
     return TimeText(when, today ? "%H:%M" : "%d %b", false);
 }
 
-// The round's number, the one --verify-history names it by, then as much of the outcome as
-// the column holds.
-std::string NumberedOutcome(const platform::RoundRecord& round) {
+// The round's number, the one --verify-history names it by, then as much of the outcome, in
+// the spoken language, as the column holds.
+std::string NumberedOutcome(std::int64_t roundNumber, std::string_view outcome) {
     std::string number(1, '#');  // (built in steps: a literal sum trips a false g++ 12 -Wrestrict)
-    number += std::to_string(round.number);
+    number += std::to_string(roundNumber);
     number += ' ';
     const std::size_t room = kOutcomeLength > number.size() ? kOutcomeLength - number.size() : 0;
-    return number + HistoryPage::Shortened(round.outcome, room);
+    return number + HistoryPage::Shortened(table_texts::RecordWords(outcome), room);
 }
 
 }  // namespace
@@ -68,7 +69,11 @@ std::string HistoryPage::GameTitle(std::string_view game) {
 
 std::string HistoryPage::Shortened(std::string_view outcome, std::size_t most) {
     if (outcome.size() <= most) return std::string(outcome);
-    return std::string(outcome.substr(0, most > 3 ? most - 3 : 0)) + "...";
+    // Cut between letters, not inside one that takes several bytes ("ü").
+    std::size_t cut = most > 3 ? most - 3 : 0;
+    while (cut > 0 && (static_cast<unsigned char>(outcome[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(outcome.substr(0, cut)) + "...";
 }
 
 void HistoryPage::OnEnable() {
@@ -157,7 +162,9 @@ void HistoryPage::ShowPage() {
                     cell->Say([budget = round.budgetAfter] { return i18n::Count(budget); });
                     break;
                 case kOutcome:
-                    cell->Show(NumberedOutcome(round));
+                    cell->Say([number = round.number, outcome = round.outcome] {
+                        return NumberedOutcome(number, outcome);
+                    });
                     break;
                 case kColumns:
                     break;

@@ -429,11 +429,6 @@ TEST_F(ScreenFitTest, EveryScreenInGermanShowsNoEnglishWords) {
         screen.show(*this);
         Seconds(2);
         for (const platform::TextOnScreen& shown : Describe().texts) {
-            // The history's last column is the round as the save keeps it, in the words that
-            // --print-history and --verify-history print.
-            if (shown.name.size() > 4 && shown.name.rfind("Row", 0) == 0 &&
-                shown.name.substr(shown.name.size() - 2) == "_5")
-                continue;
             for (const std::string& word : WordsOf(shown.text)) {
                 if (english.count(word))
                     ADD_FAILURE() << shown.name << " \"" << shown.text << "\" says " << word;

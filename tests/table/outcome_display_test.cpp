@@ -12,6 +12,7 @@
 #include "table/big_win.h"
 #include "table/outcome_display.h"
 #include "table/reader_texts.h"
+#include "table/record_words.h"
 #include "table/table_texts.h"
 
 namespace {
@@ -67,6 +68,32 @@ TEST(OutcomeTexts, AreBuiltFromTheirPartsInEachLanguage) {
         EXPECT_EQ(c.make(), c.english);
         i18n::SetLanguage("de");
         EXPECT_EQ(c.make(), c.german);
+    }
+    i18n::SetLanguage("en");
+}
+
+// The history page reads a round's record in the spoken language; the save keeps English.
+TEST(RecordWords, ReadARecordInGermanPhraseByPhrase) {
+    const struct {
+        const char* record;
+        const char* german;
+    } cases[] = {
+        {"lemon x5, cherry x3 (2 lines)", "Zitrone x5, Kirsche x3 (2 Linien)"},
+        {"no win", "kein Gewinn"},
+        {"Full House, red right, black wrong", "Full House, Rot richtig, Schwarz falsch"},
+        {"Three of a Kind, left", "Drilling, verlassen"},
+        {"lost after 1 double", "verloren nach 1 Verdopplung"},
+        {"left the table after 2 doubles", "Tisch verlassen nach 2 Verdopplungen"},
+        {"3 doubles, collected", "3 Verdopplungen, genommen"},
+        {"all six by ball 22", "alle sechs bis Kugel 22"},
+        {"barrels of oranges", "barrels of oranges"},  // no word inside another is taken
+    };
+    i18n::SetCatalogueFolders({CASINO_CATALOGUE_DIR});
+    for (const auto& c : cases) {
+        i18n::SetLanguage("en");
+        EXPECT_EQ(table_texts::RecordWords(c.record), c.record);
+        i18n::SetLanguage("de");
+        EXPECT_EQ(table_texts::RecordWords(c.record), c.german);
     }
     i18n::SetLanguage("en");
 }
