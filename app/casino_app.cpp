@@ -56,8 +56,13 @@ void CasinoApp::Build(platform::Scene& scene) {
         ownServices_ = std::make_unique<AppServices>(User::GetInstance().Store(), nullptr);
         services_ = ownServices_.get();
     }
-    SpeakAtStart(plan_.language, User::GetInstance().Store(), scene.resources());
     platform::GameObject& root = scene.canvas().gameObject();
+    // The settings file's defaults, under the player's choices in the save.
+    PlayerSettings& settings = User::GetInstance().Settings();
+    settings.SetDefaults(plan_.playerDefaults);
+    // Spoken from the first text built: --lang, else the player's choice (the save's, else the
+    // settings file's), else the system's. The follower keeps the scene in the language after.
+    SpeakAtStart(plan_.language, settings.Current().language, scene.resources());
     root.AddComponent<table_ui::LanguageFollower>();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
@@ -101,10 +106,10 @@ void CasinoApp::Build(platform::Scene& scene) {
         if (notes) notes->ShowNotification(text, table_texts::StoreTitle());
     };
     menu_ = &shell.menu;
-    shell.clock.reminders = plan_.sessionReminder;
+    settings_ = &shell.settings;
     // Over the services' banner and popups too.
-    for (platform::GameObject* top :
-         {&shell.historyPage, &shell.menu.tableLoading->gameObject(), &shell.reminder})
+    for (platform::GameObject* top : {&shell.historyPage, &shell.menu.tableLoading->gameObject(),
+                                      &shell.settings, &shell.reminder})
         top->SetSiblingIndex(root.childCount());
     menuHistory_ = &shell.historyPage;
     if (platform::GameObject* slot = scene.Find(kGameManagerName))
@@ -143,6 +148,8 @@ void CasinoApp::Press(Key key) {
     if (key == Key::Escape) {
         if (menu_->tableLoading && menu_->tableLoading->Waiting()) {
             menu_->tableLoading->Cancel();
+        } else if (settings_ && settings_->activeSelf()) {
+            settings_->SetActive(false);
         } else if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
         } else if (menu_->shop && menu_->shop->activeSelf()) {

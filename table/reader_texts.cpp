@@ -69,6 +69,13 @@ constexpr NamedButton kNames[] = {
     {"BlackButton", i18n::Mark("Black")},
 };
 
+// The switches of the settings panel show only their state: the reader says what it is of.
+constexpr NamedButton kSwitches[] = {
+    {"QuickSpinSwitch", i18n::Mark("Quick spin")},
+    {"ReduceMotionSwitch", i18n::Mark("Reduce motion")},
+    {"LargerTextSwitch", i18n::Mark("Larger text")},
+};
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -114,6 +121,9 @@ std::string OutcomeSentence(const OutcomeDisplay& display, std::int64_t budget) 
 
 std::string ButtonName(const platform::GameObject& button) {
     std::string name = OneLine(ShownText(button));
+    for (const NamedButton& known : kSwitches) {
+        if (known.object == button.name()) name = i18n::Tr(known.english) + ": " + name;
+    }
     if (name.empty()) {
         for (const NamedButton& known : kNames) {
             if (known.object == button.name()) name = i18n::Tr(known.english);

@@ -1,5 +1,6 @@
-// The language the game speaks from its start: --lang, else the player's choice in the save,
-// else the system's locale, else English; and the catalogue found among the game's assets.
+// The language the game speaks from its start: --lang, else the player's choice (the save's,
+// else the settings file's), else the system's locale, else English; and the catalogue found
+// among the game's assets.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "i18n/texts.h"
 #include "platform/memory_preferences.h"
 #include "platform/resources.h"
+#include "profile/player_settings.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
 TEST_F(StartLanguageTest, TheCommandLineWinsThenTheSaveThenTheLocale) {
     const struct {
         const char* commandLine;
-        const char* saved;  // nullptr: no such key
+        const char* saved;  // nullptr: no such key in the save
         const char* lang;
         const char* spoken;
     } cases[] = {
@@ -54,17 +56,19 @@ TEST_F(StartLanguageTest, TheCommandLineWinsThenTheSaveThenTheLocale) {
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     for (const auto& c : cases) {
-        save.DeleteKey(app::kLanguageKey);
-        if (c.saved != nullptr) save.SetString(app::kLanguageKey, c.saved);
+        save.DeleteKey(PlayerSettings::kLanguageKey);
+        if (c.saved != nullptr) save.SetString(PlayerSettings::kLanguageKey, c.saved);
+        PlayerSettings settings(save);
         setenv("LANG", c.lang, 1);
-        EXPECT_EQ(app::SpeakAtStart(c.commandLine, save, resources), c.spoken)
+        EXPECT_EQ(app::SpeakAtStart(c.commandLine, settings.Current().language, resources),
+                  c.spoken)
             << c.commandLine << "/" << (c.saved ? c.saved : "-") << "/" << c.lang;
         EXPECT_EQ(i18n::Language(), c.spoken);
     }
 }
 
 TEST_F(StartLanguageTest, GermanIsReadFromTheGamesOwnCatalogue) {
-    app::SpeakAtStart("de", save, resources);
+    app::SpeakAtStart("de", "", resources);
     EXPECT_EQ(i18n::Tr("HISTORY"), "VERLAUF");
     EXPECT_FALSE(i18n::CatalogueFile("de").empty());
     EXPECT_EQ(i18n::CatalogueFile("xx"), "");
