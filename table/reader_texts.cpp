@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "i18n/texts.h"
 #include "platform/ui.h"
@@ -122,7 +123,11 @@ std::string OutcomeSentence(const OutcomeDisplay& display, std::int64_t budget) 
 std::string ButtonName(const platform::GameObject& button) {
     std::string name = OneLine(ShownText(button));
     for (const NamedButton& known : kSwitches) {
-        if (known.object == button.name()) name = i18n::Tr(known.english) + ": " + name;
+        if (known.object != button.name()) continue;
+        std::string named = i18n::Tr(known.english);
+        named += ": ";
+        named += name;
+        name = std::move(named);
     }
     if (name.empty()) {
         for (const NamedButton& known : kNames) {
