@@ -114,10 +114,6 @@ std::string LottoPrizeMultiple(std::int32_t multiple) {
     return "x" + Grouped(multiple);
 }
 
-std::string LottoSkip() {
-    return Tr("SKIP");
-}
-
 std::string DoubleRight(bool cardGame) {
     return cardGame ? Tr("HIGHER · the stake is doubled") : Tr("RIGHT · the stake is doubled");
 }

@@ -47,7 +47,6 @@ std::string LottoProgress(int ball, int draws, int hits, int picks);
 std::string LottoPrizesTitle();
 std::string LottoPrizeBall(int ball);
 std::string LottoPrizeMultiple(std::int32_t multiple);
-std::string LottoSkip();
 
 // A double-up's call: a right one ("HIGHER · the stake is doubled", "RIGHT · ..."), a wrong one.
 std::string DoubleRight(bool cardGame);
