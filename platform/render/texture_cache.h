@@ -24,6 +24,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: the file could not be loaded
         int width = 0, height = 0;       // texture size in pixels
         bool tinted = false;             // the asked-for tint is already in the pixels
+        bool opaque = false;             // every pixel's alpha is 255: copied without blending
     };
 
     // Draws asking for the same copy on this many consecutive frames have it made.
@@ -84,5 +85,7 @@ SDL_Surface* ScaleSurface(SDL_Surface* source, int width, int height);
 // Multiplies `tint` into every pixel of an ARGB8888 surface, as the renderer's colour and
 // alpha modulation would when drawing it.
 void TintSurface(SDL_Surface* surface, Tint tint);
+// Whether every pixel of an ARGB8888 surface has alpha 255.
+bool SurfaceOpaque(SDL_Surface* surface);
 
 }  // namespace platform

@@ -91,7 +91,13 @@ bool SdlDriver::Open(Scene& scene) {
     } else {
         Log("Cannot start SDL_ttf: ", TTF_GetError(), "; text is not drawn");
     }
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.render);
+    // A window's back buffer is not kept from one present to the next: frames are kept in a
+    // texture and copied out when they change.
+    RenderOptions render = options_.render;
+    render.intoTexture = true;
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, render);
+    quietFrames_ = 0;
+    mustShow_ = true;
 
     if (options_.sound) mixer_ = Mixer::Open(options_.soundRate);
     if (mixer_) {
@@ -170,6 +176,15 @@ bool SdlDriver::PollInput(Scene& scene) {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(scene);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    mustShow_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept frame's pixels are gone.
+                sceneRenderer_->Invalidate();
+                mustShow_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -218,6 +233,20 @@ bool SdlDriver::PollInput(Scene& scene) {
     return !quit_;
 }
 
+void SdlDriver::AwaitFrame(const Scene& scene) {
+    // A page's frames come from the browser, which must not be kept waiting.
+    if (!window_ || !options_.paceFrames || quietFrames_ < kQuietFramesBeforeSleep) return;
+    if (lastFrameStart_ == 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - lastFrameStart_) / frequency;
+    const double wake =
+        std::min(static_cast<double>(options_.idleTick), scene.SecondsToNextTimer());
+    const double rest = wake - elapsed;
+    // Input ends the wait at once; the event stays queued for PollInput.
+    if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000.0));
+}
+
 float SdlDriver::FrameTime(const Scene& scene) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = scene.targetFrameRate > 0 ? 1.0 / scene.targetFrameRate : 0.0;
@@ -241,7 +270,14 @@ float SdlDriver::FrameTime(const Scene& scene) {
 
 void SdlDriver::Present(const Scene& scene) {
     if (!renderer_) return;
-    sceneRenderer_->Draw(scene);
+    const bool changed = sceneRenderer_->Draw(scene);
+    if (!changed && !mustShow_ && screenshotPath_.empty()) {
+        ++quietFrames_;
+        return;
+    }
+    quietFrames_ = 0;
+    mustShow_ = false;
+    sceneRenderer_->Show();
     if (!screenshotPath_.empty()) {
         SaveFramePng(renderer_, screenshotPath_);
         screenshotPath_.clear();
