@@ -82,13 +82,16 @@ app::PlayPlan LottoDraws() {
     return plan;
 }
 
-void Report(benchmark::State& state, platform::Vec2 size, double seconds, int frames) {
+void Report(benchmark::State& state, platform::Vec2 size, double seconds, int frames,
+            double redrawnPixels) {
     const double floorMs =
         bench::FloorMilliseconds(static_cast<int>(size.x), static_cast<int>(size.y));
     const double frameMs = frames > 0 ? seconds * 1000.0 / frames : 0;
     state.counters["floor_ms"] = floorMs;
     state.counters["frame_ms"] = frameMs;
     state.counters["floor_ratio"] = floorMs > 0 ? frameMs / floorMs : 0;
+    // The share of the screen's pixels a timed frame drew again, on average.
+    state.counters["redrawn"] = frames > 0 ? redrawnPixels / frames / (size.x * size.y) : 0;
 }
 
 // Times only the frames for which `counts` holds; the others run untimed in between.
@@ -104,7 +107,7 @@ void TimeFrames(benchmark::State& state, platform::Vec2 size, app::PlayPlan plan
     // The first screen's pictures load, and the steady copies are made, in the first frames.
     for (int i = 0; i < 120; ++i)
         game.Frame();
-    double total = 0;
+    double total = 0, redrawn = 0;
     int frames = 0;
     for (auto _ : state) {
         double seconds = game.Frame();
@@ -113,8 +116,10 @@ void TimeFrames(benchmark::State& state, platform::Vec2 size, app::PlayPlan plan
         state.SetIterationTime(seconds);
         total += seconds;
         ++frames;
+        const platform::FramePainter::Stats& paint = game.driver->sceneRenderer()->lastPaint();
+        redrawn += static_cast<double>(paint.pixels);
     }
-    Report(state, size, total, frames);
+    Report(state, size, total, frames, redrawn);
 }
 
 void BM_SlotSpinning(benchmark::State& state) {

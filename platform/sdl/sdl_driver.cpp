@@ -234,6 +234,7 @@ bool SdlDriver::PollInput(Scene& scene) {
 }
 
 void SdlDriver::AwaitFrame(const Scene& scene) {
+    plannedSleep_ = 0;
     // A page's frames come from the browser, which must not be kept waiting.
     if (!window_ || !options_.paceFrames || quietFrames_ < kQuietFramesBeforeSleep) return;
     if (lastFrameStart_ == 0) return;
@@ -244,7 +245,9 @@ void SdlDriver::AwaitFrame(const Scene& scene) {
         std::min(static_cast<double>(options_.idleTick), scene.SecondsToNextTimer());
     const double rest = wake - elapsed;
     // Input ends the wait at once; the event stays queued for PollInput.
-    if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000.0));
+    if (rest <= 0.001) return;
+    plannedSleep_ = rest;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000.0));
 }
 
 float SdlDriver::FrameTime(const Scene& scene) {
@@ -265,7 +268,9 @@ float SdlDriver::FrameTime(const Scene& scene) {
     }
     const double seconds = static_cast<double>(now - lastFrameStart_) / frequency;
     lastFrameStart_ = now;
-    return static_cast<float>(std::min(seconds, static_cast<double>(options_.maxFrameTime)));
+    // A sleep chosen while idle is time the timers must see; only a stall is cut short.
+    const double longest = static_cast<double>(options_.maxFrameTime) + plannedSleep_;
+    return static_cast<float>(std::min(seconds, longest));
 }
 
 void SdlDriver::Present(const Scene& scene) {

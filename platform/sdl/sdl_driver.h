@@ -105,8 +105,9 @@ private:
     int nextFingerPointer_ = 1;
     std::uint64_t lastFrameStart_ = 0;  // performance counter ticks; 0 before the first frame
     std::string screenshotPath_;
-    int quietFrames_ = 0;   // frames in a row that showed nothing new
-    bool mustShow_ = true;  // the window lost its picture (exposed, reset): present again
+    double plannedSleep_ = 0;  // seconds AwaitFrame meant to sleep before this frame
+    int quietFrames_ = 0;      // frames in a row that showed nothing new
+    bool mustShow_ = true;     // the window lost its picture (exposed, reset): present again
 };
 
 }  // namespace platform
