@@ -1,5 +1,6 @@
 #include "app/casino_app.h"
 
+#include "doubleup/red_black_manager.h"
 #include "lotto/balls_engine.h"
 #include "lotto/lotto_table.h"
 #include "platform/log.h"
@@ -125,6 +126,7 @@ void CasinoApp::Build(platform::Scene& scene) {
     if (plan_.openPoker) shell.menu.LoadGame(kPokerGame);
     if (plan_.openLotto) shell.menu.LoadGame(kLottoGame);
     if (plan_.openStore) shell.menu.SetShop(true);
+    reader_.Watch(scene);
 }
 
 void CasinoApp::ShowNotice(const std::string& title, const std::string& text) {
@@ -142,6 +144,8 @@ void CasinoApp::Press(Key key) {
             menu_->SetShop(false);
         } else if (platform::GameObject* page = OpenPage()) {
             page->SetActive(false);
+        } else if (CloseFrontPanel()) {
+            // a popup's own close button
         } else if (menu_->currentGameID != -1) {
             menu_->LeaveGame();
         }
@@ -159,6 +163,54 @@ void CasinoApp::Press(Key key) {
     if (lotto_ && lotto_->playButton && lotto_->playButton->gameObject().activeInHierarchy()) {
         TapObject(*scene_, lotto_->playButton->gameObject());
     }
+}
+
+bool CasinoApp::OnKey(const platform::KeyEvent& key) {
+    if (scene_ == nullptr || !key.down) return false;
+    platform::Focus& focus = scene_->focus();
+    const std::string& name = key.key;
+    const auto step = [this, &focus](platform::FocusStep to) {
+        focus.Step(*scene_, to);
+        return true;
+    };
+    if (name == "Tab")
+        return step(key.shift ? platform::FocusStep::Previous : platform::FocusStep::Next);
+    if (name == "Up") return step(platform::FocusStep::Up);
+    if (name == "Down") return step(platform::FocusStep::Down);
+    if (name == "Left") return step(platform::FocusStep::Left);
+    if (name == "Right") return step(platform::FocusStep::Right);
+    if (key.repeat) return false;
+    if (name == "Return" || name == "Keypad Enter") {
+        if (!focus.Press(*scene_)) focus.Step(*scene_, platform::FocusStep::Next);
+        return true;
+    }
+    if (name == "Space") {
+        if (!focus.Press(*scene_)) Press(Key::Space);
+        return true;
+    }
+    if (name == "Escape") {
+        Press(Key::Escape);
+        return true;
+    }
+    return false;
+}
+
+bool CasinoApp::CloseFrontPanel() {
+    // Only what a tap reaches now is looked at: the panel or popup in front.
+    const std::vector<platform::Focusable> front = platform::FocusOrder(*scene_);
+    // A big win's overlay goes at a tap anywhere, as its own button.
+    for (std::string_view closes : {"Close", "Cancel", "Stay", "BigWinOverlay"}) {
+        for (const platform::Focusable& button : front) {
+            if (button.button->name().find(closes) == std::string::npos) continue;
+            // As the focus presses: the ring, if it shows, stays.
+            scene_->InjectPointer(
+                {platform::PointerEvent::Type::Down, button.tapAt, platform::Focus::kPointerId});
+            scene_->InjectPointer(
+                {platform::PointerEvent::Type::Up, button.tapAt, platform::Focus::kPointerId});
+            return true;
+        }
+    }
+    return false;
 }
 
 platform::GameObject* CasinoApp::OpenPage() const {
@@ -196,6 +248,14 @@ void CasinoApp::BeforeFrame() {
 
 void CasinoApp::AfterFrame() {
     watch_.AfterFrame(table_.get());
+    if (scene_ == nullptr) return;
+    // The red/black overlay is made for each poker win and has an outcome display of its own.
+    if (RedBlackManager* overlay = poker_ ? poker_->redBlack() : nullptr;
+        overlay != redBlack_.get()) {
+        redBlack_ = overlay;
+        reader_.Watch(*scene_);
+    }
+    reader_.AfterFrame(*scene_);
 }
 
 bool CasinoApp::spinning() const {

@@ -12,9 +12,11 @@
 
 #include "app/app_services.h"
 #include "app/options.h"
+#include "app/screen_reader.h"
 #include "app/scripted_player.h"
 #include "app/spin_watch.h"
 #include "app/table_strategies.h"
+#include "platform/key_event.h"
 #include "platform/scene.h"
 #include "slot/autoplay.h"
 
@@ -23,6 +25,7 @@ class GameManager;
 class MainMenuManager;
 class NotificationManager;
 class PokerGameManager;
+class RedBlackManager;
 
 namespace app {
 
@@ -68,6 +71,16 @@ public:
     // next frame, as a tap would.
     void Press(Key key);
 
+    // A key as a driver delivers it (a game controller's buttons arrive as the keys they stand
+    // for): Tab and Shift+Tab move the focus ring in reading order and the arrow keys towards
+    // a side; Return presses the focused button (the first press shows the ring); Space
+    // presses the focused button while the ring shows, else it is the table's main button as
+    // Press(Key::Space); Escape goes back as Press(Key::Escape). Held keys repeat only the
+    // moves. Returns whether the key meant anything here.
+    bool OnKey(const platform::KeyEvent& key);
+    // Where the screen reader's sentences go (the log until set).
+    void SetReader(ScreenReader::Tell tell) { reader_.SetTell(std::move(tell)); }
+
     // A popup for the player over whatever the scene shows, such as what the start found wrong
     // with the save. After Build.
     void ShowNotice(const std::string& title, const std::string& text);
@@ -93,6 +106,8 @@ public:
 
 private:
     platform::GameObject* OpenPage() const;
+    // Escape's way back: what a panel or popup in front offers to close it with.
+    bool CloseFrontPanel();
 
     PlayPlan plan_;
     platform::Scene* scene_ = nullptr;
@@ -107,7 +122,9 @@ private:
     platform::Ref<platform::GameObject> menuHistory_;
     ScriptedPlayer player_;
     SpinWatch watch_;
-    int frame_ = 0;  // frames begun, for the scripted taps
+    ScreenReader reader_;
+    platform::Ref<RedBlackManager> redBlack_;  // the overlay the reader watches
+    int frame_ = 0;                            // frames begun, for the scripted taps
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/path_check.h"
+#include "platform/pad.h"
 
 namespace app {
 namespace {
@@ -74,9 +75,14 @@ std::string SetPath(std::optional<std::string>& field, std::string_view name,
 }
 
 // "SpinButton@10,Card2@300": each tap an object name and the frame it comes before.
-std::string SetTaps(std::vector<ScriptedTap>& taps, std::string_view value) {
-    std::string usage =
-        "--tap expects NAME@FRAME[,NAME@FRAME...], got '" + std::string(value) + "'";
+// `option` and `what` name the option and its names in the message; `known` (when given)
+// says which names it takes.
+std::string SetTaps(std::vector<ScriptedTap>& taps, std::string_view value,
+                    std::string_view option = "--tap", std::string_view what = "NAME",
+                    bool (*known)(std::string_view) = nullptr) {
+    const std::string one = std::string(what) + "@FRAME";
+    std::string usage = std::string(option) + " expects " + one + "[," + one + "...], got '" +
+                        std::string(value) + "'";
     if (value.empty()) return usage;
     while (true) {
         const std::size_t comma = value.find(',');
@@ -85,11 +91,18 @@ std::string SetTaps(std::vector<ScriptedTap>& taps, std::string_view value) {
         if (at == 0 || at == std::string_view::npos) return usage;
         const auto frame = ParseWhole(one.substr(at + 1), 0, kMostFrames);
         if (!frame) return usage;
+        if (known != nullptr && !known(one.substr(0, at)))
+            return std::string(option) + ": no " + std::string(what) + " is called '" +
+                   std::string(one.substr(0, at)) + "'";
         taps.push_back({std::string(one.substr(0, at)), static_cast<int>(*frame)});
         if (comma == std::string_view::npos) return {};
         value = value.substr(comma + 1);
     }
 }
+
+// The keys --keys can press (as the window names them).
+constexpr std::string_view kScriptKeys[] = {"Tab",   "Shift+Tab", "Up",    "Down",  "Left",
+                                            "Right", "Return",    "Space", "Escape"};
 
 const std::map<std::string_view, ValueSetter>& ValueOptions() {
     static const std::map<std::string_view, ValueSetter> options{
@@ -138,6 +151,23 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
              return {};
          }},
         {"--tap", [](Options& o, std::string_view v) { return SetTaps(o.taps, v); }},
+        {"--keys",
+         [](Options& o, std::string_view v) {
+             return SetTaps(o.keys, v, "--keys", "KEY", [](std::string_view key) {
+                 for (std::string_view known : kScriptKeys) {
+                     if (key == known) return true;
+                 }
+                 return false;
+             });
+         }},
+        {"--pad",
+         [](Options& o, std::string_view v) {
+             return SetTaps(o.pads, v, "--pad", "BUTTON", [](std::string_view button) {
+                 return platform::PadButtonNamed(button).has_value() ||
+                        (button.substr(0, 6) == "stick-" &&
+                         platform::PadStickNamed(button.substr(6)).has_value());
+             });
+         }},
         {"--screenshot",
          [](Options& o, std::string_view v) { return SetPath(o.screenshot, "--screenshot", v); }},
         {"--print-scene",
@@ -215,8 +245,8 @@ std::string CheckCombination(const Options& o) {
     if (reads == 1) {
         if (o.headless || o.frames || o.screenshot || o.printScene || o.open || o.spins ||
             o.picks || o.plays || o.deals || o.doubleCall || o.doubles || !o.taps.empty() ||
-            o.autoplay || o.stopWin || o.stopLoss || o.realtime || o.drawEveryFrame || o.seed ||
-            o.window) {
+            !o.keys.empty() || !o.pads.empty() || o.autoplay || o.stopWin || o.stopLoss ||
+            o.realtime || o.drawEveryFrame || o.seed || o.window) {
             return std::string(o.printProfile   ? "--print-profile"
                                : o.printHistory ? "--print-history"
                                                 : "--verify-history") +
@@ -234,6 +264,7 @@ std::string CheckCombination(const Options& o) {
               std::pair{o.screenshot.has_value(), "--screenshot"},
               std::pair{o.spins.has_value(), "--spins"}, std::pair{o.plays.has_value(), "--plays"},
               std::pair{o.deals.has_value(), "--deals"}, std::pair{!o.taps.empty(), "--tap"},
+              std::pair{!o.keys.empty(), "--keys"}, std::pair{!o.pads.empty(), "--pad"},
               std::pair{o.autoplay.has_value(), "--autoplay"}, std::pair{o.realtime, "--realtime"},
               std::pair{o.drawEveryFrame, "--draw-every-frame"}}) {
             if (given) return std::string(name) + " only works with --headless";
@@ -387,12 +418,20 @@ headless only:
                       (REPLAY between draws keeps the numbers)
   --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2, QuickSpinButton
                       on the slot table, LottoSkipButton during a lotto draw) before frame F
+  --keys KEY@F,...    press and release KEY before frame F: Tab, Shift+Tab, Up, Down, Left,
+                      Right, Return, Space, Escape (as the window's keys do)
+  --pad BUTTON@F,...  a game controller's button before frame F: a, b, up, down, left, right,
+                      lb, rb (and x, y, back, start), or the left stick pushed and let go:
+                      stick-up, stick-down, stick-left, stick-right
   --realtime          pace the frames at 60 per second of wall time
   --draw-every-frame  draw every headless frame, not only the one saved (to measure drawing)
 
-keys in the window: Space spins or stops the reels (on the poker table: DEAL, on the lotto
-table: PLAY), Escape returns to the menu (asking first while a double-up stake is in play),
-F11 toggles full screen.
+keys in the window: Tab, Shift+Tab and the arrow keys move the focus ring over the buttons,
+Return (or Space while the ring shows) presses the one it is on; Space alone spins or stops
+the reels (on the poker table: DEAL, on the lotto table: PLAY); Escape closes the panel or
+popup in front, else returns to the menu (asking first while a double-up stake is in play);
+F11 toggles full screen. A game controller: the pad or left stick moves the ring, A presses,
+B goes back, the shoulder buttons step through the buttons in reading order.
 )";
 }
 

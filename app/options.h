@@ -43,6 +43,8 @@ struct Options {
     std::optional<std::vector<int>> picks;  // lotto: six different numbers from 1 to 48
     std::optional<int> plays;               // lotto draws to play
     std::vector<ScriptedTap> taps;          // headless: --tap NAME@FRAME,...
+    std::vector<ScriptedTap> keys;          // headless: --keys KEY@FRAME,... (key names)
+    std::vector<ScriptedTap> pads;          // headless: --pad BUTTON@FRAME,... (pad buttons)
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetDir;

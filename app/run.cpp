@@ -24,7 +24,9 @@
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/host.h"
+#include "platform/key_event.h"
 #include "platform/log.h"
+#include "platform/pad.h"
 #include "platform/render/screen_description.h"
 #include "platform/sdl/sdl_driver.h"
 #include "platform/seed_source.h"
@@ -125,9 +127,10 @@ std::string DefaultLog(bool headless) {
 class Session {
 public:
     Session(const Run& run, platform::GameLoop& loop, const TimedDriver& timed, CasinoApp& app,
-            platform::SqlitePreferences& store)
+            platform::SqlitePreferences& store, platform::HeadlessDriver* headless)
         : run_(run),
           loop_(loop),
+          headless_(headless),
           timed_(timed),
           app_(app),
           save_(store, run.options.headless),
@@ -136,6 +139,7 @@ public:
     bool Step() {
         if (frames_ >= 0 && frame_ >= frames_) return false;
         app_.BeforeFrame();
+        InjectScriptedInput();
         if (!loop_.RunFrame()) return false;
         stats_.Add(timed_.lastWorkMilliseconds(), app_.spinning());
         if (frame_ == 0) {
@@ -195,6 +199,40 @@ public:
     }
 
 private:
+    // --keys and --pad: this frame's presses, through the headless driver as a window's
+    // keys and controller come through the window's.
+    void InjectScriptedInput() {
+        if (headless_ == nullptr) return;
+        for (const ScriptedTap& key : run_.options.keys) {
+            if (key.frame != frame_) continue;
+            platform::KeyEvent press;
+            press.shift = key.object == "Shift+Tab";
+            press.key = press.shift ? "Tab" : key.object;
+            headless_->InjectKey(press);
+            press.down = false;
+            headless_->InjectKey(press);
+        }
+        for (const ScriptedTap& pad : run_.options.pads) {
+            if (pad.frame != frame_) continue;
+            platform::PadEvent event;
+            if (const auto button = platform::PadButtonNamed(pad.object)) {
+                event.button = *button;
+                headless_->InjectPad(event);
+                event.type = platform::PadEvent::Type::ButtonUp;
+                headless_->InjectPad(event);
+            } else if (const auto push = platform::PadStickNamed(
+                           std::string_view(pad.object)
+                               .substr(std::string_view("stick-").size()))) {
+                event.type = platform::PadEvent::Type::Axis;
+                event.axis = push->axis;
+                event.value = push->value;
+                headless_->InjectPad(event);
+                event.value = 0;
+                headless_->InjectPad(event);
+            }
+        }
+    }
+
     // Whether every scripted round was played; says in one line why not.
     bool AllPlayed(const char* rounds, int asked, const ScriptedPlayer& player) const {
         const int left = player.roundsLeft();
@@ -209,6 +247,7 @@ private:
 
     const Run& run_;
     platform::GameLoop& loop_;
+    platform::HeadlessDriver* headless_;  // null in a window
     const TimedDriver& timed_;
     CasinoApp& app_;
     SaveWatch save_;
@@ -389,6 +428,8 @@ std::unique_ptr<platform::Driver> MakeDriver(Game& game) {
         offscreenOptions.drawEveryFrame = options.drawEveryFrame;
         auto offscreen = std::make_unique<platform::HeadlessDriver>(offscreenOptions);
         game.headless = offscreen.get();
+        CasinoApp* app = game.app.get();
+        offscreen->SetKeyHandler([app](const platform::KeyEvent& key) { app->OnKey(key); });
         return offscreen;
     }
     platform::WindowOptions window;
@@ -400,13 +441,12 @@ std::unique_ptr<platform::Driver> MakeDriver(Game& game) {
     game.window = shown;
     CasinoApp* app = game.app.get();
     sdl->SetKeyHandler([app, shown](const platform::KeyEvent& key) {
-        if (!key.down || key.repeat) return;
-        if (key.key == "Space") app->Press(Key::Space);
-        if (key.key == "Escape") app->Press(Key::Escape);
-        if (key.key == "F11") {
+        if (key.key == "F11" && key.down && !key.repeat) {
             shown->ToggleFullscreen();
             platform::Log("window: full screen ", shown->fullscreen() ? "on" : "off");
+            return;
         }
+        app->OnKey(key);
     });
     return sdl;
 }
@@ -420,6 +460,7 @@ int Play(const Run& request) {
     Constants::LEADERBOARDID = config.leaderboardId;
 
     game->app = std::make_unique<CasinoApp>(PlanFor(game->run));
+    game->app->SetReader(platform::TellReader);
     game->driver = MakeDriver(*game);
     game->timed = std::make_unique<TimedDriver>(*game->driver);
     Game* playing = game.get();
@@ -446,7 +487,7 @@ int Play(const Run& request) {
         return kFailed;
     }
     game->session = std::make_unique<Session>(game->run, *game->loop, *game->timed, *game->app,
-                                              *game->save.store);
+                                              *game->save.store, game->headless);
     if (options.printScene) {
         game->loop->SetBeforeClose(
             [playing](const platform::Scene& scene) { playing->DescribeScreen(scene); });

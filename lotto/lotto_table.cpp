@@ -242,6 +242,7 @@ void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
 
 void BuildResults(Scene& scene, GameObject& screen, BallsEngine& engine) {
     engine.outcome = &table_ui::BuildOutcomeDisplay(scene, screen, kOutcomePlace);
+    engine.outcome->round = "Draw";
     platform::Text& progress =
         Label(scene, screen, "DrawProgress", "", kProgressAt, {900, 56}, 38, table_ui::kCaption);
     progress.gameObject().SetActive(false);

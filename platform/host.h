@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -33,5 +34,11 @@ void KeepDataFiles();
 // 0 to 1. A desktop has every file; a page downloads the tables' files while the menu shows,
 // and asking for a part brings its files forward.
 float FilesArrived(std::string_view part);
+
+// What a screen reader is told: the outcome of a round, or the name of the button the focus
+// has moved to. A desktop logs it ("reader: ..."); a page also puts it into its live region,
+// which the browser's screen reader reads out.
+enum class ReaderNews { Outcome, Focus };
+void TellReader(ReaderNews news, const std::string& text);
 
 }  // namespace platform

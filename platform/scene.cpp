@@ -33,7 +33,8 @@ Scene::Scene()
     : timers_(std::make_unique<Timers>(time_)),
       resources_(std::make_unique<Resources>()),
       audio_(std::make_unique<Audio>(time_)),
-      pointers_(std::make_unique<PointerRouter>()) {
+      pointers_(std::make_unique<PointerRouter>()),
+      focus_(std::make_unique<Focus>()) {
     EngineRandom().Seed(SeedSource::Next());
     canvas_ = &CreateObject("Canvas").AddComponent<Canvas>();
 }
@@ -155,12 +156,17 @@ void Scene::Advance(float deltaTime) {
     ApplyLayout();
     std::vector<PointerEvent> events;
     events.swap(input_);
-    for (const auto& event : events)
+    for (const auto& event : events) {
+        // A touch or click of the player's own puts the keyboard's ring away.
+        if (event.type == PointerEvent::Type::Down && event.pointerId != Focus::kPointerId)
+            focus_->Hide();
         pointers_->Deliver(*this, event);
+    }
     RunStarts();
     RunUpdates();
     timers_->Run();
     RunPostedWork();
+    focus_->Update(*this);
 }
 
 void Scene::EndFrame() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/focus.h"
 #include "platform/frame_time.h"
 #include "platform/game_object.h"
 #include "platform/layout.h"
@@ -102,6 +103,8 @@ public:
     Canvas& canvas() const { return *canvas_; }  // the UI root
     Resources& resources() const { return *resources_; }
     Audio& audio() const { return *audio_; }
+    // The keyboard's and game controller's focused button (its ring is drawn over the frame).
+    Focus& focus() const { return *focus_; }
 
     // The top-level objects in drawing order (the canvas first).
     int rootCount() const { return static_cast<int>(roots_.size()); }
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<PointerRouter> pointers_;
+    std::unique_ptr<Focus> focus_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     Canvas* canvas_ = nullptr;
     std::unordered_map<std::string, PrefabFactory> prefabs_;

@@ -105,6 +105,7 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
                                         });
     // Drawn at 0.75: a phone's smallest text here is 43 units.
     game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{0, -92}, {1200, 100}, 52, 43});
+    game.outcome->round = "Red or black";
     OnPhone(game.outcome->quietText->gameObject(), {.fontSize = kRedBlackPhoneCaption});
     OnPhone(Label(scene, panel, "HistoryCaption", "LAST CARDS", {0, -170}, {600, 40}, 28,
                   table_ui::kCaption)
@@ -146,6 +147,7 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
     // Between the cards and the pay strip.
     manager.outcome =
         &table_ui::BuildOutcomeDisplay(scene, screen, {{0, -124}, {1100, 96}, 44, 32});
+    manager.outcome->round = "Deal";
     manager.payBoxSprite = scene.resources().LoadSprite("Images/UI/label_box");
     manager.payBoxLitSprite = scene.resources().LoadSprite("Images/UI/label_box_lit");
     GameObject& pays = Node(scene, screen, "Pays", {0, -222});

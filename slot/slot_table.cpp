@@ -307,6 +307,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});
     // In the hint's place once a picked card shows its face.
     game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{195, 182}, {1000, 90}, 40, 32});
+    game.outcome->round = "Double-up";
     for (int k = 0; k < 5; ++k) {
         const float x = k == 0 ? -560.0f : -180.0f + 250.0f * static_cast<float>(k - 1);
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
@@ -414,6 +415,7 @@ GameObject& BuildSlotTable(Scene& scene, GameObject& parent) {
 
     BuildReels(scene, screen, manager);
     manager.outcome = &table_ui::BuildOutcomeDisplay(scene, screen, kOutcomePlace);
+    manager.outcome->round = "Spin";
     manager.topBar = &table_ui::BuildTopBar(scene, screen, manager);
     BuildBottomRow(scene, screen, manager);
     BuildPaytableButton(scene, screen);

@@ -14,11 +14,14 @@ constexpr float kQuietHeight = 64;
 
 bool OutcomeDisplay::ShowWin(std::int64_t win, std::int64_t stake, std::string line) {
     ShowBanner(table_texts::WinTitle(win), std::move(line));
+    amount_ = win;
     return bigWin && bigWin->Show(win, stake);
 }
 
 void OutcomeDisplay::ShowBanner(std::string heading, std::string line) {
     showing_ = Showing::Win;
+    ++told_;
+    amount_ = 0;
     if (title) title->text = std::move(heading);
     if (detail) detail->text = std::move(line);
     if (quiet) quiet->SetActive(false);
@@ -33,6 +36,8 @@ void OutcomeDisplay::SetDetail(std::string line) {
 
 void OutcomeDisplay::ShowLine(std::string line) {
     showing_ = Showing::Line;
+    ++told_;
+    amount_ = 0;
     if (quietText) quietText->text = std::move(line);
     if (banner) banner->SetActive(false);
     if (quiet) quiet->SetActive(true);

@@ -37,6 +37,10 @@ public:
     void Clear();
 
     Showing showing() const { return showing_; }
+    // How many outcomes it has told (a banner or a quiet line), so that a reader can tell a
+    // new one from the one on show; the amount of the last win told (0 for others).
+    int told() const { return told_; }
+    std::int64_t amount() const { return amount_; }
     std::string Title() const;
     std::string Detail() const;
     std::string Line() const;
@@ -51,11 +55,14 @@ public:
     platform::Ref<platform::Text> quietText;
     platform::Ref<BigWin> bigWin;  // the table's overlay, if it has one
     float titleRaise = 0;          // the title's rise over the banner's middle above a detail
+    std::string round;             // what a round is called, in English: "Spin", "Deal"
 
 private:
     void Place();
 
     Showing showing_ = Showing::Nothing;
+    int told_ = 0;
+    std::int64_t amount_ = 0;
 };
 
 namespace table_ui {

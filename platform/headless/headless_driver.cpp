@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -66,6 +67,11 @@ void HeadlessDriver::Close() {
 void HeadlessDriver::Tap(Vec2 pixel, int pointerId) {
     pointers_.push_back({PointerEvent::Type::Down, pixel, pointerId});
     pointers_.push_back({PointerEvent::Type::Up, pixel, pointerId});
+}
+
+void HeadlessDriver::InjectPad(const PadEvent& event) {
+    for (KeyEvent& key : padKeys_.Translate(event))
+        keys_.push_back(std::move(key));
 }
 
 bool HeadlessDriver::PollInput(Scene& scene) {

@@ -1,7 +1,7 @@
 // The headless driver: the same scene and the same drawing code with no window and no display.
 // Frames are drawn by the software renderer into an ARGB8888 picture of the screen size, time
-// advances by a fixed step, pointer and key events are injected, sound goes to the scene's
-// recorder, and any frame can be written to a PNG.
+// advances by a fixed step, pointer, key and game controller events are injected, sound goes to the
+// scene's recorder, and any frame can be written to a PNG.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +15,7 @@
 #include "platform/frame_time.h"
 #include "platform/key_event.h"
 #include "platform/layout.h"
+#include "platform/pad.h"
 #include "platform/pointer.h"
 #include "platform/render/scene_renderer.h"
 
@@ -52,6 +53,8 @@ public:
     // A press and release at `pixel` (from the top-left, y down) in the next frame.
     void Tap(Vec2 pixel, int pointerId = 0);
     void InjectKey(const KeyEvent& key) { keys_.push_back(key); }
+    // A game controller's button or stick, as the keys it stands for (platform/pad.h).
+    void InjectPad(const PadEvent& event);
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
     void RequestQuit() { quit_ = true; }
 
@@ -78,6 +81,7 @@ private:
     std::vector<PointerEvent> pointers_;
     std::vector<KeyEvent> keys_;
     KeyHandler keyHandler_;
+    PadKeys padKeys_;
     bool quit_ = false;
     bool drawnSinceAdvance_ = false;
     std::chrono::steady_clock::time_point nextFrameDue_{};

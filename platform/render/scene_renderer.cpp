@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -145,8 +146,46 @@ bool SceneRenderer::Draw(const Scene& scene) {
             if (text) DrawText(*text, item.rect, pose, scaleFactor);
         }
     }
+    if (const std::optional<PixelBox> ring = scene.focus().Ring(scene)) DrawFocusRing(*ring);
     textures_.EndFrame();
     return painter_.Paint(plan_, outputWidth_, outputHeight_);
+}
+
+void SceneRenderer::DrawFocusRing(const PixelBox& box) {
+    // A thick white band between two dark ones: it shows on any colour and is told by its
+    // shape, not its colour. It grows with the window, and stays inside it.
+    const int band = std::max(4, static_cast<int>(std::lround(outputHeight_ / 100.0)));
+    const int edge = std::max(2, band / 3);
+    clip_ = {0, 0, outputWidth_, outputHeight_};
+    SDL_Color ink{0, 0, 0, 255};
+    const auto frame = [this, &ink](int left, int top, int right, int bottom, int width) {
+        const SDL_Rect sides[] = {{left, top, right - left, width},
+                                  {left, bottom - width, right - left, width},
+                                  {left, top, width, bottom - top},
+                                  {right - width, top, width, bottom - top}};
+        for (const SDL_Rect& side : sides) {
+            DrawCommand command;
+            command.kind = DrawCommand::Kind::Fill;
+            command.area = {static_cast<float>(side.x), static_cast<float>(side.y),
+                            static_cast<float>(side.w), static_cast<float>(side.h)};
+            command.color = ink;
+            command.blend = SDL_BLENDMODE_NONE;
+            Plan(command);
+        }
+    };
+    const int gap = band / 2;
+    int left = static_cast<int>(std::lround(box.left)) - gap - band - edge;
+    int top = static_cast<int>(std::lround(box.top)) - gap - band - edge;
+    int right = static_cast<int>(std::lround(box.right)) + gap + band + edge;
+    int bottom = static_cast<int>(std::lround(box.bottom)) + gap + band + edge;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, outputWidth_);
+    bottom = std::min(bottom, outputHeight_);
+    ink = {16, 16, 24, 255};
+    frame(left, top, right, bottom, band + 2 * edge);
+    ink = {255, 255, 255, 255};
+    frame(left + edge, top + edge, right - edge, bottom - edge, band);
 }
 
 bool SceneRenderer::OffScreen(Vec2 center, Vec2 size, float rotation) const {

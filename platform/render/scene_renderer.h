@@ -98,6 +98,8 @@ private:
                          float scaleFactor);
     void DrawText(const Text& text, const ScreenRect& rect, const Pose& pose, float scaleFactor);
     void Fill(const ScreenRect& rect, Color color);
+    // The keyboard's focus ring around `box` (window pixels).
+    void DrawFocusRing(const PixelBox& box);
     // Whether a box of `size` centred on `center`, turned by `rotation` degrees, misses the
     // screen entirely.
     bool OffScreen(Vec2 center, Vec2 size, float rotation) const;

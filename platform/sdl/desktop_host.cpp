@@ -1,6 +1,7 @@
 #include "platform/host.h"
 
 #include "platform/curl_http.h"
+#include "platform/log.h"
 #include "platform/sdl/sdl_driver.h"
 
 namespace platform {
@@ -25,6 +26,10 @@ void KeepDataFiles() {}
 
 float FilesArrived(std::string_view /*part*/) {
     return 1;
+}
+
+void TellReader(ReaderNews news, const std::string& text) {
+    Log(news == ReaderNews::Outcome ? "reader: " : "reader: focus ", text);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "platform/audio.h"
@@ -27,6 +28,37 @@ bool MayHaveDisplay() {
     }
     struct stat info {};
     return stat("/dev/dri", &info) == 0;
+}
+
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::Right;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -54,6 +86,13 @@ bool SdlDriver::Open(Scene& scene) {
         return false;
     }
     videoStarted_ = true;
+    // A game controller is welcome, never needed: the pads already plugged in arrive as
+    // device-added events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        padsStarted_ = true;
+    } else {
+        Log("No game controllers: ", SDL_GetError());
+    }
     // With no display SDL falls back to a driver that shows nothing, and the game would run
     // unseen. Only a driver asked for by name (tests, SDL_VIDEODRIVER=dummy) may be invisible.
     const std::string_view video = SDL_GetCurrentVideoDriver();
@@ -125,6 +164,11 @@ void SdlDriver::Close() {
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    for (auto& [instance, pad] : pads_)
+        SDL_GameControllerClose(pad);
+    pads_.clear();
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsStarted_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoStarted_ = false;
     fingers_.clear();
@@ -163,6 +207,37 @@ int SdlDriver::FingerPointer(SDL_FingerID finger) {
     auto found = fingers_.find(finger);
     if (found != fingers_.end()) return found->second;
     return fingers_[finger] = nextFingerPointer_++;
+}
+
+void SdlDriver::OpenPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        Log("Cannot open the game controller ", deviceIndex, ": ", SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(instance) != 0) {
+        SDL_GameControllerClose(pad);  // already open: SDL counts each open
+        return;
+    }
+    pads_[instance] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    Log("game controller: ", name != nullptr ? name : "unnamed", " connected");
+}
+
+void SdlDriver::ClosePad(SDL_JoystickID instance) {
+    auto found = pads_.find(instance);
+    if (found == pads_.end()) return;
+    SDL_GameControllerClose(found->second);
+    pads_.erase(found);
+    Log("game controller: disconnected");
+}
+
+void SdlDriver::SendPad(const PadEvent& event) {
+    for (const KeyEvent& key : padKeys_.Translate(event)) {
+        if (keyHandler_) keyHandler_(key);
+    }
 }
 
 bool SdlDriver::PollInput(Scene& scene) {
@@ -220,8 +295,39 @@ bool SdlDriver::PollInput(Scene& scene) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (keyHandler_) {
-                    keyHandler_(KeyEvent{SDL_GetKeyName(event.key.keysym.sym),
-                                         event.type == SDL_KEYDOWN, event.key.repeat != 0});
+                    KeyEvent key;
+                    key.key = SDL_GetKeyName(event.key.keysym.sym);
+                    key.down = event.type == SDL_KEYDOWN;
+                    key.repeat = event.key.repeat != 0;
+                    key.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                    keyHandler_(key);
+                }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenPad(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                ClosePad(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (const std::optional<PadButton> button = PadButtonOf(event.cbutton.button)) {
+                    PadEvent pad;
+                    pad.type = event.type == SDL_CONTROLLERBUTTONDOWN ? PadEvent::Type::ButtonDown
+                                                                      : PadEvent::Type::ButtonUp;
+                    pad.button = *button;
+                    SendPad(pad);
+                }
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                    event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                    PadEvent pad;
+                    pad.type = PadEvent::Type::Axis;
+                    pad.axis = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? PadAxis::LeftX
+                                                                             : PadAxis::LeftY;
+                    pad.value = static_cast<float>(event.caxis.value) / 32767.0f;
+                    SendPad(pad);
                 }
                 break;
             default:

@@ -17,6 +17,7 @@
 #include "platform/frame_time.h"
 #include "platform/key_event.h"
 #include "platform/layout.h"
+#include "platform/pad.h"
 #include "platform/render/scene_renderer.h"
 
 namespace platform {
@@ -57,7 +58,8 @@ public:
     Vec2 screenSize() const override { return screenSize_; }
     void Close() override;
 
-    // Called from PollInput for every key press and release.
+    // Called from PollInput for every key press and release, and for the keys a game
+    // controller's buttons and stick stand for (platform/pad.h).
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
@@ -84,6 +86,9 @@ private:
     void UpdateScreenSize(Scene& scene);
     Vec2 ToPixels(float windowX, float windowY) const;
     int FingerPointer(SDL_FingerID finger);
+    void OpenPad(int deviceIndex);
+    void ClosePad(SDL_JoystickID instance);
+    void SendPad(const PadEvent& event);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
@@ -98,6 +103,9 @@ private:
     Time unopenedTime_;
     std::unique_ptr<RecordingAudioBackend> unopenedAudio_;
     KeyHandler keyHandler_;
+    bool padsStarted_ = false;
+    std::unordered_map<SDL_JoystickID, SDL_GameController*> pads_;
+    PadKeys padKeys_;
     Vec2 screenSize_;
     bool quit_ = false;
     bool mouseDown_ = false;

@@ -16,6 +16,11 @@
 EM_JS(double, PageFilesArrived, (const char* part), {
     return Module.casinoFilesArrived ? Module.casinoFilesArrived(UTF8ToString(part)) : 1;
 });
+// The live region of index.html: one part for outcomes, one for the focused button.
+EM_JS(void, PageTellReader, (int focus, const char* text), {
+    var part = document.getElementById(focus ? 'reader-focus' : 'reader-outcome');
+    if (part) part.textContent = UTF8ToString(text);
+});
 // clang-format on
 
 namespace platform {
@@ -97,6 +102,11 @@ void KeepDataFiles() {
 
 float FilesArrived(std::string_view part) {
     return static_cast<float>(PageFilesArrived(std::string(part).c_str()));
+}
+
+void TellReader(ReaderNews news, const std::string& text) {
+    Log(news == ReaderNews::Outcome ? "reader: " : "reader: focus ", text);
+    PageTellReader(news == ReaderNews::Focus ? 1 : 0, text.c_str());
 }
 
 }  // namespace platform

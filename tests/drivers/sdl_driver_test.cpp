@@ -171,6 +171,41 @@ TEST_F(SdlDriverTest, MouseAndTouchReachAButtonAndKeysReachTheApp) {
     EXPECT_FALSE(keys[1].down);
 }
 
+TEST_F(SdlDriverTest, AGameControllersButtonsAndStickArriveAsTheKeysTheyStandFor) {
+    OPEN_WINDOW_OR_SKIP();
+    std::vector<platform::KeyEvent> keys;
+    window->SetKeyHandler([&](const platform::KeyEvent& key) { keys.push_back(key); });
+    SDL_Event button{};
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    Push(button);
+    button.type = SDL_CONTROLLERBUTTONUP;
+    Push(button);
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    Push(button);
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_GUIDE;  // stands for no key
+    Push(button);
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    for (const Sint16 value : {8000, 30000, 32767, 12000, 0}) {
+        stick.caxis.value = value;
+        Push(stick);
+    }
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTX;  // the right stick moves nothing
+    stick.caxis.value = -32768;
+    Push(stick);
+    WindowFrames(1);
+    std::vector<std::string> seen;
+    for (const platform::KeyEvent& key : keys) {
+        EXPECT_TRUE(key.fromPad);
+        seen.push_back(key.key + (key.shift ? "+shift" : "") + (key.down ? " down" : " up"));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Return down", "Return up", "Tab+shift down",
+                                              "Down down", "Down up"}));
+}
+
 TEST_F(SdlDriverTest, AResizedWindowSetsTheScreenSize) {
     OPEN_WINDOW_OR_SKIP();
     WindowFrames(1);

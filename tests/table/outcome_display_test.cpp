@@ -2,6 +2,7 @@
 // shows a win in its banner (a big one celebrated first), a loss in its quiet line, and clears.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "support/profile_fixture.h"
 #include "table/big_win.h"
 #include "table/outcome_display.h"
+#include "table/reader_texts.h"
 #include "table/table_texts.h"
 
 namespace {
@@ -116,6 +118,57 @@ TEST_F(OutcomeDisplayTest, AWinIsItsBannerABigOneIsCelebratedFirstALossAQuietLin
     screen->SetActive(true);
     EXPECT_EQ(display->showing(), OutcomeDisplay::Showing::Nothing);
     EXPECT_FALSE(Shown(display->banner));
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen reader hears of each outcome the display tells: one sentence with the round,
+// what came of it and the budget, counted as told once per outcome.
+TEST_F(OutcomeDisplayTest, EachOutcomeIsOneSentenceForTheReader) {
+    display->round = "Spin";
+    EXPECT_EQ(reader_texts::OutcomeSentence(*display, 2000), "") << "nothing shown, nothing said";
+    const int before = display->told();
+    struct Case {
+        std::function<void()> show;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {[&] {
+             display->ShowWin(150, 50, table_texts::SlotLine(3, 3, "cherry", false, false, 150));
+         },
+         "Spin: won 150, LINE 4 \u00b7 3 \u00d7 CHERRY \u00b7 150, budget 2,100"},
+        {[&] { display->ShowLine(table_texts::NoWin()); }, "Spin: No win, budget 2,100"},
+        {[&] { display->ShowBanner("FREE SPINS", "3 \u00d7 STRAWBERRY"); },
+         "Spin: FREE SPINS, 3 \u00d7 STRAWBERRY, budget 2,100"},
+        {[&] { display->ShowWin(12500, 50); }, "Spin: won 12,500, budget 2,100"},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        EXPECT_EQ(reader_texts::OutcomeSentence(*display, 2100), c.sentence);
+    }
+    EXPECT_EQ(display->told(), before + 4) << "each outcome counts once";
+    display->SetDetail("LINE 2");
+    EXPECT_EQ(display->told(), before + 4) << "the next line of the same win is no new outcome";
+}
+
+TEST_F(OutcomeDisplayTest, AButtonIsNamedByItsTextElseByWhatItDoes) {
+    const auto button = [&](const char* name, const char* text, bool interactable = true) {
+        platform::GameObject& object = scene->CreateObject(name, screen);
+        object.AddComponent<platform::Button>().interactable = interactable;
+        platform::GameObject& label = scene->CreateObject("Label", &object);
+        label.AddComponent<platform::Text>().text = text;
+        return reader_texts::ButtonName(object);
+    };
+    EXPECT_EQ(button("SpinButton", "SPIN"), "SPIN");
+    EXPECT_EQ(button("Face", "17"), "17");
+    EXPECT_EQ(button("LotsOf", "TWO\nLINES"), "TWO LINES");
+    EXPECT_EQ(button("BetUpButton", ""), "Raise the bet");
+    EXPECT_EQ(button("PaytableCloseButton", ""), "Close");
+    EXPECT_EQ(button("ShowOddsButton", ""), "Show odds");
+    EXPECT_EQ(button("Card2", ""), "Card 2");
+    EXPECT_EQ(button("GambleButton", "", false), "Gamble the win, not available");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Plays the built page in headless Chromium with a phone's touch screen: taps into the slot
-// table, spins, reloads, deals a poker hand, picks a lotto ball, and turns the phone upright;
+// table, spins (the live region says the outcome), moves the focus ring with Tab, reloads, deals a poker hand, picks a lotto ball, and turns the phone upright;
 // then the installed page: its manifest, a second visit from the cache, a start with the
 // network off, a new build at the next start, and a table opened before its files arrived.
 //   CASINO_PAGE_DIR=build/web/page node --test tests/web/page_test.js
@@ -185,6 +185,14 @@ describe('the page on a phone', () => {
     const [, stake, won] = /stake (\d+) won (\d+)/.exec(spin).map(Number);
     assert.notEqual(won, stake, `seed ${seed} must draw a spin that changes the budget`);
     await log.waitFor(/^spin: landed; budget \d+$/);
+    // A screen reader's live region says the outcome in one sentence.
+    await log.waitFor(/^reader: Spin: /);
+    const reader = await page.$eval('#reader', (region) => ({
+      role: region.getAttribute('role'), live: region.getAttribute('aria-live'),
+      outcome: region.querySelector('#reader-outcome').textContent }));
+    assert.equal(reader.role, 'status');
+    assert.equal(reader.live, 'polite');
+    assert.match(reader.outcome, /^Spin: (won [\d,]+|No win).*, budget [\d,]+$/);
     budgetAfterSpin = await settledBudget(page);
     assert.ok(!budgetAfterSpin.equals(before), 'the budget label changed');
 
@@ -194,6 +202,18 @@ describe('the page on a phone', () => {
     assert.equal(log.find(/page error|Aborted|exception/i), undefined);
     // The page's cut-down assets still hold every picture and sound the table asks for.
     assert.equal(log.find(/^Missing |^Cannot load sound/), undefined);
+  });
+
+  it('moves the focus ring with Tab and names the button in the live region', async () => {
+    log.clear();
+    await page.keyboard.press('Tab');
+    const first = await log.waitFor(/^reader: focus /);
+    await page.keyboard.press('Tab');
+    await waitFor('a second button', () => log.lines.filter((l) => /^reader: focus /.test(l)).length > 1,
+      5000);
+    const named = await page.$eval('#reader-focus', (part) => part.textContent);
+    assert.ok(named.length > 0 && first.length > 0, 'the focused button has a name');
+    assert.equal(log.find(/page error|Aborted|exception/i), undefined);
   });
 
   it('keeps the budget across a reload', async () => {

@@ -12,7 +12,29 @@ namespace assetgen {
 namespace {
 
 constexpr double kBadgeRadius = 27;
-constexpr double kLineEndX = 14;  // the path runs out to the window's edges
+constexpr double kLineEndX = 14;      // the path runs out to the window's edges
+constexpr double kNumberRadius = 36;  // the disc with the line's number on its path
+
+// The line's number in a disc on its own path, halfway between two reels (which two depends
+// on the line, so that lines shown together keep their numbers apart).
+void DrawNumberOnPath(cairo_t* cr, const Fonts& fonts, int line,
+                      const std::vector<std::pair<double, double>>& points) {
+    const std::size_t from = 1 + static_cast<std::size_t>(line % 4);  // points[1] is reel 1
+    const double x = (points[from].first + points[from + 1].first) / 2;
+    const double y = (points[from].second + points[from + 1].second) / 2;
+    const Rgba color = LineColor(line);
+    Circle(cr, x, y, kNumberRadius);
+    SetColor(cr, Hex(0x101018));
+    cairo_fill_preserve(cr);
+    SetColor(cr, color);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    TextStyle number;
+    number.size = 38;
+    number.outline = Hex(0x000000);
+    number.outlineWidth = 2;
+    DrawText(cr, fonts, number, std::to_string(line + 1), x, y);
+}
 
 }  // namespace
 
@@ -22,15 +44,9 @@ double CellX(int column) {
 double CellY(int row) {
     return kLineHeight / 2.0 + (row - 1) * kReelPitchY;
 }
-// Hues a golden-ratio step apart, so that any two lines, and neighbours above all, differ.
-Rgba LineColor(int line) {
-    const double hue = std::fmod(line * 0.381966, 1.0);
-    return FromHsv(hue, line % 2 == 0 ? 0.85 : 0.62, 1.0);
-}
-
 namespace {
 
-Image LinePicture(int line) {
+Image LinePicture(const Fonts& fonts, int line) {
     const DataModel::PatternEntry& cells =
         DataModel::LineScorer::pattern[static_cast<std::size_t>(line)];
     std::vector<std::pair<double, double>> points;
@@ -73,6 +89,10 @@ Image LinePicture(int line) {
     SetColor(cr, Darker(color, 0.55));
     cairo_set_line_width(cr, 14);
     cairo_stroke(cr);
+    // The colour and its bright core carry the line's pattern; the dark rim under them stays
+    // whole, so the gaps show dark and the path's shape stays unbroken.
+    const LineDash dash = LineDashOf(line);
+    cairo_set_dash(cr, dash.lengths.data(), static_cast<int>(dash.lengths.size()), 0);
     trace(cr);
     SetColor(cr, color);
     cairo_set_line_width(cr, 9);
@@ -81,6 +101,8 @@ Image LinePicture(int line) {
     SetColor(cr, Hex(0xFFFFFF, 0.75));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    DrawNumberOnPath(cr, fonts, line, points);
     return picture;
 }
 
@@ -114,8 +136,8 @@ Image BadgePicture(const Fonts& fonts, int line) {
 void AddLineJobs(JobList& jobs) {
     for (int line = 0; line < DataModel::LineScorer::kLines; ++line) {
         const std::string path = "Images/Lines/line_" + std::to_string(line);
-        jobs.push_back({path, [line, path](const Fonts&, AssetWriter& out) {
-                            out.Picture(path, LinePicture(line));
+        jobs.push_back({path, [line, path](const Fonts& fonts, AssetWriter& out) {
+                            out.Picture(path, LinePicture(fonts, line));
                         }});
         const std::string badge = "Images/Lines/badge_" + std::to_string(line);
         jobs.push_back({badge, [line, badge](const Fonts& fonts, AssetWriter& out) {

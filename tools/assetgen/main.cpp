@@ -2,6 +2,7 @@
 // asset folder, by resource path. Deterministic: the same program writes the same bytes.
 //
 //   casino-assetgen --out DIR [--only PREFIX]... [--jobs N] [--contact-sheet FILE.png]
+//   casino-assetgen --colour-vision   (the paylines' colours as colour-blind players see them)
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "tools/assetgen/catalogue.h"
 #include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/fonts.h"
+#include "tools/assetgen/line_style.h"
 #include "tools/assetgen/output.h"
 
 namespace {
@@ -30,7 +32,7 @@ struct Options {
 int Usage() {
     std::fprintf(stderr,
                  "usage: casino-assetgen --out DIR [--only PREFIX]... [--jobs N] "
-                 "[--contact-sheet FILE.png]\n");
+                 "[--contact-sheet FILE.png]\n       casino-assetgen --colour-vision\n");
     return 2;
 }
 
@@ -64,6 +66,11 @@ bool Selected(const Options& options, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The paylines' colours through a colour-blindness simulation (docs/colour-vision.md).
+    if (argc == 2 && std::string_view(argv[1]) == "--colour-vision") {
+        std::fputs(assetgen::ColourVisionReport().c_str(), stdout);
+        return 0;
+    }
     Options options;
     if (!Parse(argc, argv, options)) return Usage();
     const auto started = std::chrono::steady_clock::now();
