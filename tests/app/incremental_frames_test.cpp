@@ -2,7 +2,7 @@
 // beneath what moves) must be, pixel for pixel, the frame a whole redraw of the same scene
 // makes: a reference renderer draws each frame whole beside the game and the two pictures are
 // compared after every frame of a slot spin, a poker deal with its red/black, a lotto draw and
-// a popup over the menu.
+// a popup over the menu, and the keyboard's focus ring moving over a table.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -17,10 +17,12 @@
 
 #include "app/casino_app.h"
 #include "platform/driver.h"
+#include "platform/focus.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/seed_source.h"
 #include "poker/poker_game_manager.h"
+#include "shell/notification_manager.h"
 #include "slot/game_manager.h"
 #include "support/profile_fixture.h"
 
@@ -88,7 +90,7 @@ struct Round {
     // Called before each frame (with its number), to press what a player would.
     std::function<void(app::CasinoApp&, int)> during;
     // What must have been on the screen at some frame, so the round showed what it is about.
-    std::function<bool(const app::CasinoApp&)> seen;
+    std::function<bool(const app::CasinoApp&, const platform::Scene&)> seen;
 };
 
 void PrintTo(const Round& round, std::ostream* out) {
@@ -130,7 +132,7 @@ TEST_P(IncrementalFramesTest, EveryFrameIsTheWholeRedrawPixelForPixel) {
         const platform::FramePainter::Stats& paint = driver.sceneRenderer()->lastPaint();
         if (paint.painted && !paint.whole) ++partial;
         if (paint.painted && paint.fromLayer) ++layered;
-        seen = seen || round.seen(game);
+        seen = seen || round.seen(game, loop.scene());
     }
     EXPECT_TRUE(seen) << round.name << " never showed what it is about";
     // The comparison is worth something only if frames were drawn in part, over the layer.
@@ -164,48 +166,67 @@ app::PlayPlan LottoDraw() {
 
 INSTANTIATE_TEST_SUITE_P(
     Rounds, IncrementalFramesTest,
-    ::testing::Values(Round{"a slot spin at 1920x1080",
-                            {1920, 1080},
-                            41,
-                            [] { return Slot(2); },
-                            420,
-                            nullptr,
-                            [](const app::CasinoApp& game) { return game.spinning(); }},
-                      Round{"slot spins on a phone",
-                            {844, 390},
-                            7,
-                            [] { return Slot(3); },
-                            600,
-                            nullptr,
-                            [](const app::CasinoApp& game) { return game.spinning(); }},
-                      Round{"a poker deal and its red/black",
-                            {1280, 720},
-                            109,
-                            PokerWithRedBlack,
-                            1100,
-                            nullptr,
-                            [](const app::CasinoApp& game) {
-                                return game.pokerTable() != nullptr &&
-                                       game.pokerTable()->redBlack() != nullptr;
-                            }},
-                      Round{"a lotto draw",
-                            {1280, 720},
-                            3,
-                            LottoDraw,
-                            900,
-                            nullptr,
-                            [](const app::CasinoApp& game) { return game.drawing(); }},
-                      Round{"a popup over the menu",
-                            {1024, 768},
-                            5,
-                            [] { return app::PlayPlan{}; },
-                            240,
-                            [](app::CasinoApp& game, int frame) {
-                                if (frame == 60)
-                                    game.ShowNotice("YOUR CREDITS", "A notice\nover the menu");
-                                if (frame == 160) game.Press(app::Key::Escape);
-                            },
-                            [](const app::CasinoApp& game) { return game.menu() != nullptr; }}),
+    ::testing::Values(
+        Round{"a slot spin at 1920x1080",
+              {1920, 1080},
+              41,
+              [] { return Slot(2); },
+              420,
+              nullptr,
+              [](const app::CasinoApp& game, const platform::Scene&) { return game.spinning(); }},
+        Round{"slot spins on a phone",
+              {844, 390},
+              7,
+              [] { return Slot(3); },
+              600,
+              nullptr,
+              [](const app::CasinoApp& game, const platform::Scene&) { return game.spinning(); }},
+        Round{"a poker deal and its red/black",
+              {1280, 720},
+              109,
+              PokerWithRedBlack,
+              1100,
+              nullptr,
+              [](const app::CasinoApp& game, const platform::Scene&) {
+                  return game.pokerTable() != nullptr && game.pokerTable()->redBlack() != nullptr;
+              }},
+        Round{"a lotto draw",
+              {1280, 720},
+              3,
+              LottoDraw,
+              900,
+              nullptr,
+              [](const app::CasinoApp& game, const platform::Scene&) { return game.drawing(); }},
+        Round{"the focus ring stepping over the slot table",
+              {1280, 720},
+              11,
+              [] { return Slot(0); },
+              200,
+              [](app::CasinoApp& game, int frame) {
+                  if (frame < 40 || frame % 15 != 0) return;
+                  platform::KeyEvent key;
+                  key.key = frame % 45 == 0 ? "Right" : "Tab";
+                  game.OnKey(key);
+                  key.down = false;
+                  game.OnKey(key);
+              },
+              [](const app::CasinoApp&, const platform::Scene& scene) {
+                  return scene.focus().Ring(scene).has_value();
+              }},
+        Round{"a popup over the menu",
+              {1024, 768},
+              5,
+              [] { return app::PlayPlan{}; },
+              240,
+              [](app::CasinoApp& game, int frame) {
+                  if (frame == 60) game.ShowNotice("YOUR CREDITS", "A notice\nover the menu");
+                  if (frame == 160) game.Press(app::Key::Escape);
+              },
+              [](const app::CasinoApp& game, const platform::Scene&) {
+                  const NotificationManager* popups = game.notifications();
+                  return popups != nullptr && popups->notificationObject &&
+                         popups->notificationObject->activeInHierarchy();
+              }}),
     [](const ::testing::TestParamInfo<Round>& info) {
         std::string name;
         for (const char c : std::string(info.param.name)) {
