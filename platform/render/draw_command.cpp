@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform {
 
@@ -22,18 +21,6 @@ bool SameArea(const SDL_FRect& a, const SDL_FRect& b) {
 
 bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-std::uint64_t Bits(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-std::uint64_t Bits(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
 }
 
 }  // namespace
@@ -67,27 +54,6 @@ void DrawCommand::FinishBounds() {
         box = {left, top, right - left, bottom - top};
     }
     if (!SDL_IntersectRect(&box, &clip, &bounds)) bounds = {0, 0, 0, 0};
-}
-
-std::uint64_t DrawCommand::Hash() const {
-    std::uint64_t h = HashMix(static_cast<std::uint64_t>(kind), content);
-    h = HashMix(h, reinterpret_cast<std::uintptr_t>(texture));
-    h = HashMix(h, static_cast<std::uint64_t>(textureWidth) << 32 |
-                       static_cast<std::uint32_t>(textureHeight));
-    h = HashMix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(dest.x)) << 32 |
-                       static_cast<std::uint32_t>(dest.y));
-    h = HashMix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(dest.w)) << 32 |
-                       static_cast<std::uint32_t>(dest.h));
-    h = HashMix(h, Bits(area.x) << 32 | Bits(area.y));
-    h = HashMix(h, Bits(area.w) << 32 | Bits(area.h));
-    h = HashMix(h, Bits(angle));
-    h = HashMix(
-        h, static_cast<std::uint64_t>(flip) << 40 | static_cast<std::uint64_t>(blend) << 32 |
-               static_cast<std::uint32_t>(color.r << 24 | color.g << 16 | color.b << 8 | color.a));
-    h = HashMix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.x)) << 32 |
-                       static_cast<std::uint32_t>(clip.y));
-    return HashMix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.w)) << 32 |
-                          static_cast<std::uint32_t>(clip.h));
 }
 
 bool operator==(const DrawCommand& a, const DrawCommand& b) {

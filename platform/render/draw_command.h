@@ -42,7 +42,6 @@ struct DrawCommand {
     bool IsOneToOne() const { return dest.w == textureWidth && dest.h == textureHeight; }
     // Works out `bounds` from the box, the turn and the clip (a pixel of margin for rounding).
     void FinishBounds();
-    std::uint64_t Hash() const;
 };
 
 bool operator==(const DrawCommand& a, const DrawCommand& b);

@@ -84,10 +84,6 @@ SDL_Rect ToPixels(const PixelBox& box) {
             static_cast<int>(std::lround(box.bottom)) - top};
 }
 
-}  // namespace
-
-namespace {
-
 FramePainter::Options PainterOptions(const RenderOptions& options) {
     FramePainter::Options painter;
     const Color& back = options.background;
