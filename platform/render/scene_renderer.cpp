@@ -143,8 +143,11 @@ bool SceneRenderer::Draw(const Scene& scene) {
         }
     }
     if (const std::optional<PixelBox> ring = scene.focus().Ring(scene)) DrawFocusRing(*ring);
+    const bool painted = painter_.Paint(plan_, outputWidth_, outputHeight_);
+    // Only now may the caches destroy what they let go while the frame was planned.
     textures_.EndFrame();
-    return painter_.Paint(plan_, outputWidth_, outputHeight_);
+    texts_.EndFrame();
+    return painted;
 }
 
 void SceneRenderer::DrawFocusRing(const PixelBox& box) {

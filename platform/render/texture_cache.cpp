@@ -100,6 +100,9 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     for (auto& [file, entry] : entries_) {
         if (entry.original.texture) SDL_DestroyTexture(entry.original.texture);
     }
@@ -200,6 +203,9 @@ TextureCache::Picture TextureCache::MakeCopy(const std::string& file, int width,
 }
 
 void TextureCache::EndFrame() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     ++frame_;
     // Copies that stopped being asked for are forgotten now and then, so a pulsing picture (a
     // new size every frame) cannot grow the table without bound.
@@ -215,7 +221,7 @@ void TextureCache::DropOldestCopy() {
         if (it->second.lastFrame < oldest->second.lastFrame) oldest = it;
     }
     if (oldest == copies_.end()) return;
-    SDL_DestroyTexture(oldest->second.picture.texture);
+    retired_.push_back(oldest->second.picture.texture);
     copies_.erase(oldest);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -44,6 +45,8 @@ public:
     // stretches what is not of the drawn size and applies the tint unless `tinted`.
     Picture Get(const std::string& file, int drawWidth, int drawHeight, Tint tint = {});
     // Marks the end of a frame; copies not asked for in it stop counting towards being made.
+    // Copies let go during the frame are destroyed now: the frame is drawn once all of it is
+    // planned, and may still use them.
     void EndFrame();
 
     std::size_t copyCount() const { return copies_.size(); }
@@ -74,6 +77,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Copy> copies_;
     std::unordered_map<std::string, Candidate> candidates_;
+    std::vector<SDL_Texture*> retired_;  // let go this frame
     std::uint64_t frame_ = 1;
 };
 
