@@ -1,6 +1,7 @@
 #include "app/casino_app.h"
 
 #include "doubleup/red_black_manager.h"
+#include "i18n/texts.h"
 #include "lotto/balls_engine.h"
 #include "lotto/lotto_table.h"
 #include "platform/log.h"
@@ -54,6 +55,12 @@ void CasinoApp::Build(platform::Scene& scene) {
         services_ = ownServices_.get();
     }
     platform::GameObject& root = scene.canvas().gameObject();
+    // The settings file's defaults, under the player's choices in the save.
+    PlayerSettings& settings = User::GetInstance().Settings();
+    settings.SetDefaults(plan_.playerDefaults);
+    // A language the player chose is spoken from the first text built; else the game speaks
+    // the one it started with (the system's).
+    if (!settings.Current().language.empty()) i18n::SetLanguage(settings.Current().language);
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     std::vector<shell::GameScreen> games{
@@ -96,10 +103,10 @@ void CasinoApp::Build(platform::Scene& scene) {
         if (notes) notes->ShowNotification(text, std::string(table_texts::kStoreTitle));
     };
     menu_ = &shell.menu;
-    shell.clock.reminders = plan_.sessionReminder;
+    settings_ = &shell.settings;
     // Over the services' banner and popups too.
-    for (platform::GameObject* top :
-         {&shell.historyPage, &shell.menu.tableLoading->gameObject(), &shell.reminder})
+    for (platform::GameObject* top : {&shell.historyPage, &shell.menu.tableLoading->gameObject(),
+                                      &shell.settings, &shell.reminder})
         top->SetSiblingIndex(root.childCount());
     menuHistory_ = &shell.historyPage;
     if (platform::GameObject* slot = scene.Find(kGameManagerName))
@@ -138,6 +145,8 @@ void CasinoApp::Press(Key key) {
     if (key == Key::Escape) {
         if (menu_->tableLoading && menu_->tableLoading->Waiting()) {
             menu_->tableLoading->Cancel();
+        } else if (settings_ && settings_->activeSelf()) {
+            settings_->SetActive(false);
         } else if (menu_->infoPanel && menu_->infoPanel->activeSelf()) {
             menu_->infoPanel->SetActive(false);
         } else if (menu_->shop && menu_->shop->activeSelf()) {

@@ -18,6 +18,7 @@
 #include "app/table_strategies.h"
 #include "platform/key_event.h"
 #include "platform/scene.h"
+#include "profile/player_settings.h"
 #include "slot/autoplay.h"
 
 class BallsEngine;
@@ -48,7 +49,8 @@ struct PlayPlan {
     std::vector<int> picks;            // --picks a,...,f
     int plays = 0;                     // --plays K
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
-    bool sessionReminder = true;       // the panel after each hour of play
+    // The player's choices where the save holds none (from the settings file).
+    PlayerChoices playerDefaults;
     // How much of a part's files ("slot", "poker", "lotto") is in (a page brings them while
     // the menu shows); empty when every file is there.
     std::function<float(std::string_view)> filesArrived;
@@ -66,9 +68,9 @@ public:
     void Build(platform::Scene& scene);
 
     // Space spins or stops on the slot table, deals on the poker table and plays on the lotto
-    // table; Escape closes the help panel or a page open over the screen (history, autoplay),
-    // else leaves the open game (asking first while a double-up stake is in play). Acts in the
-    // next frame, as a tap would.
+    // table; Escape closes the settings or help panel or a page open over the screen (history,
+    // autoplay), else leaves the open game (asking first while a double-up stake is in play). Acts
+    // in the next frame, as a tap would.
     void Press(Key key);
 
     // A key as a driver delivers it (a game controller's buttons arrive as the keys they stand
@@ -120,6 +122,7 @@ private:
     platform::Ref<BallsEngine> lotto_;
     platform::Ref<Autoplay> autoplay_;
     platform::Ref<platform::GameObject> menuHistory_;
+    platform::Ref<platform::GameObject> settings_;  // the settings panel
     ScriptedPlayer player_;
     SpinWatch watch_;
     ScreenReader reader_;

@@ -31,7 +31,16 @@ Config ResolveConfig(Config config, const Settings& settings, const Options& opt
     take(config.log, settings.log);
     take(config.window, settings.window);
     take(config.assetDir, settings.assetDir);
-    take(config.sessionReminder, settings.sessionReminder);
+    PlayerChoices& choices = config.playerDefaults;
+    take(choices.musicVolume, settings.musicVolume);
+    take(choices.soundVolume, settings.soundVolume);
+    take(choices.quickSpin, settings.quickSpin);
+    take(choices.reminderMinutes, settings.sessionReminderMinutes);
+    if (settings.sessionReminder == false) choices.reminderMinutes = 0;
+    take(choices.reduceMotion, settings.reduceMotion);
+    take(choices.largerText, settings.largerText);
+    take(choices.language, settings.language);
+    config.warnings = settings.warnings;
 
     take(config.dataDir, options.dataDir);
     if (options.timeService) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "app/settings.h"
 #include "app/time_service.h"
 #include "app/window_size.h"
+#include "profile/player_settings.h"
 
 namespace app {
 
@@ -22,7 +24,10 @@ struct Config {
     std::string adsBannerId;
     std::string adsRewardedId;
     std::string leaderboardId;
-    bool sessionReminder = true;  // the panel after each hour of play
+    // The player's choices where the save holds none (session_reminder = false: no reminder).
+    PlayerChoices playerDefaults;
+    // What the settings file held that could not be taken, each to be logged once.
+    std::vector<std::string> warnings;
 };
 
 // scheme://host[:port] of the world-time service.

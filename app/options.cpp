@@ -417,7 +417,9 @@ headless only:
   --plays K           lotto: play K draws of the --picks, each as soon as the table takes one
                       (REPLAY between draws keeps the numbers)
   --tap NAME@F,...    tap the object called NAME (such as GambleButton, Card2, QuickSpinButton
-                      on the slot table, LottoSkipButton during a lotto draw) before frame F
+                      on the slot table, LottoSkipButton during a lotto draw; SettingsButton,
+                      then MusicVolumeDown/Up, QuickSpinSwitch, ReminderNext or LanguageNext on
+                      the settings panel) before frame F
   --keys KEY@F,...    press and release KEY before frame F: Tab, Shift+Tab, Up, Down, Left,
                       Right, Return, Space, Escape (as the window's keys do)
   --pad BUTTON@F,...  a game controller's button before frame F: a, b, up, down, left, right,

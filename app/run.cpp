@@ -353,7 +353,7 @@ PlayPlan PlanFor(const Run& run) {
     plan.adsRewardedId = config.adsRewardedId;
     plan.autoplay = {options.autoplay.value_or(0), options.stopWin.value_or(0),
                      options.stopLoss.value_or(0)};
-    plan.sessionReminder = config.sessionReminder;
+    plan.playerDefaults = config.playerDefaults;
     plan.filesArrived = platform::FilesArrived;
     platform::Log("casino: time service ", plan.timeService);
     plan.openPoker = options.open == "poker";
@@ -575,6 +575,8 @@ int RunCasino(const std::vector<std::string_view>& arguments, std::ostream& out,
         }
     }
     if (!ApplyLog(config.log, err)) return kBadUsage;
+    for (const std::string& warning : config.warnings)
+        platform::Log(warning);
     return Play({options, config, started, err, liveOverrides});
 }
 

@@ -77,6 +77,49 @@ Setter PathKey(std::optional<std::string> Settings::*field) {
     };
 }
 
+// A default of the player's choices: a bad value is a warning, and the default stays.
+Setter ChoiceKey(std::function<std::string(Settings&, const toml::node&)> take,
+                 std::string_view expects, std::string_view standing) {
+    return
+        [take = std::move(take), expects = std::string(expects), standing = std::string(standing)](
+            Settings& s, std::string_view key, const toml::node& node) -> std::string {
+            if (take(s, node).empty()) return {};
+            std::string got;
+            if (const auto* text = node.as_string()) {
+                got = "\"" + text->get() + "\"";
+            } else if (const auto* number = node.as_integer()) {
+                got = std::to_string(number->get());
+            } else {
+                got = std::string(TypeName(node.type()));
+            }
+            s.warnings.push_back(std::string(key) + " expects " + expects + ", got " + got + "; " +
+                                 standing + " stands");
+            return {};
+        };
+}
+
+Setter VolumeKey(std::optional<std::int32_t> Settings::*field) {
+    return ChoiceKey(
+        [field](Settings& s, const toml::node& node) -> std::string {
+            const auto* number = node.as_integer();
+            if (number == nullptr || number->get() < 0 || number->get() > 100) return "bad";
+            s.*field = static_cast<std::int32_t>(number->get());
+            return {};
+        },
+        "a whole number from 0 to 100", "the full volume");
+}
+
+Setter FlagKey(std::optional<bool> Settings::*field) {
+    return ChoiceKey(
+        [field](Settings& s, const toml::node& node) -> std::string {
+            const auto* flag = node.as_boolean();
+            if (flag == nullptr) return "bad";
+            s.*field = flag->get();
+            return {};
+        },
+        "true or false", "false");
+}
+
 const std::map<std::string_view, Setter>& Keys() {
     static const std::map<std::string_view, Setter> keys{
         {"time_service_host",
@@ -115,6 +158,32 @@ const std::map<std::string_view, Setter>& Keys() {
              s.sessionReminder = flag->get();
              return {};
          }},
+        {"music_volume", VolumeKey(&Settings::musicVolume)},
+        {"sound_volume", VolumeKey(&Settings::soundVolume)},
+        {"quick_spin", FlagKey(&Settings::quickSpin)},
+        {"reduce_motion", FlagKey(&Settings::reduceMotion)},
+        {"larger_text", FlagKey(&Settings::largerText)},
+        {"session_reminder_minutes",
+         ChoiceKey(
+             [](Settings& s, const toml::node& node) -> std::string {
+                 const auto* number = node.as_integer();
+                 if (number == nullptr ||
+                     (number->get() != 0 && number->get() != 30 && number->get() != 60))
+                     return "bad";
+                 s.sessionReminderMinutes = static_cast<std::int32_t>(number->get());
+                 return {};
+             },
+             "0 (off), 30 or 60", "a reminder every 60 minutes")},
+        {"language", ChoiceKey(
+                         [](Settings& s, const toml::node& node) -> std::string {
+                             const auto* text = node.as_string();
+                             if (text == nullptr) return "bad";
+                             const std::string& code = text->get();
+                             if (code != "system" && code != "en" && code != "de") return "bad";
+                             s.language = code == "system" ? std::string() : code;
+                             return {};
+                         },
+                         "\"system\", \"en\" or \"de\"", "the system's language")},
         {"window",
          [](Settings& s, std::string_view key, const toml::node& node) -> std::string {
              const Text text = TextOf(key, node);
@@ -200,7 +269,11 @@ SettingsResult ParseSettings(std::string_view text, std::string_view source) {
                           "] is unknown (known keys: " + KnownKeys() + ")"
                     : "unknown key '" + std::string(key.str()) + "' (known: " + KnownKeys() + ")";
         } else {
+            const std::size_t warned = result.settings.warnings.size();
             problem = setter->second(result.settings, key.str(), node);
+            for (std::size_t w = warned; w < result.settings.warnings.size(); ++w)
+                result.settings.warnings[w] =
+                    Where(source, key.source()) + result.settings.warnings[w];
         }
         const toml::source_position at = key.source().begin;
         if (key.str() == "time_service_scheme") schemeAt = key.source();

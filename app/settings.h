@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/window_size.h"
 
@@ -24,6 +26,18 @@ struct Settings {
     std::optional<std::string> assetDir;
     // The panel after each hour of play with the session's time and net result.
     std::optional<bool> sessionReminder;
+    // The defaults of the player's choices; a choice made in the settings panel (kept in the
+    // save) wins over them.
+    std::optional<std::int32_t> musicVolume;  // percent, 0 to 100
+    std::optional<std::int32_t> soundVolume;
+    std::optional<bool> quickSpin;
+    std::optional<std::int32_t> sessionReminderMinutes;  // 0, 30 or 60
+    std::optional<bool> reduceMotion;
+    std::optional<bool> largerText;
+    std::optional<std::string> language;  // "" (the system's), "en" or "de"
+    // A bad value of a choice above stops nothing: the line says so, once, and its default
+    // stays (the player can set it in the panel).
+    std::vector<std::string> warnings;
 };
 
 struct SettingsResult {

@@ -44,7 +44,11 @@ void RedBlackManager::OnEnable() {
 void RedBlackManager::Update() {
     timePassed += time().deltaTime;
     if (timePassed > kFlickerStep && gameIsRunning) {
-        if (cardImage) cardImage->sprite = getRandomCard(scene()).first;
+        // Drawn with reduce motion too, so that the rounds draw the same; only its back shows.
+        platform::Sprite face = getRandomCard(scene()).first;
+        if (User::GetInstance().Settings().Current().reduceMotion)
+            face = scene().resources().LoadSprite(cards::kBackPicture);
+        if (cardImage) cardImage->sprite = face;
         timePassed = 0;
         updateLastCardsGO();
     }

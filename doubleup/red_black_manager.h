@@ -36,7 +36,7 @@ public:
     static std::string HistoryKey(int k) { return "lastCard" + std::to_string(k); }
 
     void OnEnable() override;  // shown: the flicker starts and the strip is laid out
-    void Update() override;    // the flicker
+    void Update() override;    // the flicker (the card's back, with reduce motion)
 
     void ChooseRed();
     void ChooseBlack();

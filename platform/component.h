@@ -45,6 +45,8 @@ public:
     // A press on this component's object, and the release of that press (wherever it ends).
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
+    // The pointer of that press moved before its release (a slider's knob follows it).
+    virtual void OnPointerDrag(const PointerEvent&) {}
 
     // Runs the sequence at once up to its first wait. Sequences stop when the component is
     // destroyed or its object is deactivated (anywhere up the hierarchy); not when disabled.

@@ -20,6 +20,9 @@ public:
     static constexpr float kDesignHeight = 1080;
 
     float scaleFactor = 1;
+    // Larger text: every label is drawn up to this much larger, as far as its rectangle holds
+    // the grown text (never smaller than asked for).
+    float textScale = 1;
 
     // Narrower than 16:9 fits by width, otherwise by height.
     static float ScaleFactorFor(Vec2 screenSize);

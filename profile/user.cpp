@@ -128,7 +128,7 @@ void User::Uninstall() {
 }
 
 User::User(platform::Preferences& store, platform::Leaderboard* leaderboard)
-    : store_(store), leaderboard_(leaderboard) {
+    : store_(store), leaderboard_(leaderboard), settings_(store) {
     if (store_.HasKey(Constants::USERSYNC)) {
         _currentBet = StoredBetIndex();
         return;
@@ -223,11 +223,11 @@ void User::SetTotalSpins(std::int32_t value) {
     store_.SetInt("TotalSpins", value);
 }
 bool User::QuickSpin() const {
-    return store_.GetInt("QuickSpin") != 0;
+    return settings_.Current().quickSpin;
 }
 
 void User::SetQuickSpin(bool value) {
-    store_.SetInt("QuickSpin", value ? 1 : 0);
+    settings_.SetQuickSpin(value);
 }
 
 std::int32_t User::CurrentSlotId() const {

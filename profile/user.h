@@ -10,6 +10,7 @@
 
 #include "platform/leaderboard.h"
 #include "platform/preferences.h"
+#include "profile/player_settings.h"
 
 // The rounds settled since the program started.
 struct SessionTally {
@@ -58,9 +59,13 @@ public:
     void SetBetFreeSpins(std::int32_t value);
     std::int32_t TotalSpins() const;
     void SetTotalSpins(std::int32_t value);
-    // The slot table's quick spin: its reels land in well under half the time.
+    // The slot table's quick spin: its reels land in well under half the time. One of the
+    // settings panel's choices (Settings()), so the table's switch and the panel's agree.
     bool QuickSpin() const;
     void SetQuickSpin(bool value);
+    // The player's choices of the settings panel, over the save.
+    PlayerSettings& Settings() { return settings_; }
+    const PlayerSettings& Settings() const { return settings_; }
     std::int32_t CurrentSlotId() const;
     void SetCurrentSlotId(std::int32_t value);
     std::int32_t Level() const;
@@ -135,6 +140,7 @@ private:
 
     platform::Preferences& store_;
     platform::Leaderboard* leaderboard_;
+    PlayerSettings settings_;
     std::int32_t _amountLevel = 0;
     SessionTally session_;
     // The bet index last read or set.

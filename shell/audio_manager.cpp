@@ -1,5 +1,7 @@
 #include "shell/audio_manager.h"
 
+#include "profile/user.h"
+
 void AudioManager::Start() {
     SetAudio(true);
 }
@@ -13,9 +15,21 @@ platform::AudioPlayer* AudioManager::Player(int index) const {
     return audioPlayers[static_cast<std::size_t>(index)].get();
 }
 
+float AudioManager::SoundVolume() {
+    return static_cast<float>(User::GetInstance().Settings().Current().soundVolume) /
+           static_cast<float>(PlayerChoices::kMostVolume);
+}
+
+float AudioManager::MusicVolume() const {
+    const float chosen = static_cast<float>(User::GetInstance().Settings().Current().musicVolume) /
+                         static_cast<float>(PlayerChoices::kMostVolume);
+    return (isInMenu ? kMenuMusicVolume : kGameMusicVolume) * chosen;
+}
+
 void AudioManager::SetAudio(bool mode) {
+    const float sound = mode ? SoundVolume() : 0.0f;
     for (platform::AudioPlayer* player : scene().FindObjectsOfType<platform::AudioPlayer>(true)) {
-        player->volume = mode ? 1.0f : 0.0f;
+        player->volume = sound;
     }
     currentMode = mode;
     if (audioButton) {
@@ -23,10 +37,8 @@ void AudioManager::SetAudio(bool mode) {
             image->sprite = mode ? active : inactive;
         }
     }
-    if (mode) {
-        if (platform::AudioPlayer* music = Player(kMusicPlayer)) {
-            music->volume = isInMenu ? kMenuMusicVolume : kGameMusicVolume;
-        }
+    if (platform::AudioPlayer* music = Player(kMusicPlayer)) {
+        music->volume = mode ? MusicVolume() : 0.0f;
     }
 }
 
@@ -45,7 +57,7 @@ void AudioManager::SetMenuMusic(bool mode) {
     isInMenu = mode;
     // With the sound off, the next frame's SetAudio puts the music back to 0.
     if (platform::AudioPlayer* music = Player(kMusicPlayer)) {
-        music->volume = mode ? kMenuMusicVolume : kGameMusicVolume;
+        music->volume = MusicVolume();
         PlayMusic(mode ? menuMusic : gameMusic);
     }
 }

@@ -1,6 +1,8 @@
-// The sound switch, the music and the click sound. The switch is applied to every audio player
-// on every frame, so players that appear later (a new screen, a popup) follow it. The menu plays
-// its own loop at 0.5; a game plays the game loop, quieter, at 0.2.
+// The sound switch, the music and the click sound. The switch and the volumes the player chose
+// in the settings panel are applied to every audio player on every frame, so players that
+// appear later (a new screen, a popup) follow them. The menu plays its own loop at 0.5; a game
+// plays the game loop, quieter, at 0.2; both times the chosen music volume. The switch silences
+// everything for this run without touching the chosen volumes.
 #pragma once
 
 #include <vector>
@@ -40,6 +42,9 @@ public:
     void ChangeAudioMode();
     void PlayClickSound();
     void SetMenuMusic(bool mode);
+    // What the players play at with the sound on: every sound but the music, and the music.
+    static float SoundVolume();
+    float MusicVolume() const;
 
 private:
     platform::AudioPlayer* Player(int index) const;

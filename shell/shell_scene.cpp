@@ -12,6 +12,7 @@
 #include "shell/notification_popup.h"
 #include "shell/pre_loader.h"
 #include "shell/session_reminder.h"
+#include "shell/settings_panel.h"
 #include "shell/table_loading.h"
 #include "shell/turn_hint.h"
 #include "table/history_page.h"
@@ -299,12 +300,14 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     menu.infoPanel = &BuildInfoPanel(scene, root, audio, info);
     info->menu = &menu;
     menu.tableLoading = &BuildTableLoading(scene, root, menu, games);
+    GameObject& settings = BuildSettings(scene, root, bar, audio, menu);
     // Last: the hourly reminder shows over everything.
     SessionClock& clock = BuildSessionReminder(scene, root, menu);
+    shellObject.AddComponent<SettingsEffects>().clock = &clock;
     // Over all of it, while the window stands upright.
     BuildTurnHint(scene);
     platform::GameObject& reminder = *root.FindChild(kSessionReminderName);
-    return {menu, audio, *info, clock, history.gameObject(), reminder};
+    return {menu, audio, *info, clock, history.gameObject(), settings, reminder};
 }
 
 NotificationManager& BuildNotifications(Scene& scene, GameObject& root,

@@ -1,6 +1,7 @@
 // Builds the shell's part of the one scene: the menu screen under the games, the game
-// screens in menu order, and over them the shell bar (menu, help and sound buttons) and the
-// help panel; then wires MainMenuManager, AudioManager and InfoPanel together.
+// screens in menu order, and over them the shell bar (menu, help, sound and settings buttons),
+// the help panel and the settings panel; then wires MainMenuManager, AudioManager and InfoPanel
+// together.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,7 @@ struct Shell {
     // What shows over every screen, the services' banner included: the app raises them to
     // the top once everything is built.
     platform::GameObject& historyPage;  // the menu's
+    platform::GameObject& settings;     // the settings panel
     platform::GameObject& reminder;
 };
 

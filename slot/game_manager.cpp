@@ -75,6 +75,11 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    if (const std::uint64_t now = User::GetInstance().Settings().Revision();
+        now != settingsShown_) {
+        settingsShown_ = now;
+        ShowQuickSpin();
+    }
     if (generatedRandomSteady) return;
     generatedRandomSteady = true;
     GenerateRandomSteady();

@@ -155,6 +155,8 @@ private:
 
     bool gambleOffered_ = false;
     bool quick_ = false;  // the spin running, or last run, is a quick one
+    // The settings revision the quick-spin switch shows: the settings panel changes it too.
+    std::uint64_t settingsShown_ = 0;
     std::vector<WinOnShow> wins_;
     int winShown_ = -1;
     std::int64_t spinsStarted_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "profile/user.h"
 #include "table/table_parts.h"
 #include "table/table_texts.h"
 #include "table/ui_parts.h"
@@ -52,6 +53,7 @@ bool BigWin::Show(std::int64_t win, std::int64_t stake) {
         sound->clip = win >= kMegaMultiple * stake ? megaSound : bigSound;
         sound->Play();
     }
+    ShowCoins();
     PlaceCoins(0);
     platform::Log("big win: ", heading, " of ", win, " on a stake of ", stake);
     return true;
@@ -76,8 +78,14 @@ void BigWin::Update() {
     const auto shownAmount =
         part >= 1.0f ? win_ : static_cast<std::int64_t>(static_cast<double>(win_) * eased);
     if (amount) amount->text = table_texts::Grouped(shownAmount);
+    ShowCoins();
     PlaceCoins(shown_);
     if (shown_ >= kRollSeconds + kHoldSeconds) Skip();
+}
+
+void BigWin::ShowCoins() {
+    const bool shower = !User::GetInstance().Settings().Current().reduceMotion;
+    if (coinShower && coinShower->activeSelf() != shower) coinShower->SetActive(shower);
 }
 
 void BigWin::PlaceCoins(float t) {
@@ -113,6 +121,7 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
     platform::GameObject& shower = Node(scene, overlay, "CoinShower", {0, -540});
     shower.anchor = platform::Anchor::At(platform::window::kTop);
     shower.anchor->safeArea = false;
+    celebration.coinShower = &shower;
     for (int i = 0; i < kCoins; ++i) {
         celebration.coins.emplace_back(&Picture(scene, shower, "Coin" + std::to_string(i),
                                                 "Images/UI/coin", {Lane(i), kFallFrom},

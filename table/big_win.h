@@ -39,12 +39,14 @@ public:
     platform::Ref<platform::Text> amount;
     platform::Ref<platform::Text> multiple;
     std::vector<platform::Ref<platform::GameObject>> coins;
+    platform::Ref<platform::GameObject> coinShower;  // the coins' parent; hidden by reduce motion
     platform::Ref<platform::AudioPlayer> sound;
     platform::AudioClip bigSound;
     platform::AudioClip megaSound;
 
 private:
     void PlaceCoins(float t);
+    void ShowCoins();
 
     bool showing_ = false;
     float shown_ = 0;  // seconds since Show

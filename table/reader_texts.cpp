@@ -69,6 +69,13 @@ constexpr NamedButton kNames[] = {
     {"BlackButton", "Black"},
 };
 
+// The switches of the settings panel show only their state: the reader says what it is of.
+constexpr NamedButton kSwitches[] = {
+    {"QuickSpinSwitch", "Quick spin"},
+    {"ReduceMotionSwitch", "Reduce motion"},
+    {"LargerTextSwitch", "Larger text"},
+};
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -113,6 +120,9 @@ std::string OutcomeSentence(const OutcomeDisplay& display, std::int64_t budget) 
 
 std::string ButtonName(const platform::GameObject& button) {
     std::string name = OneLine(ShownText(button));
+    for (const NamedButton& known : kSwitches) {
+        if (known.object == button.name()) name = i18n::Tr(known.english) + ": " + name;
+    }
     if (name.empty()) {
         for (const NamedButton& known : kNames) {
             if (known.object == button.name()) name = i18n::Tr(known.english);

@@ -2,11 +2,19 @@
 
 void SessionClock::Update() {
     played += time().deltaTime;
-    if (played < nextReminder_) return;
-    // One reminder per hour passed, however long a frame was.
-    while (nextReminder_ <= played)
-        nextReminder_ += kReminderEvery;
+    if (every_ <= 0 || played < nextReminder_) return;
+    // One reminder per period passed, however long a frame was.
+    while (nextReminder_ <= played) {
+        lastReminder_ = nextReminder_;
+        nextReminder_ += every_;
+    }
     if (reminders && onReminder) onReminder();
+}
+
+void SessionClock::Rearm(double seconds) {
+    every_ = seconds > 0 ? seconds : 0;
+    nextReminder_ = lastReminder_ + every_;
+    if (nextReminder_ <= played) nextReminder_ = played + every_;
 }
 
 SessionClock* SessionClock::Of(const platform::Scene& scene) {

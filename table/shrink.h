@@ -8,6 +8,7 @@
 class Shrink : public platform::Component {
 public:
     // One pulse step per frame; only the x axis is compared with the bounds, z never changes.
+    // With reduce motion the object takes the bound it heads for at once.
     void Update() override;
 
     platform::Vec3 minScale{1, 1, 1};  // scene data

@@ -40,8 +40,13 @@ void PointerRouter::Deliver(Scene& scene, const PointerEvent& event) {
             if (button && button->isActiveAndEnabled() && button->interactable) button->Click();
             break;
         }
-        case PointerEvent::Type::Move:
+        case PointerEvent::Type::Move: {
+            auto it = pressed_.find(event.pointerId);
+            if (it == pressed_.end()) break;
+            if (GameObject* target = it->second.get())
+                Send(*target, &Component::OnPointerDrag, event);
             break;
+        }
     }
 }
 

@@ -284,6 +284,41 @@ void SceneRenderer::Fill(const ScreenRect& rect, Color color) {
     ++stats_.fills;
 }
 
+namespace {
+
+// Larger text: `wanted` grows by the canvas's text scale as far as the label's rectangle holds
+// the grown lines with a margin (a wrapped text only by its height), re-rendering through
+// `render`. The margin keeps grown lines clear of the frame of a panel as wide as the label.
+constexpr float kGrownWidth = 0.9f, kGrownHeight = 0.94f;
+template <typename Render>
+void GrowToTextScale(const Text& text, const ScreenRect& rect, float stretch, float& wanted,
+                     const SceneRenderer::PlacedText& placed, const Render& render) {
+    const float most = text.gameObject().scene().canvas().textScale;
+    if (most <= 1.0f || rect.size.x <= 0 || rect.size.y <= 0) return;
+    const float asked = wanted;
+    const auto room = [&] {
+        const float fit = wanted / static_cast<float>(placed.pixelSize);
+        const float width = static_cast<float>(placed.rendered.width) * fit * stretch;
+        const float height = static_cast<float>(placed.rendered.height) * fit;
+        float ratio = height > 0 ? rect.size.y * kGrownHeight / height : 1.0f;
+        if (!text.wrap && width > 0) ratio = std::min(ratio, rect.size.x * kGrownWidth / width);
+        return ratio;
+    };
+    const float grow = std::clamp(room(), 1.0f, most);
+    if (grow <= 1.001f) return;
+    wanted = asked * grow;
+    // Glyphs do not scale exactly with the size: step back while the lines overrun.
+    for (int attempt = 0; render() && attempt < 3; ++attempt) {
+        const float ratio = room();
+        if (ratio >= 1.0f) return;
+        wanted = std::max(asked, wanted * ratio * 0.99f);
+    }
+    wanted = asked;
+    render();
+}
+
+}  // namespace
+
 SceneRenderer::PlacedText SceneRenderer::PlaceText(const Text& text, const ScreenRect& rect,
                                                    float scaleFactor) {
     return PlaceText(text, rect, Pose::Of(text.gameObject()), scaleFactor);
@@ -314,6 +349,7 @@ SceneRenderer::PlacedText SceneRenderer::PlaceText(const Text& text, const Scree
         return placed.rendered.texture != nullptr;
     };
     if (!render()) return placed;
+    GrowToTextScale(text, rect, scaleX / scaleY, wanted, placed, render);
     // Scaled down to the width; the glyphs do not scale exactly with the size, so a step or
     // two more may be needed.
     for (int attempt = 0; text.shrinkToFit && rect.size.x > 0 && attempt < 3; ++attempt) {

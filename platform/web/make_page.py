@@ -30,11 +30,12 @@ PACKS = [
     ("table", ["Images/interface/", "Images/Cards/", "Music/game", "Sounds/win", "Sounds/lose",
                "Sounds/collect", "Sounds/level_up", "Sounds/card_turn", "Sounds/big_win",
                "Sounds/mega_win"]
-     # What only the tables' bars and buttons show.
+     # What only the tables' bars and buttons show (the settings panel, open over the menu too,
+     # takes the - and + and the choice faces from the menu's pack).
      + ["Images/UI/" + name for name in (
-         "reel_frame", "top_bar", "button_spin", "button_auto", "button_bet_up", "button_bet_down",
+         "reel_frame", "top_bar", "button_spin", "button_auto",
          "gamble_on", "gamble_off", "button_collect", "button_double", "button_deal",
-         "button_draw", "button_red", "button_black", "button_choice", "card_glow", "coin",
+         "button_draw", "button_red", "button_black", "card_glow", "coin",
          "outcome_banner", "label_box_lit", "symbol_frame", "button_pays", "button_quick_on",
          "button_quick_off")]),
     ("slot", ["Animations/", "Images/Symbols/", "Images/Lines/", "Images/Backgrounds/slot",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lotto/balls_engine.h"
@@ -19,7 +20,8 @@ struct Played {
     std::vector<platform::RoundRecord> rounds;
     std::int32_t budget = 0;
     std::int32_t pending = 0;
-    int frames = 0;  // until the last round was paid and the table stood still
+    int frames = 0;                   // until the last round was paid and the table stood still
+    platform::Random::State drawn{};  // the scene's generator at the end: what was drawn
 };
 
 class QuickPlayTest : public CasinoAppTest {
@@ -46,6 +48,7 @@ protected:
             played.rounds = save.LastRounds(static_cast<std::size_t>(rounds) + 1);
             played.budget = User::GetInstance().Budget();
             played.pending = User::GetInstance().PendingWin();
+            played.drawn = own.random().GetState();
         }
         GameManager::slotGameState.reset();
         User::Install(store, &leaderboard);
@@ -134,6 +137,51 @@ TEST_F(QuickPlayTest, SkipLandsTheDrawAtOnceAndPaysWhatPlayDecided) {
     EXPECT_EQ(lotto.index, BallsEngine::kDraws) << "every ball is on the playground";
     EXPECT_FALSE(lotto.skipButton->gameObject().activeInHierarchy());
     EXPECT_TRUE(lotto.AcceptsReplay());
+}
+
+// Reduce motion takes the coin shower, the pulses and the red/black flicker away and nothing
+// else: a seeded run plays the same rounds, each with the same kept draw states (the flicker's
+// draws are still made), to the same budget.
+TEST_F(QuickPlayTest, ReduceMotionPlaysTheSameRoundsOnTheSameDraws) {
+    struct Case {
+        const char* name;
+        app::PlayPlan plan;
+        int rounds;
+        int frames;
+    };
+    std::vector<Case> cases(3);
+    cases[0] = {"slot spins with their gambles' pulses", OpenSlot(12), 12, 60 * 40};
+    cases[1].name = "poker deals with red/black calls";
+    cases[1].plan.openPoker = true;
+    cases[1].plan.deals = {8, app::DoubleCall::Alternate, 3};
+    cases[1].rounds = 40;
+    cases[1].frames = 60 * 60;
+    cases[2].name = "a lotto draw";
+    cases[2].plan.openLotto = true;
+    cases[2].plan.picks = {3, 7, 12, 25, 31, 44};
+    cases[2].plan.plays = 1;
+    cases[2].rounds = 1;
+    cases[2].frames = 60 * 80;
+    const auto never = [](const app::CasinoApp&) { return false; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::PlayPlan still = c.plan;
+        still.playerDefaults.reduceMotion = true;
+        // Each on a thread of its own: the poker shuffle's generator is one per thread, and
+        // must start both runs afresh.
+        const auto playAlone = [&](const app::PlayPlan& plan) {
+            Played played;
+            std::thread([&] { played = Play(plan, c.rounds, never, c.frames); }).join();
+            return played;
+        };
+        const Played moving = playAlone(c.plan);
+        const Played calm = playAlone(still);
+        ASSERT_FALSE(moving.rounds.empty());
+        ExpectSameRounds(moving, calm);
+        for (std::size_t k = 0; k < moving.rounds.size() && k < calm.rounds.size(); ++k)
+            EXPECT_EQ(moving.rounds[k].replay, calm.rounds[k].replay) << "round " << k;
+        EXPECT_EQ(moving.drawn, calm.drawn) << "the scene drew as much either way";
+    }
 }
 
 }  // namespace

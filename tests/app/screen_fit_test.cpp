@@ -44,6 +44,8 @@ public:
     // whatever the rounds before it staked.
     void OpenScreen(platform::Vec2 size, const app::PlayPlan& plan) {
         User::GetInstance().SetBudget(User::kFirstRunBudget);
+        // Larger text is chosen by the screens that show it.
+        User::GetInstance().Settings().SetLargerText(false);
         Open(size, plan);
     }
     // A poker deal of `pattern`, left until its outcome is told.
@@ -255,6 +257,64 @@ const std::vector<Screen>& Screens() {
          },
          "SLOT"},
         {"lotto help", Test::OpenLotto(), [](Test& t) { t.game().menu()->ShowInfo(); }, "Lotto"},
+        // The settings panel over each screen, and the screens with larger text.
+        {"settings panel", {}, [](Test& t) { t.Tap("SettingsButton"); }, "REDUCE MOTION"},
+        {"settings panel over the slot table", Test::OpenSlot(),
+         [](Test& t) { t.Tap("SettingsButton"); }, "LARGER TEXT"},
+        {"settings panel over red/black", Test::OpenPoker(),
+         [](Test& t) {
+             t.WinAPokerHand();
+             t.Tap("SettingsButton");
+         },
+         "QUICK SPIN"},
+        {"settings panel with larger text", Test::OpenLotto(),
+         [](Test& t) {
+             t.Tap("SettingsButton");
+             t.Frames(2);
+             t.Tap("LargerTextSwitch");
+         },
+         "LANGUAGE"},
+        {"menu with larger text",
+         {},
+         [](Test&) { User::GetInstance().Settings().SetLargerText(true); },
+         "CASINO"},
+        {"slot table after a spin with larger text", OneSpin(),
+         [](Test& t) {
+             User::GetInstance().Settings().SetLargerText(true);
+             t.Seconds(6);
+         },
+         "BUDGET"},
+        {"poker win with larger text", Test::OpenPoker(),
+         [](Test& t) {
+             User::GetInstance().Settings().SetLargerText(true);
+             t.DealAPokerHand(HandGenerator::kStraight);
+         },
+         "STRAIGHT \u00b7 5 \u00d7 50"},
+        {"red/black with larger text", Test::OpenPoker(),
+         [](Test& t) {
+             User::GetInstance().Settings().SetLargerText(true);
+             t.WinAPokerHand();
+         },
+         nullptr},
+        {"lotto draw under way with larger text", OneDraw(),
+         [](Test& t) {
+             User::GetInstance().Settings().SetLargerText(true);
+             t.Seconds(20);
+         },
+         "SKIP"},
+        {"slot help with larger text", Test::OpenSlot(),
+         [](Test& t) {
+             User::GetInstance().Settings().SetLargerText(true);
+             t.game().menu()->ShowInfo();
+         },
+         "Fruit Slot"},
+        {"table history with larger text", OneSpin(),
+         [](Test& t) {
+             User::GetInstance().Settings().SetLargerText(true);
+             t.Seconds(6);
+             t.Tap("HistoryButton");
+         },
+         "SLOT"},
     };
     return screens;
 }

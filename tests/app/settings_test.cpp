@@ -50,6 +50,71 @@ TEST(Settings, EmptyTextSetsNothing) {
     }
 }
 
+// The defaults of the player's choices: taken as written, and a bad value stops nothing but is
+// said once (file, line, column, what was wanted) with the default kept.
+TEST(Settings, PlayerChoicesGiveTheDefaultsAndABadOneIsAWarningNotAnError) {
+    const auto good = ParseSettings(
+        "music_volume = 40\nsound_volume = 0\nquick_spin = true\nsession_reminder_minutes = 30\n"
+        "reduce_motion = true\nlarger_text = true\nlanguage = \"de\"",
+        "s.toml");
+    ASSERT_TRUE(good.ok()) << good.error;
+    EXPECT_TRUE(good.settings.warnings.empty());
+    Config config = ResolveConfig(DefaultConfig(true), good.settings, {});
+    PlayerChoices expected;
+    expected.musicVolume = 40;
+    expected.soundVolume = 0;
+    expected.quickSpin = true;
+    expected.reminderMinutes = 30;
+    expected.reduceMotion = true;
+    expected.largerText = true;
+    expected.language = "de";
+    EXPECT_EQ(config.playerDefaults, expected);
+    EXPECT_EQ(ResolveConfig(DefaultConfig(true), {}, {}).playerDefaults, PlayerChoices{});
+    EXPECT_EQ(ParseSettings("language = 'system'", "s").settings.language, "");
+    // The older switch still turns the reminder off.
+    EXPECT_EQ(ResolveConfig(
+                  DefaultConfig(true),
+                  ParseSettings("session_reminder = false\nsession_reminder_minutes = 30", "s.toml")
+                      .settings,
+                  {})
+                  .playerDefaults.reminderMinutes,
+              0);
+
+    const struct {
+        const char* text;
+        const char* warning;
+    } bad[] = {
+        {"music_volume = 150",
+         "casino: s.toml:1:1: music_volume expects a whole number from 0 to 100, got 150; the "
+         "full volume stands"},
+        {"log = 'off'\nsound_volume = 'loud'",
+         "casino: s.toml:2:1: sound_volume expects a whole number from 0 to 100, got \"loud\"; "
+         "the full volume stands"},
+        {"quick_spin = 1",
+         "casino: s.toml:1:1: quick_spin expects true or false, got 1; false "
+         "stands"},
+        {"session_reminder_minutes = 45",
+         "casino: s.toml:1:1: session_reminder_minutes expects 0 (off), 30 or 60, got 45; a "
+         "reminder every 60 minutes stands"},
+        {"language = 'fr'",
+         "casino: s.toml:1:1: language expects \"system\", \"en\" or \"de\", got \"fr\"; the "
+         "system's language stands"},
+        {"larger_text = 0.5",
+         "casino: s.toml:1:1: larger_text expects true or false, got a "
+         "number; false stands"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.text);
+        const auto result = ParseSettings(c.text, "s.toml");
+        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_EQ(result.settings.warnings.size(), 1u);
+        EXPECT_EQ(result.settings.warnings[0], c.warning);
+        config = ResolveConfig(DefaultConfig(true), result.settings, {});
+        EXPECT_EQ(config.playerDefaults, PlayerChoices{}) << "the built-in default stays";
+        EXPECT_EQ(config.warnings, result.settings.warnings);
+    }
+}
+
 TEST(Settings, BadTextNamesFileLineColumnAndProblem) {
     const struct {
         const char* text;

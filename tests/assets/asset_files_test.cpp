@@ -81,6 +81,7 @@ std::vector<Picture> ExpectedPictures() {
         {"button_pays", 100, 100, false},        {"button_quick_on", 100, 100, false},
         {"button_quick_off", 100, 100, false},   {"label_box_lit", 300, 90, false},
         {"outcome_banner", 900, 130, true},      {"symbol_frame", 240, 240, true},
+        {"button_settings", 100, 100, false},
     };
     for (const Picture& p : ui)
         pictures.push_back({"Images/UI/" + p.path, p.width, p.height, p.transparent});
@@ -125,7 +126,7 @@ std::string Report(const std::vector<std::string>& problems) {
 TEST(AssetFiles, EveryPictureIsThereAtItsSize) {
     const std::vector<Picture> expected = ExpectedPictures();
     EXPECT_EQ(expected.size(),
-              11u + 54u + 20u + 20u + 50u + 45u + 48u + 8u + 6u + 4u);  // the lists are whole
+              11u + 54u + 20u + 20u + 50u + 46u + 48u + 8u + 6u + 4u);  // the lists are whole
     std::vector<std::string> problems;
     for (const Picture& p : expected) {
         if (std::string problem = Check(p); !problem.empty()) problems.push_back(problem);

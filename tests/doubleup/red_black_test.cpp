@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
 
+#include "cards/card_vocabulary.h"
 #include "doubleup/i_double.h"
 #include "support/poker_table_fixture.h"
 #include "table/outcome_display.h"
@@ -34,6 +37,32 @@ TEST_F(RedBlackTest, ARightCallOn300Makes600AndCollectingAddsItWith6Experience) 
     // The table shows what the collect paid, not the hand's first win.
     EXPECT_EQ(manager->outcome->Title(), "YOU WIN 600");
     EXPECT_EQ(manager->outcome->Detail(), "doubled 1 time, collected");
+}
+
+// With reduce motion the big card shows its back instead of flickering through faces, and the
+// flicker's draws are made all the same: the engine's generator ends where it would have.
+TEST_F(RedBlackTest, ReduceMotionShowsTheCardsBackAndDrawsWhatTheFlickerDraws) {
+    platform::Random::State drawn[2];
+    for (const bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "reduce motion" : "moving");
+        user().Settings().SetReduceMotion(calm);
+        Build();
+        RedBlackManager& game = OpenRedBlack(300, 300);
+        scene->random().Seed(99);
+        std::set<std::string> shown;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            shown.insert(game.cardImage->sprite.path());
+        }
+        drawn[calm ? 1 : 0] = scene->random().GetState();
+        if (calm) {
+            EXPECT_EQ(shown, std::set<std::string>{std::string(cards::kBackPicture)});
+        } else {
+            EXPECT_GT(shown.size(), 10u) << "the faces flicker";
+        }
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[0], platform::Random(99).GetState()) << "the flicker drew";
 }
 
 TEST_F(RedBlackTest, AWrongCallLosesTheStakeAndClosesTwoSecondsLaterWithEverythingDead) {

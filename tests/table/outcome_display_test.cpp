@@ -169,6 +169,7 @@ TEST_F(OutcomeDisplayTest, AButtonIsNamedByItsTextElseByWhatItDoes) {
     EXPECT_EQ(button("ShowOddsButton", ""), "Show odds");
     EXPECT_EQ(button("Card2", ""), "Card 2");
     EXPECT_EQ(button("GambleButton", "", false), "Gamble the win, not available");
+    EXPECT_EQ(button("QuickSpinSwitch", "ON"), "Quick spin: ON") << "a switch says what it is of";
 }
 
 }  // namespace

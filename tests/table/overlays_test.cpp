@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene.h"
 #include "platform/screen_rect.h"
@@ -142,6 +143,30 @@ TEST_F(OverlayTest, AnEmptyHistorySaysSo) {
     EXPECT_EQ(page.PageCount(), 1);
     EXPECT_EQ(page.summary[0]->text, "0");
     EXPECT_EQ(page.summary[4]->text, "0:00");
+}
+
+// A period chosen in play counts from the last reminder (or the start), and from the moment of
+// the change when that time has passed already; 0 reminds no more.
+TEST_F(OverlayTest, TheSessionClockFollowsAPeriodChosenInPlay) {
+    scene = std::make_unique<platform::Scene>();
+    auto& clock = scene->CreateObject("Clock").AddComponent<SessionClock>();
+    std::vector<double> at;
+    clock.onReminder = [&at, &clock] { at.push_back(clock.played / 60.0); };
+    const auto minutes = [this](int count) {
+        for (int m = 0; m < count; ++m)
+            scene->Step(60.0f);
+    };
+    minutes(20);
+    clock.Rearm(30 * 60.0);  // at 0:20: the first half hour ends at 0:30
+    minutes(50);             // 0:70
+    clock.Rearm(60 * 60.0);  // the last was at 1:00: the next at 2:00
+    minutes(45);             // 1:55
+    clock.Rearm(30 * 60.0);  // 1:30 has passed: half an hour from now, 2:25
+    minutes(35);             // 2:30
+    clock.Rearm(0);
+    minutes(120);
+    EXPECT_EQ(at, (std::vector<double>{30, 60, 145}));
+    EXPECT_EQ(clock.Period(), 0.0);
 }
 
 TEST_F(OverlayTest, TheSessionClockRemindsOncePerHourUnlessTurnedOff) {

@@ -280,6 +280,28 @@ void Bolt(cairo_t* cr, const Box& face) {
     FillIcon(cr);
 }
 
+// A cog: eight teeth around a wheel with a hole, the settings sign.
+void Gear(cairo_t* cr, const Box& face) {
+    const double cx = face.CentreX(), cy = face.CentreY(), outer = face.w * 0.31,
+                 inner = face.w * 0.23;
+    constexpr int kTeeth = 8;
+    for (int k = 0; k < kTeeth * 4; ++k) {
+        // Each tooth: up the flank, across the top, down the flank, across the gap.
+        const double a = k * kPi / (kTeeth * 2) - kPi / (kTeeth * 4);
+        const double r = (k % 4 == 1 || k % 4 == 2) ? outer : inner;
+        if (k == 0) {
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        } else {
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, face.w * 0.1, 2 * kPi, 0);
+    cairo_close_path(cr);
+    FillIcon(cr);
+}
+
 void Blank(cairo_t*, const Fonts&, const Box&) {}
 
 std::vector<ButtonDesign> Designs() {
@@ -360,6 +382,8 @@ std::vector<ButtonDesign> Designs() {
         {"button_wide_blue", 300, 110, Shape::Pill, blue, Blank},
         {"button_history", 100, 100, Shape::Circle, purple,
          [](cairo_t* cr, const Fonts&, const Box& face) { Clock(cr, face); }},
+        {"button_settings", 100, 100, Shape::Circle, ButtonLook{Hex(0x5A6478)},
+         [](cairo_t* cr, const Fonts&, const Box& face) { Gear(cr, face); }},
         {"coin", 96, 96, Shape::Circle, ButtonLook{Hex(0xF2B20C)},
          [](cairo_t* cr, const Fonts&, const Box& face) { Star(cr, face); }},
     };
