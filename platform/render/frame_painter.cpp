@@ -107,6 +107,7 @@ void FramePainter::Base(const SDL_Rect* area) {
 
 bool FramePainter::Paint(std::vector<DrawCommand>& plan, int width, int height) {
     stats_ = {};
+    drawnRects_.clear();
     if (!MakeTargets(width, height)) return false;
     bool whole = options_.wholeFrames || !valid_;
     FrameDiff diff;
@@ -148,7 +149,8 @@ bool FramePainter::Paint(std::vector<DrawCommand>& plan, int width, int height) 
                 RunCommand(renderer_, plan[i], clip);
             }
         }
-        stats_.rects = static_cast<int>(diff.damage.rects().size());
+        drawnRects_ = diff.damage.rects();
+        stats_.rects = static_cast<int>(drawnRects_.size());
         stats_.pixels = diff.damage.area();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

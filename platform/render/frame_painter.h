@@ -54,6 +54,8 @@ public:
     void Invalidate();
 
     const Stats& lastFrame() const { return stats_; }
+    // The rectangles the last paint drew (none when it drew the whole screen or nothing).
+    const std::vector<SDL_Rect>& drawnRects() const { return drawnRects_; }
 
 private:
     bool MakeTargets(int width, int height);
@@ -75,6 +77,7 @@ private:
     int width_ = 0, height_ = 0;
     bool valid_ = false;  // the kept picture shows last_
     Stats stats_;
+    std::vector<SDL_Rect> drawnRects_;
 };
 
 }  // namespace platform

@@ -85,6 +85,7 @@ public:
 
     const Stats& lastFrame() const { return stats_; }
     const FramePainter::Stats& lastPaint() const { return painter_.lastFrame(); }
+    const std::vector<SDL_Rect>& drawnRects() const { return painter_.drawnRects(); }
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
     SDL_Renderer* renderer() const { return renderer_; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -131,9 +132,11 @@ bool SdlDriver::Open(Scene& scene) {
         Log("Cannot start SDL_ttf: ", TTF_GetError(), "; text is not drawn");
     }
     // A window's back buffer is not kept from one present to the next: frames are kept in a
-    // texture and copied out when they change.
+    // texture and copied out when they change. The software renderer's target is the window's
+    // surface, which keeps them by itself.
+    windowSurface_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     RenderOptions render = options_.render;
-    render.intoTexture = true;
+    render.intoTexture = !windowSurface_;
     sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, render);
     quietFrames_ = 0;
     mustShow_ = true;
@@ -254,6 +257,9 @@ bool SdlDriver::PollInput(Scene& scene) {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     mustShow_ = true;
+                // A resized window gets a new surface, whose pixels are not the last frame's.
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && windowSurface_)
+                    sceneRenderer_->Invalidate();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -387,11 +393,20 @@ void SdlDriver::Present(const Scene& scene) {
         return;
     }
     quietFrames_ = 0;
+    const bool wholeScreen = mustShow_ || !screenshotPath_.empty();
     mustShow_ = false;
     sceneRenderer_->Show();
     if (!screenshotPath_.empty()) {
         SaveFramePng(renderer_, screenshotPath_);
         screenshotPath_.clear();
+    }
+    const std::vector<SDL_Rect>& rects = sceneRenderer_->drawnRects();
+    if (windowSurface_ && !wholeScreen && !rects.empty()) {
+        // Only what changed goes to the screen; the rest of the window shows what it showed.
+        SDL_RenderFlush(renderer_);
+        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) ==
+            0)
+            return;
     }
     SDL_RenderPresent(renderer_);
 }

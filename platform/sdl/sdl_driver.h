@@ -114,8 +114,11 @@ private:
     std::uint64_t lastFrameStart_ = 0;  // performance counter ticks; 0 before the first frame
     std::string screenshotPath_;
     double plannedSleep_ = 0;  // seconds AwaitFrame meant to sleep before this frame
-    int quietFrames_ = 0;      // frames in a row that showed nothing new
-    bool mustShow_ = true;     // the window lost its picture (exposed, reset): present again
+    // SDL's software renderer draws into the window's own surface, which keeps its pixels:
+    // a frame is drawn there and only its changed rectangles are sent to the screen.
+    bool windowSurface_ = false;
+    int quietFrames_ = 0;   // frames in a row that showed nothing new
+    bool mustShow_ = true;  // the window lost its picture (exposed, reset): present again
 };
 
 }  // namespace platform
