@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/log.h"
 #include "platform/render/frame_damage.h"
 
 namespace platform {
@@ -44,15 +45,21 @@ void FramePainter::DropLayer() {
     recentCount_ = 0;
 }
 
-bool FramePainter::MakeTargets(int width, int height) {
-    if (width == width_ && height == height_ && (frame_ || !options_.intoTexture)) return true;
+void FramePainter::MakeTargets(int width, int height) {
+    if (width == width_ && height == height_ && (frame_ || !options_.intoTexture)) return;
     Invalidate();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     width_ = width;
     height_ = height;
     if (options_.intoTexture) frame_ = MakeTarget(renderer_, width, height);
-    return frame_ || !options_.intoTexture;
+    if (options_.intoTexture && !frame_) {
+        // Without a kept picture every frame is drawn whole, straight onto the target.
+        Log("Cannot make the texture that keeps the frame (", SDL_GetError(),
+            "); every frame is drawn whole");
+        options_.intoTexture = false;
+        options_.wholeFrames = true;
+    }
 }
 
 bool FramePainter::LayerHolds(const std::vector<DrawCommand>& plan) const {
@@ -108,7 +115,7 @@ void FramePainter::Base(const SDL_Rect* area) {
 bool FramePainter::Paint(std::vector<DrawCommand>& plan, int width, int height) {
     stats_ = {};
     drawnRects_.clear();
-    if (!MakeTargets(width, height)) return false;
+    MakeTargets(width, height);
     bool whole = options_.wholeFrames || !valid_;
     FrameDiff diff;
     if (!whole) {

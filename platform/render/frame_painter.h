@@ -58,7 +58,8 @@ public:
     const std::vector<SDL_Rect>& drawnRects() const { return drawnRects_; }
 
 private:
-    bool MakeTargets(int width, int height);
+    // The kept picture for a target of width x height (again after a resize).
+    void MakeTargets(int width, int height);
     void DropLayer();
     bool LayerHolds(const std::vector<DrawCommand>& plan) const;
     void BuildLayer(const std::vector<DrawCommand>& plan, std::size_t length);
