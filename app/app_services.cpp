@@ -1,22 +1,24 @@
 #include "app/app_services.h"
 
+#include "i18n/texts.h"
 #include "services/shop_manager.h"
 
 namespace app {
 namespace {
 
-std::map<std::string, std::string> PackTitles() {
-    std::map<std::string, std::string> titles;
+// A pack's title in the language spoken when it is asked for: "12,500 credits".
+std::string PackTitle(const std::string& id) {
     for (const ShopManager::Pack& pack : ShopManager::kPacks) {
-        titles[*pack.productId] = ShopManager::CreditsText(pack.credits) + " credits";
+        if (*pack.productId == id)
+            return i18n::Fill(i18n::Tr("{0} credits"), {ShopManager::CreditsText(pack.credits)});
     }
-    return titles;
+    return id;
 }
 
 }  // namespace
 
 AppServices::AppServices(platform::Preferences& save, std::unique_ptr<platform::HttpClient> http)
-    : store(queue, save, PackTitles()),
+    : store(queue, save, PackTitle),
       ads(queue),
       leaderboard(queue, save, "player"),
       http(std::move(http)) {}

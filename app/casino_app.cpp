@@ -1,5 +1,6 @@
 #include "app/casino_app.h"
 
+#include "app/start_language.h"
 #include "doubleup/red_black_manager.h"
 #include "i18n/texts.h"
 #include "lotto/balls_engine.h"
@@ -20,6 +21,7 @@
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
 #include "table/history_page.h"
+#include "table/language_follower.h"
 #include "table/session_clock.h"
 #include "table/table_texts.h"
 
@@ -58,21 +60,22 @@ void CasinoApp::Build(platform::Scene& scene) {
     // The settings file's defaults, under the player's choices in the save.
     PlayerSettings& settings = User::GetInstance().Settings();
     settings.SetDefaults(plan_.playerDefaults);
-    // A language the player chose is spoken from the first text built; else the game speaks
-    // the one it started with (the system's).
-    if (!settings.Current().language.empty()) i18n::SetLanguage(settings.Current().language);
+    // Spoken from the first text built: --lang, else the player's choice (the save's, else the
+    // settings file's), else the system's. The follower keeps the scene in the language after.
+    SpeakAtStart(plan_.language, settings.Current().language, scene.resources());
+    root.AddComponent<table_ui::LanguageFollower>();
 
     // Menu order decides each game's CurrentSlotId: the slot table must be game 0.
     std::vector<shell::GameScreen> games{
-        {"Fruit Slot", "Images/UI/game_slot",
+        {std::string(i18n::Mark("Fruit Slot")), "Images/UI/game_slot",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildSlotTable(s, parent);
          }},
-        {"Poker", "Images/UI/game_poker",
+        {std::string(i18n::Mark("Poker")), "Images/UI/game_poker",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildPokerTable(s, parent);
          }},
-        {"Lotto", "Images/UI/game_lotto",
+        {std::string(i18n::Mark("Lotto")), "Images/UI/game_lotto",
          [](platform::Scene& s, platform::GameObject& parent) -> platform::GameObject& {
              return BuildLottoTable(s, parent);
          }},
@@ -100,7 +103,7 @@ void CasinoApp::Build(platform::Scene& scene) {
     // A purchase says what it added, over whatever the player is on.
     platform::Ref<NotificationManager> notes = notifications_;
     built.shop.announce = [notes](const std::string& text) {
-        if (notes) notes->ShowNotification(text, std::string(table_texts::kStoreTitle));
+        if (notes) notes->ShowNotification(text, table_texts::StoreTitle());
     };
     menu_ = &shell.menu;
     settings_ = &shell.settings;

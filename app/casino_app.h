@@ -51,6 +51,7 @@ struct PlayPlan {
     AutoplayLimits autoplay{0, 0, 0};  // --autoplay N (0: none) with its limits
     // The player's choices where the save holds none (from the settings file).
     PlayerChoices playerDefaults;
+    std::string language;  // --lang; empty: the player's choice, else the system's
     // How much of a part's files ("slot", "poker", "lotto") is in (a page brings them while
     // the menu shows); empty when every file is there.
     std::function<float(std::string_view)> filesArrived;

@@ -189,6 +189,13 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
              o.open = std::string(v);
              return {};
          }},
+        {"--lang",
+         [](Options& o, std::string_view v) -> std::string {
+             if (v != "en" && v != "de")
+                 return "--lang knows 'en' and 'de', got '" + std::string(v) + "'";
+             o.language = std::string(v);
+             return {};
+         }},
         {"--seed",
          [](Options& o, std::string_view v) -> std::string {
              o.seed = ParseSeed(v);
@@ -385,6 +392,7 @@ options:
   --time-service URL  the world-time service, https://HOST[:PORT] (http:// only for a test
                       server on this machine); the daily bonus is decided on its time
   --open slot|poker|lotto|store  open a game's table, or the menu's store panel, at start
+  --lang de|en        speak this language, whatever the save or the system's locale says
   --print-scene FILE  when the run ends, write what its last frame shows as JSON: every
                       visible text (name, text, font size and rectangle in pixels, colour)
                       and button (name, rectangle, interactable)

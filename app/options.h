@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> printScene;  // JSON of the texts and buttons of the last frame
     std::optional<std::string> open;        // "slot", "poker", "lotto" or "store"
+    std::optional<std::string> language;  // --lang: "en" or "de", over the save's and the system's
     std::optional<int> spins;
     std::optional<int> autoplay;            // spins of headless autoplay
     std::optional<int> stopWin;             // autoplay stops at a single win of this many bets

@@ -357,6 +357,7 @@ PlayPlan PlanFor(const Run& run) {
     plan.filesArrived = platform::FilesArrived;
     platform::Log("casino: time service ", plan.timeService);
     plan.openPoker = options.open == "poker";
+    plan.language = options.language.value_or("");
     plan.deals.deals = options.deals.value_or(0);
     if (options.doubleCall) {
         plan.deals.call = *options.doubleCall == "red"     ? DoubleCall::Red

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "profile/user.h"
 #include "table/flip.h"
@@ -138,9 +139,10 @@ void CardGame::ShowOutcome(bool won) {
     }
     if (outcome) {
         if (won) {
-            outcome->ShowBanner(table_texts::WinTitle(bank), table_texts::DoubleRight(true));
+            outcome->ShowBanner([bank = bank] { return table_texts::WinTitle(bank); },
+                                [] { return table_texts::DoubleRight(true); });
         } else {
-            outcome->ShowLine(table_texts::DoubleWrong(true));
+            outcome->ShowLine([] { return table_texts::DoubleWrong(true); });
         }
     }
     if (pickHint) pickHint->SetActive(false);
@@ -191,12 +193,14 @@ void CardGame::PlaySound(const platform::AudioClip& clip) {
 }
 
 void CardGame::UpdateUI() {
-    if (betUI) betUI->text = "BET\n" + std::to_string(bet);
+    if (betUI) betUI->Say([bet = bet] { return i18n::Tr("BET") + "\n" + i18n::Count(bet); });
     if (doubleToUI) {
-        doubleToUI->text =
-            "DOUBLE TO\n" + (doubleRefused_ ? std::string("-") : std::to_string(doubleTo));
+        doubleToUI->Say([refused = doubleRefused_, doubleTo = doubleTo] {
+            return i18n::Tr("DOUBLE TO") + "\n" +
+                   (refused ? std::string("-") : i18n::Count(doubleTo));
+        });
     }
-    if (bankUI) bankUI->text = "BANK\n" + std::to_string(bank);
+    if (bankUI) bankUI->Say([bank = bank] { return i18n::Tr("BANK") + "\n" + i18n::Count(bank); });
 }
 
 void CardGame::hideButtons(bool mode, bool hideCards) {

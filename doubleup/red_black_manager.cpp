@@ -2,6 +2,7 @@
 
 #include "cards/card_vocabulary.h"
 #include "doubleup/card_game.h"
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "profile/user.h"
@@ -60,7 +61,10 @@ void RedBlackManager::RefreshControls() {
     if (redButton) redButton->interactable = doubles;
     if (blackButton) blackButton->interactable = doubles;
     if (collectButton) collectButton->interactable = canClick;
-    if (stakeUI) stakeUI->text = "STAKE\n" + std::to_string(Bet < 0 ? 0 : Bet);
+    if (stakeUI) {
+        stakeUI->Say(
+            [stake = Bet < 0 ? 0 : Bet] { return i18n::Tr("STAKE") + "\n" + i18n::Count(stake); });
+    }
 }
 
 void RedBlackManager::ChooseRed() {
@@ -112,12 +116,13 @@ void RedBlackManager::checkWin(bool won) {
         doubleBet();
         ++rightCalls_;
         if (outcome)
-            outcome->ShowBanner(table_texts::WinTitle(Bet), table_texts::DoubleRight(false));
+            outcome->ShowBanner([bet = Bet] { return table_texts::WinTitle(bet); },
+                                [] { return table_texts::DoubleRight(false); });
         if (poker != nullptr) poker->StakeChanged(Bet, keepStrip);
         return;
     }
     Bet = 0;
-    if (outcome) outcome->ShowLine(table_texts::DoubleWrong(false));
+    if (outcome) outcome->ShowLine([] { return table_texts::DoubleWrong(false); });
     if (poker != nullptr) {
         poker->Finish(0, keepStrip);
         poker->UpdateInterfaceData();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/texts.h"
 #include "lotto/selecter.h"
 #include "platform/log.h"
 #include "profile/round_replay.h"
@@ -114,7 +115,7 @@ void BallsEngine::Update() {
     if (errorLabel && !errorLabel->text.empty() && lottoGame &&
         lottoGame->PickedBalls.size() ==
             static_cast<std::size_t>(lottoGame->MaxNumberOfChoosenBalls))
-        errorLabel->text.clear();
+        errorLabel->Show({});
 }
 
 void BallsEngine::ResetGame() {
@@ -123,7 +124,7 @@ void BallsEngine::ResetGame() {
     if (pickingPanel) pickingPanel->SetActive(true);
     if (resultPanel) resultPanel->SetActive(false);
     if (skipButton) skipButton->gameObject().SetActive(false);
-    if (errorLabel) errorLabel->text.clear();
+    if (errorLabel) errorLabel->Show({});
     if (outcome) outcome->Clear();
     if (progress) progress->gameObject().SetActive(false);
     if (bigWin) bigWin->Skip();
@@ -144,8 +145,9 @@ void BallsEngine::InitGame() {
     User::GetInstance().SetLottoBet(100);
     lottoGame = std::make_unique<LottoGame>(kBalls, kPicks, kDraws);
     if (chooseLabel) {
-        chooseLabel->text =
-            "Choose " + std::to_string(lottoGame->MaxNumberOfChoosenBalls) + " balls!";
+        chooseLabel->Say([picks = lottoGame->MaxNumberOfChoosenBalls] {
+            return i18n::Fill(i18n::Tr("Choose {0} balls!"), {std::to_string(picks)});
+        });
     }
     platform::Log(lottoGame->TotalNumberOfBalls);
     grid_.clear();
@@ -206,8 +208,9 @@ void BallsEngine::PlayLotto() {
     if (lottoGame->PickedBalls.size() !=
         static_cast<std::size_t>(lottoGame->MaxNumberOfChoosenBalls)) {
         if (errorLabel) {
-            errorLabel->text =
-                "Pick " + std::to_string(lottoGame->MaxNumberOfChoosenBalls) + " balls!!";
+            errorLabel->Say([picks = lottoGame->MaxNumberOfChoosenBalls] {
+                return i18n::Fill(i18n::Tr("Pick {0} balls!!"), {std::to_string(picks)});
+            });
         }
         return;
     }
@@ -235,7 +238,7 @@ void BallsEngine::PlayLotto() {
     DestroyAllBalls();
     if (pickingPanel) pickingPanel->SetActive(false);
     if (playground) playground->SetActive(true);
-    if (errorLabel) errorLabel->text.clear();
+    if (errorLabel) errorLabel->Show({});
     if (outcome) outcome->Clear();
     if (skipButton) skipButton->gameObject().SetActive(true);
     lastPicks_ = lottoGame->PickedBalls;
@@ -310,7 +313,9 @@ GameObject& BallsEngine::PlaceBall(std::int32_t number,
         }
         if (auto* text = label.GetComponent<platform::Text>()) {
             const auto odd = static_cast<std::size_t>(index - picks + 1);
-            text->text = table_texts::LottoPrizeMultiple(odd < odds.size() ? odds[odd] : 0);
+            text->Say([multiple = odd < odds.size() ? odds[odd] : 0] {
+                return table_texts::LottoPrizeMultiple(multiple);
+            });
         }
         oddsLabels.emplace_back(&label);
     }
@@ -347,9 +352,10 @@ void BallsEngine::Skip() {
 
 void BallsEngine::ShowProgress() {
     if (!progress || !lottoGame) return;
-    progress->text =
-        table_texts::LottoProgress(index, static_cast<int>(lottoGame->RandomBalls.size()), hits_,
-                                   lottoGame->MaxNumberOfChoosenBalls);
+    progress->Say([ball = index, draws = static_cast<int>(lottoGame->RandomBalls.size()),
+                   hits = hits_, picks = lottoGame->MaxNumberOfChoosenBalls] {
+        return table_texts::LottoProgress(ball, draws, hits, picks);
+    });
     progress->gameObject().SetActive(true);
 }
 
@@ -394,13 +400,15 @@ void BallsEngine::SettleDraw(bool shown) {
             const auto& drawn = lottoGame->RandomBalls;
             hits += std::find(drawn.begin(), drawn.end(), pick) != drawn.end() ? 1 : 0;
         }
-        if (outcome) outcome->ShowLine(table_texts::LottoLoss(hits, picks));
+        if (outcome)
+            outcome->ShowLine([hits, picks] { return table_texts::LottoLoss(hits, picks); });
         PlaySound(loseSound);
     } else {
         const bool celebrated =
             outcome &&
-            outcome->ShowWin(win, round_.Stake(),
-                             table_texts::LottoWin(static_cast<int>(SixthHit(*lottoGame))));
+            outcome->ShowWin(win, round_.Stake(), [ball = static_cast<int>(SixthHit(*lottoGame))] {
+                return table_texts::LottoWin(ball);
+            });
         // A big win has a sound of its own.
         if (!celebrated) PlaySound(winSound);
         if (round_.LevelUp()) {
@@ -472,7 +480,7 @@ void BallsEngine::PlaySound(const platform::AudioClip& clip) {
 void BallsEngine::UpdatePickedBallsInfo() {
     for (std::size_t k = 0; k < pickSlotImages.size(); ++k) {
         if (pickSlotImages[k]) pickSlotImages[k]->sprite = transparent;
-        if (pickSlotTexts[k]) pickSlotTexts[k]->text.clear();
+        if (pickSlotTexts[k]) pickSlotTexts[k]->Show({});
     }
     if (!lottoGame) return;
     const auto& picks = lottoGame->PickedBalls;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "i18n/texts.h"
 #include "lotto/balls_engine.h"
 #include "lotto/lotto_game.h"
 #include "lotto/selecter.h"
@@ -124,8 +125,9 @@ void BuildPrizeTable(Scene& scene, BallsEngine& engine) {
                     .anchor = Anchor::At(platform::window::kLeft)});
     engine.prizeTable = &table;
     const float top = kPrizesSize.y / 2;
-    platform::Text& title = Label(scene, table, "LottoPrizesTitle", table_texts::LottoPrizesTitle(),
-                                  {0, top - 44}, {kPrizesSize.x - 30, 76}, 28, table_ui::kCaption);
+    platform::Text& title = Label(
+        scene, table, "LottoPrizesTitle", [] { return table_texts::LottoPrizesTitle(); },
+        {0, top - 44}, {kPrizesSize.x - 30, 76}, 28, table_ui::kCaption);
     title.wrap = true;
     OnPhone(title.gameObject(),
             {.size = Vec2{kPhonePrizesSize.x - 30, 76}, .fontSize = kPhoneCaption});
@@ -182,10 +184,10 @@ void BuildPickSlots(Scene& scene, GameObject& screen, BallsEngine& engine) {
     GameObject& slots = Node(scene, screen, "PickSlots", {820, 0});
     OnPhone(slots, {.position = Vec2{890, 0}});
     // A phone's column stands at the window's edge: its caption in one short word.
-    OnPhone(Label(scene, slots, "PickSlotsCaption", "YOUR BALLS", {0, 385}, {240, 40}, 28,
-                  table_ui::kCaption)
+    OnPhone(Label(scene, slots, "PickSlotsCaption", i18n::Live("YOUR BALLS"), {0, 385}, {240, 40},
+                  28, table_ui::kCaption)
                 .gameObject(),
-            {.fontSize = kPhoneCaption, .text = "PICKS"});
+            {.fontSize = kPhoneCaption, .words = i18n::Live("PICKS")});
     for (int k = 0; k < BallsEngine::kSlots; ++k) {
         const float y = 305.0f - 100.0f * static_cast<float>(k);
         GameObject& holder = Picture(scene, slots, "PickSlot" + std::to_string(k),
@@ -234,8 +236,7 @@ void BuildBottomRow(Scene& scene, GameObject& screen, BallsEngine& engine) {
                           if (table) table->Skip();
                       });
     skip.gameObject().anchor = Anchor::At(platform::window::kBottom);
-    Label(scene, skip.gameObject(), "Label", std::string(table_texts::kLottoSkip), {0, 2},
-          {280, 60}, 44);
+    Label(scene, skip.gameObject(), "Label", i18n::Live("SKIP"), {0, 2}, {280, 60}, 44);
     skip.gameObject().SetActive(false);
     engine.skipButton = &skip;
 }

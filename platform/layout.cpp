@@ -23,7 +23,10 @@ void PhoneLayout::Awake() {
     if (phone_.size) own.size = object.size;
     if (phone_.scale) own.scale = object.localScale;
     if (phone_.fontSize && text != nullptr) own.fontSize = text->fontSize;
-    if (phone_.text && text != nullptr) own.text = text->text;
+    if ((phone_.text || phone_.words) && text != nullptr) {
+        own.text = text->text;
+        own.words = text->words;
+    }
     own_.anchor = object.anchor;
     Apply(scene().layoutClass());
 }
@@ -42,7 +45,12 @@ void PhoneLayout::Apply(LayoutClass layout) {
     if (look.scale) object.localScale = *look.scale;
     if (Text* text = object.GetComponent<Text>()) {
         if (look.fontSize) text->fontSize = *look.fontSize;
-        if (look.text) text->text = *look.text;
+        if (look.words) {
+            text->Say(look.words);
+        } else if (look.text) {
+            text->text = *look.text;
+            text->words = {};
+        }
     }
     if (phone_.anchor) object.anchor = phone ? phone_.anchor : own_.anchor;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/ui.h"
 
 namespace platform {
 
@@ -81,6 +82,7 @@ public:
         std::optional<Vec3> scale = {};
         std::optional<int> fontSize = {};  // of the object's Text
         std::optional<std::string> text = {};
+        Words words = {};  // what the Text says on a phone, in the spoken language
         std::optional<Anchor> anchor = {};
     };
 

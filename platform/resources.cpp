@@ -81,6 +81,18 @@ void Resources::SetAssetRoot(std::string dir) {
     animations_.clear();
 }
 
+void Resources::SetPictureLanguage(std::string code) {
+    if (code == "en") code.clear();
+    if (code == pictureLanguage_) return;
+    pictureLanguage_ = std::move(code);
+    sprites_.clear();
+    animations_.clear();
+}
+
+std::string Resources::LocateFile(std::string_view path) const {
+    return Locate(NormalisePath(path), "");
+}
+
 void Resources::SetOverrideRoot(std::string dir) {
     overrideRoot_ = std::move(dir);
     sprites_.clear();
@@ -116,13 +128,26 @@ std::string Resources::LocatePicture(const std::string& path) const {
     return file.empty() ? Locate(path, ".jpg") : file;
 }
 
+std::string Resources::LocateWordedPicture(const std::string& path) const {
+    if (!pictureLanguage_.empty()) {
+        const std::size_t slash = path.rfind('/');
+        const std::string localized =
+            slash == std::string::npos
+                ? pictureLanguage_ + "/" + path
+                : path.substr(0, slash + 1) + pictureLanguage_ + path.substr(slash);
+        std::string file = LocatePicture(localized);
+        if (!file.empty()) return file;
+    }
+    return LocatePicture(path);
+}
+
 Sprite Resources::LoadSprite(std::string_view path) {
     std::string key = NormalisePath(path);
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
     auto entry = std::make_shared<ResourceEntry>();
     entry->path = key;
-    entry->file = LocatePicture(key);
+    entry->file = LocateWordedPicture(key);
     if (entry->file.empty()) Log("Missing sprite: ", key);
     Sprite sprite(std::move(entry));
     sprites_.emplace(std::move(key), sprite);

@@ -67,6 +67,15 @@ public:
     const std::string& assetRoot() const { return assetRoot_; }
     const std::string& overrideRoot() const { return overrideRoot_; }
 
+    // Pictures with words on them in another language than English sit beside the English one
+    // in a folder named by its code ("Images/UI/de/button_spin"); from now on LoadSprite gives
+    // those of `code` where they exist ("" or "en": the English ones). Clears the caches.
+    void SetPictureLanguage(std::string code);
+    const std::string& pictureLanguage() const { return pictureLanguage_; }
+    // The file of a resource that is neither picture nor sound ("i18n/de.po"), override first;
+    // "" when there is none.
+    std::string LocateFile(std::string_view path) const;
+
     Sprite LoadSprite(std::string_view path);
     AudioClip LoadClip(std::string_view path);
     // The frames Animations/<state>/0, /1, ... that exist; empty (logged once) when none do.
@@ -78,9 +87,11 @@ public:
 private:
     std::string Locate(const std::string& path, const char* extension) const;
     std::string LocatePicture(const std::string& path) const;
+    std::string LocateWordedPicture(const std::string& path) const;
 
     std::string assetRoot_;
     std::string overrideRoot_;
+    std::string pictureLanguage_;
     std::unordered_map<std::string, Sprite> sprites_;
     std::unordered_map<std::string, AudioClip> clips_;
     std::unordered_map<std::string, AnimationFrames> animations_;

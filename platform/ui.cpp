@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include "platform/scene.h"
+
 namespace platform {
 
 float Canvas::ScaleFactorFor(Vec2 screenSize) {
@@ -12,6 +14,15 @@ void Button::Click() {
     const auto listeners = onClick;  // a listener may add or remove listeners
     for (const auto& listener : listeners) {
         if (listener) listener();
+    }
+}
+
+void Reword(Scene& scene) {
+    for (Text* text : scene.FindObjectsOfType<Text>(true))
+        text->Reword();
+    for (Image* image : scene.FindObjectsOfType<Image>(true)) {
+        if (!image->sprite.path().empty())
+            image->sprite = scene.resources().LoadSprite(image->sprite.path());
     }
 }
 

@@ -12,6 +12,12 @@
 
 namespace platform {
 
+class Scene;
+
+// What a text says, worked out anew whenever the words must follow a change (the spoken
+// language): a label's words rather than its letters.
+using Words = std::function<std::string()>;
+
 // The UI root: design coordinates (1920 x 1080, origin at the screen centre, y up) times
 // scaleFactor give pixels.
 class Canvas : public Component {
@@ -33,6 +39,8 @@ public:
     enum class Align { Left, Center, Right };
 
     std::string text;
+    // When set, `text` is what these words say: Say sets both, Reword works them out again.
+    Words words;
     int fontSize = 40;
     Color color;
     Align alignment = Align::Center;
@@ -42,6 +50,20 @@ public:
     bool shrinkToFit = false;
     // Lines wider than the label's rectangle are broken at spaces (before any shrinking).
     bool wrap = false;
+
+    // Shows `said` from now on (an empty function shows nothing).
+    void Say(Words said) {
+        words = std::move(said);
+        text = words ? words() : std::string();
+    }
+    // Shows `letters` as they are, words or no words.
+    void Show(std::string letters) {
+        words = {};
+        text = std::move(letters);
+    }
+    void Reword() {
+        if (words) text = words();
+    }
 };
 
 // Shown while enabled.
@@ -68,5 +90,9 @@ public:
     // The colour the renderer multiplies into the button's image.
     Color tint() const { return interactable ? normalColor : disabledColor; }
 };
+
+// Works out again the words of every text of the scene, shown or not, and loads its pictures
+// again under the resources' language: what follows a change of the spoken language.
+void Reword(Scene& scene);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "doubleup/red_black_manager.h"
 #include "platform/log.h"
 #include "poker/hand_kind.h"
+#include "poker/hand_words.h"
 #include "profile/credits.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
@@ -144,11 +145,13 @@ void PokerGameManager::ShowHandOutcome() {
     LightPayRow(multiplier > 0 ? patternID : -1);
     if (!outcome) return;
     if (multiplier == 0) {
-        outcome->ShowLine(table_texts::HandLoss());
+        outcome->ShowLine([] { return table_texts::HandLoss(); });
         return;
     }
     outcome->ShowWin(handValue, hand_.Stake(),
-                     table_texts::HandWin(HandKindTitle(patternID), multiplier, hand_.Stake()));
+                     [pattern = patternID, multiplier, stake = hand_.Stake()] {
+                         return table_texts::HandWin(HandWords(pattern), multiplier, stake);
+                     });
 }
 
 void PokerGameManager::LightPayRow(std::int32_t pattern) {
@@ -210,7 +213,8 @@ void PokerGameManager::Finish(std::int32_t won, const Round::Alongside& alongsid
     if (won <= 0) {
         ClearHandOutcome();
     } else if (outcome && doubles > 0) {
-        outcome->ShowBanner(table_texts::WinTitle(won), table_texts::DoubleCollected(doubles));
+        outcome->ShowBanner([won] { return table_texts::WinTitle(won); },
+                            [doubles] { return table_texts::DoubleCollected(doubles); });
     }
     const std::int32_t levelReward = settled ? hand_.LevelReward() : 0;
     if (levelReward > 0) {

@@ -4,10 +4,12 @@
 
 #include "doubleup/card_game.h"
 #include "doubleup/red_black_manager.h"
+#include "i18n/texts.h"
 #include "platform/audio.h"
 #include "platform/ref.h"
 #include "poker/hand_generator.h"
 #include "poker/hand_kind.h"
+#include "poker/hand_words.h"
 #include "poker/poker_game_manager.h"
 #include "table/big_win.h"
 #include "table/confirm_panel.h"
@@ -67,15 +69,17 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     shade.AddComponent<platform::Button>();
     GameObject& panel =
         Picture(scene, root, "Panel", "Images/UI/panel", {0, 0}, {1760, 1040}).gameObject();
-    Label(scene, panel, "Title", "RED OR BLACK?", {0, 440}, {1200, 90}, 68, table_ui::kGold);
+    Label(scene, panel, "Title", i18n::Live("RED OR BLACK?"), {0, 440}, {1200, 90}, 68,
+          table_ui::kGold);
     // Drawn at 0.75: a phone's captions are 43 units here.
     OnPhone(Label(scene, panel, "Hint",
-                  "Call the colour of the next card: right doubles the stake, wrong loses it",
+                  i18n::Live(
+                      "Call the colour of the next card: right doubles the stake, wrong loses it"),
                   {0, 372}, {1500, 44}, 32, table_ui::kCaption, false)
                 .gameObject(),
             {.size = platform::Vec2{1600, 56},
              .fontSize = kRedBlackPhoneCaption,
-             .text = "Call the next card's colour: right doubles, wrong loses"});
+             .words = i18n::Live("Call the next card's colour: right doubles, wrong loses")});
 
     auto& game = root.AddComponent<RedBlackManager>();
     Ref<RedBlackManager> owner(&game);
@@ -95,7 +99,9 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     GameObject& stakeBox =
         Picture(scene, panel, "StakeBox", "Images/UI/label_box", {-460, 10}, {360, 108})
             .gameObject();
-    game.stakeUI = &Label(scene, stakeBox, "StakeLabel", "STAKE\n0", {0, 0}, {360, 108}, 34);
+    game.stakeUI = &Label(
+        scene, stakeBox, "StakeLabel", [] { return i18n::Tr("STAKE") + "\n0"; }, {0, 0}, {360, 108},
+        34);
     OnPhone(stakeBox, {.size = platform::Vec2{360, 124}});
     OnPhone(game.stakeUI->gameObject(),
             {.size = platform::Vec2{360, 124}, .fontSize = kRedBlackPhoneCaption});
@@ -107,8 +113,8 @@ GameObject& BuildRedBlack(Scene& scene, GameObject* parent) {
     game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{0, -92}, {1200, 100}, 52, 43});
     game.outcome->round = "Red or black";
     OnPhone(game.outcome->quietText->gameObject(), {.fontSize = kRedBlackPhoneCaption});
-    OnPhone(Label(scene, panel, "HistoryCaption", "LAST CARDS", {0, -170}, {600, 40}, 28,
-                  table_ui::kCaption)
+    OnPhone(Label(scene, panel, "HistoryCaption", i18n::Live("LAST CARDS"), {0, -170}, {600, 40},
+                  28, table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kRedBlackPhoneCaption});
     GameObject& strip = Node(scene, panel, "History", {-137, -340});
@@ -161,18 +167,20 @@ void BuildPays(Scene& scene, GameObject& screen, PokerGameManager& manager) {
         manager.payBoxes.emplace_back(pattern, box.GetComponent<platform::Image>());
         // A phone's strip is as wide as the design allows, its names in fewer letters.
         OnPhone(box, {.position = platform::Vec2{place * 314, 0}, .size = platform::Vec2{304, 96}});
-        OnPhone(Label(scene, box, "Kind", HandKindTitle(pattern), {0, 17}, {240, 30}, 22,
-                      table_ui::kCaption)
+        OnPhone(Label(
+                    scene, box, "Kind", [pattern] { return HandWords(pattern); }, {0, 17},
+                    {240, 30}, 22, table_ui::kCaption)
                     .gameObject(),
                 {.position = platform::Vec2{0, 20},
                  .size = platform::Vec2{290, 38},
                  .fontSize = kPhoneCaption,
-                 .text = HandKindShortTitle(pattern)});
-        // Appended, not concatenated to a literal: that trips a false g++ 12 -Wrestrict.
-        std::string pays = std::to_string(HandGenerator::GetMoneyWon(pattern));
-        pays.append(" x BET");
-        OnPhone(Label(scene, box, "Multiplier", std::move(pays), {0, -15}, {240, 40}, 32,
-                      table_ui::kGold)
+                 .words = [pattern] { return ShortHandWords(pattern); }});
+        OnPhone(Label(
+                    scene, box, "Multiplier",
+                    [pays = HandGenerator::GetMoneyWon(pattern)] {
+                        return i18n::Fill(i18n::Tr("{0} x BET"), {std::to_string(pays)});
+                    },
+                    {0, -15}, {240, 40}, 32, table_ui::kGold)
                     .gameObject(),
                 {.position = platform::Vec2{0, -22}, .size = platform::Vec2{290, 40}});
     }

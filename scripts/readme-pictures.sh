@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Redraws the README's pictures from the commands written under them, so that each picture
 # shows what its command draws. Every `casino --headless ... --screenshot docs/NAME.png` in
-# README.md and docs/outcomes.md runs as written, with the release build's casino, each in a
-# fresh data folder that holds no save and a settings file pointing the time check at nothing
-# (no network, no bonus), in UTC with the C locale: the same command draws the same picture on
-# any machine.
+# README.md, docs/outcomes.md and docs/languages.md runs as written, with the release build's
+# casino, each in a fresh data folder that holds no save and a settings file pointing the time
+# check at nothing (no network, no bonus), in UTC with the C locale: the same command draws the
+# same picture on any machine.
 #   scripts/readme-pictures.sh           redraw the pictures into docs/
 #   scripts/readme-pictures.sh --check   draw them into a temporary folder and fail when one
 #                                        differs from docs/ (CI runs this)
@@ -37,7 +37,7 @@ mkdir -p "$out"
 export TZ=UTC LC_ALL=C.UTF-8
 
 # The pages whose pictures are drawn by their commands.
-pages=(README.md docs/outcomes.md)
+pages=(README.md docs/outcomes.md docs/languages.md)
 mapfile -t commands < <(grep -ho '`casino --headless [^`]*--screenshot docs/[^` ]*[^`]*`' "${pages[@]}" |
   tr -d '`')
 [[ ${#commands[@]} -gt 0 ]] || { echo "readme-pictures: ${pages[*]} name no pictures" >&2; exit 1; }

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ -f build/release/compile_commands.json ]] || cmake --preset release >/dev/null
-run-clang-tidy -p build/release -quiet "$(pwd)/(platform|model|profile|table|poker|lotto|odds|slot|doubleup|verify|shell|services|tools|app)/" "$@"
+run-clang-tidy -p build/release -quiet "$(pwd)/(platform|i18n|model|profile|table|poker|lotto|odds|slot|doubleup|verify|shell|services|tools|app)/" "$@"

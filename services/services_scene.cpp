@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "i18n/texts.h"
 #include "platform/ui.h"
 #include "services/acv_manager.h"
 #include "services/ad_manager.h"
@@ -24,7 +25,7 @@ using namespace table_ui;
 // A menu button with a caption under it, at `at` from the window's bottom-left corner, clicking
 // through the audio manager; returns the caption.
 platform::Text& MenuButton(Scene& scene, GameObject& parent, const std::string& name,
-                           const std::string& sprite, const std::string& caption, platform::Vec2 at,
+                           const std::string& sprite, platform::Words caption, platform::Vec2 at,
                            AudioManager& audio, std::function<void()> action) {
     platform::Button& button = PictureButton(scene, parent, name, sprite, at, {100, 100});
     button.gameObject().anchor = platform::Anchor::At(platform::window::kBottomLeft);
@@ -33,8 +34,8 @@ platform::Text& MenuButton(Scene& scene, GameObject& parent, const std::string& 
         if (clicker) clicker->PlayClickSound();
     });
     button.AddListener(std::move(action));
-    platform::Text& label =
-        Label(scene, button.gameObject(), "Caption", caption, {0, -72}, {200, 36}, 26, kCaption);
+    platform::Text& label = Label(scene, button.gameObject(), "Caption", std::move(caption),
+                                  {0, -72}, {200, 36}, 26, kCaption);
     platform::OnPhone(label.gameObject(), {.fontSize = kPhoneCaption});
     return label;
 }
@@ -45,7 +46,7 @@ void OfferVideo(platform::Button& button, platform::Text& caption, AdManager& ad
     offer.ads = &ads;
     offer.button = &button;
     offer.caption = &caption;
-    offer.readyText = caption.text;
+    offer.readyWords = caption.words;
 }
 
 constexpr float kCardWidth = 260;
@@ -67,21 +68,23 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
     GameObject& card =
         Picture(scene, panel, "StoreWindow", "Images/UI/panel", {0, 0}, {1560, 760}).gameObject();
     card.AddComponent<platform::Button>();  // a press on the panel keeps it open
-    Label(scene, card, "StoreTitle", "STORE", {0, 300}, {1200, 90}, 64, kGold);
-    Label(scene, card, "StoreNote", "Credit packs and a free video (virtual credits, for fun only)",
-          {0, 225}, {1200, 50}, 32, kCaption, false);
+    Label(scene, card, "StoreTitle", i18n::Live("STORE"), {0, 300}, {1200, 90}, 64, kGold);
+    Label(scene, card, "StoreNote",
+          i18n::Live("Credit packs and a free video (virtual credits, for fun only)"), {0, 225},
+          {1200, 50}, 32, kCaption, false);
     // The packs, then the free video, side by side.
     float x = -2 * kCardPitch;
-    const auto box = [&](const std::string& name, std::string_view picture,
-                         const std::string& credits, const char* caption) {
+    const auto box = [&](const std::string& name, std::string_view picture, platform::Words credits,
+                         std::string_view caption) {
         GameObject& back =
             Picture(scene, card, name, "Images/UI/label_box", {x, 0}, {kCardWidth, 300})
                 .gameObject();
         Picture(scene, back, name + "Coins", picture, {0, 70}, {110, 110});
         // Inside the frame of the box: shrinkToFit then keeps the number off its rim.
-        Label(scene, back, name + "Credits", credits, {0, -30}, {kCardWidth * 0.88f, 70}, 52, kGold)
+        Label(scene, back, name + "Credits", std::move(credits), {0, -30}, {kCardWidth * 0.88f, 70},
+              52, kGold)
             .shrinkToFit = true;
-        platform::OnPhone(Label(scene, back, name + "Caption", caption, {0, -90},
+        platform::OnPhone(Label(scene, back, name + "Caption", i18n::Live(caption), {0, -90},
                                 {kCardWidth - 20, 40}, 28, kCaption)
                               .gameObject(),
                           {.fontSize = kPhoneCaption});
@@ -89,7 +92,10 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
     for (const ShopManager::Pack& pack : ShopManager::kPacks) {
         if (pack.option == 0) continue;
         const std::string name = "Pack" + std::to_string(pack.option);
-        box(name, "Images/UI/button_store", ShopManager::CreditsText(pack.credits), "CREDITS");
+        box(
+            name, "Images/UI/button_store",
+            [credits = pack.credits] { return ShopManager::CreditsText(credits); },
+            i18n::Mark("CREDITS"));
         const std::int32_t option = pack.option;
         auto& buy =
             PictureButton(scene, card, name + "Buy", "Images/UI/button_buy", {x, -230}, {240, 110});
@@ -100,17 +106,23 @@ GameObject& BuildStorePanel(Scene& scene, GameObject& root, ShopManager& shop, A
         x += kCardPitch;
     }
     // Inserted, not concatenated to a literal: that trips a false g++ 12 -Wrestrict.
-    std::string videoCredits = ShopManager::CreditsText(AdManager::kVideoReward);
-    videoCredits.insert(0, 1, '+');
-    box("StoreVideo", "Images/UI/button_video", videoCredits, "FREE VIDEO");
+    box(
+        "StoreVideo", "Images/UI/button_video",
+        [] {
+            std::string videoCredits = ShopManager::CreditsText(AdManager::kVideoReward);
+            videoCredits.insert(0, 1, '+');
+            return videoCredits;
+        },
+        i18n::Mark("FREE VIDEO"));
     auto& watch = PictureButton(scene, card, std::string(kStoreVideoButtonName),
                                 "Images/UI/button_wide_green", {x, -230}, {240, 110});
     watch.AddListener(click);
     watch.AddListener([shopRef] {
         if (shopRef) shopRef->RequestAd();
     });
-    OfferVideo(watch, Label(scene, watch.gameObject(), "Label", "WATCH", {0, 2}, {220, 60}, 38),
-               ads);
+    OfferVideo(
+        watch,
+        Label(scene, watch.gameObject(), "Label", i18n::Live("WATCH"), {0, 2}, {220, 60}, 38), ads);
     auto& close = PictureButton(scene, card, "StoreCloseButton", "Images/UI/button_close",
                                 {720, 320}, {90, 90});
     close.AddListener(click);
@@ -151,7 +163,7 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
         GameObject& bar = Node(scene, screen, "ServiceBar", {0, 0});
         // In the window's top-left corner, the service buttons in its bottom-left one.
         platform::Text& budget =
-            CounterBox(scene, bar, "MenuBudget", "CREDITS", {200, -70}, {300, 90});
+            CounterBox(scene, bar, "MenuBudget", i18n::Live("CREDITS"), {200, -70}, {300, 90});
         budget.gameObject().parent()->anchor = platform::Anchor::At(platform::window::kTopLeft);
         ads.budget = &budget;
         auto& counter = screen.AddComponent<BudgetCounter>();
@@ -160,17 +172,19 @@ Services BuildServices(Scene& scene, GameObject& root, MainMenuManager& menu, Au
         platform::Ref<MainMenuManager> menuRef(&menu);
         platform::Ref<ShopManager> shopRef(&shop);
         platform::Ref<ACVManager> boardRef(&board);
-        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", "STORE", {100, 130}, audio,
-                   [menuRef] {
+        MenuButton(scene, bar, "StoreButton", "Images/UI/button_store", i18n::Live("STORE"),
+                   {100, 130}, audio, [menuRef] {
                        if (menuRef) menuRef->SetShop(true);
                    });
-        platform::Text& video = MenuButton(scene, bar, "VideoButton", "Images/UI/button_video",
-                                           "+1000", {240, 130}, audio, [shopRef] {
-                                               if (shopRef) shopRef->RequestAd();
-                                           });
+        platform::Text& video = MenuButton(
+            scene, bar, "VideoButton", "Images/UI/button_video",
+            [] { return std::string("+1000"); }, {240, 130}, audio,
+            [shopRef] {
+                if (shopRef) shopRef->RequestAd();
+            });
         OfferVideo(*video.gameObject().parent()->GetComponent<platform::Button>(), video, ads);
-        MenuButton(scene, bar, "LeaderboardButton", "Images/UI/button_leaderboard", "RANKS",
-                   {380, 130}, audio, [boardRef] {
+        MenuButton(scene, bar, "LeaderboardButton", "Images/UI/button_leaderboard",
+                   i18n::Live("RANKS"), {380, 130}, audio, [boardRef] {
                        if (boardRef) boardRef->ShowLeaderboard();
                    });
     }

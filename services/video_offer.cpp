@@ -1,5 +1,6 @@
 #include "services/video_offer.h"
 
+#include "i18n/texts.h"
 #include "services/ad_manager.h"
 
 void VideoOffer::Update() {
@@ -8,5 +9,5 @@ void VideoOffer::Update() {
     shown_ = true;
     ready_ = ready;
     if (button) button->interactable = ready;
-    if (caption) caption->text = ready ? readyText : kLoading;
+    if (caption) caption->Say(ready ? readyWords : i18n::Live(kLoading));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "i18n/texts.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -12,7 +13,7 @@ class AdManager;
 
 class VideoOffer : public platform::Component {
 public:
-    static inline const std::string kLoading = "LOADING";
+    static constexpr std::string_view kLoading = i18n::Mark("LOADING");
 
     // Every frame: a load may finish at any time.
     void Update() override;
@@ -21,7 +22,7 @@ public:
     platform::Ref<AdManager> ads;
     platform::Ref<platform::Button> button;
     platform::Ref<platform::Text> caption;
-    std::string readyText;  // the caption once a video can play
+    platform::Words readyWords;  // the caption once a video can play
 
 private:
     bool shown_ = false;  // the look below has been set

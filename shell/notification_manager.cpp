@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/ui.h"
@@ -148,7 +149,7 @@ void NotificationManager::HandleAnswer() {
             user.AddBudget(kDailyBonus);
         }
         RefreshTopBars(scene());
-        ShowNotification(kDailyBonusText, {}, std::string(table_texts::kCollect));
+        ShowNotification(i18n::Tr(kDailyBonusText), {}, table_texts::Collect());
         platform::Log("daily bonus: paid ", kDailyBonus, " credits");
     }
 }
@@ -207,7 +208,7 @@ void NotificationManager::PayMonthlyReward(std::int32_t rank) {
         store.SetInt(Constants::BONUS20, 1);
     }
     RefreshTopBars(scene());
-    ShowNotification(kMonthlyRewardText, {}, std::string(table_texts::kCollect));
+    ShowNotification(i18n::Tr(kMonthlyRewardText), {}, table_texts::Collect());
 }
 
 void NotificationManager::ShowNotification(const std::string& message, const std::string& title,

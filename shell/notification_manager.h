@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/texts.h"
 #include "platform/http.h"
 #include "platform/leaderboard.h"
 #include "platform/ref.h"
@@ -34,10 +35,11 @@ public:
     static constexpr int kFirstServiceYear = 2000;
     static constexpr int kLastServiceYear = 2100;
     static inline const std::string kTimePath = "/api/timezone/Europe/Bucharest.txt";
+    // In English: the popups say them in the spoken language.
     static inline const std::string kDailyBonusText =
-        "Congrats! You just took \nyour daily bonus + 1000!";
+        std::string(i18n::Mark("Congrats! You just took \nyour daily bonus + 1000!"));
     static inline const std::string kMonthlyRewardText =
-        "You won 10.000 credits for being in top 20 players!";
+        std::string(i18n::Mark("You won 10.000 credits for being in top 20 players!"));
     // The throttled log writes only on frames whose number is a multiple of it.
     static inline std::int32_t frameStep = 100;
 
@@ -68,7 +70,7 @@ public:
     // With a title, it replaces the template's own ("GOOD NEWS!"); `button` is the word on the
     // button that closes it (a reward's is COLLECT).
     void ShowNotification(const std::string& message, const std::string& title = {},
-                          const std::string& button = std::string(table_texts::kOk));
+                          const std::string& button = table_texts::Ok());
     void DestroyNoficationObject();
     void safeLog(std::string_view msg) const;
 

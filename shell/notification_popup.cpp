@@ -1,5 +1,6 @@
 #include "shell/notification_popup.h"
 
+#include "i18n/texts.h"
 #include "platform/ui.h"
 #include "table/table_parts.h"
 #include "table/table_texts.h"
@@ -25,7 +26,7 @@ void RegisterNotificationTemplate(platform::Scene& scene) {
                 Picture(s, popup, "Window", "Images/UI/popup", {0, 0}, {800, 500}).gameObject();
             window.localScale = kSmall;
             AddShrink(window, kSmall, {1, 1, 1}, kGrowth, true);
-            Label(s, window, "Title", "GOOD NEWS!", {0, 188}, {700, 80}, 56, kGold);
+            Label(s, window, "Title", i18n::Live("GOOD NEWS!"), {0, 188}, {700, 80}, 56, kGold);
             auto& text = Label(s, window, "TextShow", "", {0, 10}, {700, 220}, 40);
             text.bold = false;
             text.wrap = true;  // a message longer than the window goes on in a second line
@@ -39,8 +40,9 @@ void RegisterNotificationTemplate(platform::Scene& scene) {
             platform::Button& answer =
                 PictureButton(s, window, kNotificationButtonName, "Images/UI/button_wide_green",
                               {0, -172}, {300, 100}, close);
-            Label(s, answer.gameObject(), "Label", std::string(table_texts::kOk), {0, 2}, {270, 60},
-                  40);
+            Label(
+                s, answer.gameObject(), "Label", [] { return table_texts::Ok(); }, {0, 2},
+                {270, 60}, 40);
             return popup;
         });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "profile/user.h"
 #include "shell/main_menu_manager.h"
@@ -13,8 +14,11 @@ void SessionReminder::Show() {
     const std::int64_t net = User::GetInstance().Session().Net();
     const std::string result = NetText(net);
     if (message) {
-        message->text = "YOU HAVE PLAYED FOR " + PlayedText(played) +
-                        "\nNET RESULT THIS SESSION: " + result + " CREDITS";
+        message->Say([played, net] {
+            return i18n::Fill(
+                i18n::Tr("YOU HAVE PLAYED FOR {0}\nNET RESULT THIS SESSION: {1} CREDITS"),
+                {PlayedText(played), NetText(net)});
+        });
     }
     platform::Log("session: ", PlayedText(played), " played, net ", result);
     gameObject().SetActive(true);
@@ -51,7 +55,8 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
     reminder.clock = &clock;
     platform::GameObject& window =
         Picture(scene, panel, "Window", "Images/UI/popup", {0, 0}, {1000, 600}).gameObject();
-    Label(scene, window, "Title", "TIME CHECK", {0, 220}, {800, 80}, 56, table_ui::kGold);
+    Label(scene, window, "Title", i18n::Live("TIME CHECK"), {0, 220}, {800, 80}, 56,
+          table_ui::kGold);
     reminder.message = &Label(scene, window, "Message", "", {0, 40}, {900, 160}, 40);
     // A large net result makes the second line longer than the window is wide.
     reminder.message->shrinkToFit = true;
@@ -60,12 +65,12 @@ SessionClock& BuildSessionReminder(platform::Scene& scene, platform::GameObject&
                       "Images/UI/button_wide_green", {-180, -180}, {300, 110}, [ref] {
                           if (ref) ref->Continue();
                       });
-    Label(scene, keepOn.gameObject(), "Label", "CONTINUE", {0, 2}, {280, 60}, 42);
+    Label(scene, keepOn.gameObject(), "Label", i18n::Live("CONTINUE"), {0, 2}, {280, 60}, 42);
     platform::Button& leave = PictureButton(
         scene, window, "LeaveButton", "Images/UI/button_wide_blue", {180, -180}, {300, 110}, [ref] {
             if (ref) ref->Leave();
         });
-    Label(scene, leave.gameObject(), "Label", "LEAVE", {0, 2}, {280, 60}, 42);
+    Label(scene, leave.gameObject(), "Label", i18n::Live("LEAVE"), {0, 2}, {280, 60}, 42);
     panel.SetActive(false);
     clock.onReminder = [ref] {
         if (ref) ref->Show();

@@ -148,14 +148,14 @@ void SettingsPanel::Refresh() {
     ShowSwitch(quickSpin, now.quickSpin);
     ShowSwitch(reduceMotion, now.reduceMotion);
     ShowSwitch(largerText, now.largerText);
-    if (reminder) reminder->text = ReminderName(now.reminderMinutes);
-    if (language) language->text = LanguageName(now.language);
+    if (reminder) reminder->Say([minutes = now.reminderMinutes] { return ReminderName(minutes); });
+    if (language) language->Say([code = now.language] { return LanguageName(code); });
 }
 
 void SettingsPanel::ShowSlider(Slider& slider, std::int32_t percent) {
     const float part = static_cast<float>(percent) / static_cast<float>(PlayerChoices::kMostVolume);
     const float reach = slider.width * part;
-    if (slider.value) slider.value->text = i18n::Count(percent) + "%";
+    if (slider.value) slider.value->Say([percent] { return i18n::Count(percent) + "%"; });
     if (slider.fill) {
         slider.fill->size.x = reach;
         slider.fill->localPosition.x = (reach - slider.width) / 2;
@@ -164,7 +164,7 @@ void SettingsPanel::ShowSlider(Slider& slider, std::int32_t percent) {
 }
 
 void SettingsPanel::ShowSwitch(Switch& control, bool on) {
-    if (control.word) control.word->text = on ? i18n::Tr("ON") : i18n::Tr("OFF");
+    if (control.word) control.word->Say([on] { return on ? i18n::Tr("ON") : i18n::Tr("OFF"); });
     if (control.face) control.face->sprite = on ? switchOn : switchOff;
 }
 
@@ -263,7 +263,7 @@ struct Builder {
         const float width = kControlRight - kLabelLeft - control - 20;
         const float x = column + kLabelLeft + width / 2;
         platform::Text& label =
-            Label(scene, card, name + "Label", i18n::Tr(words), {x, valueLine ? y + 22 : y},
+            Label(scene, card, name + "Label", i18n::Live(words), {x, valueLine ? y + 22 : y},
                   {width, 50}, kLabelFont, table_ui::kWhite, true, platform::Text::Align::Left);
         label.shrinkToFit = true;
         if (!valueLine) return nullptr;
@@ -361,26 +361,28 @@ GameObject& BuildSettings(Scene& scene, GameObject& root, GameObject& bar, Audio
     GameObject& card =
         Picture(scene, panelObject, "Panel", "Images/UI/panel", {0, 0}, kPanelSize).gameObject();
     card.AddComponent<platform::Button>();  // a press on the panel itself keeps it open
-    Label(scene, card, "Title", i18n::Tr("SETTINGS"), {0, 390}, {1000, 80}, 56, table_ui::kGold);
+    Label(scene, card, "Title", i18n::Live("SETTINGS"), {0, 390}, {1000, 80}, 56, table_ui::kGold);
     Builder build{scene, card, audio, panel, ref};
     build.Press(card, "SettingsClose", "Images/UI/button_close",
                 {kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70}, {90, 90},
                 [](SettingsPanel& p) { p.Close(); });
 
     const float left = -kColumn, right = kColumn;
-    build.Slider("MusicVolume", left, kRows[0], "MUSIC", SettingsPanel::Volume::Music, panel.music);
-    build.Slider("SoundVolume", left, kRows[1], "SOUND", SettingsPanel::Volume::Sound, panel.sound);
-    panel.reminder =
-        &build.Selector("Reminder", left, kRows[2], "REMINDER", &SettingsPanel::StepReminder);
-    panel.language =
-        &build.Selector("Language", left, kRows[3], "LANGUAGE", &SettingsPanel::StepLanguage);
-    build.Toggle("QuickSpin", right, kRows[0], "QUICK SPIN", panel.quickSpin,
+    build.Slider("MusicVolume", left, kRows[0], i18n::Mark("MUSIC"), SettingsPanel::Volume::Music,
+                 panel.music);
+    build.Slider("SoundVolume", left, kRows[1], i18n::Mark("SOUND"), SettingsPanel::Volume::Sound,
+                 panel.sound);
+    panel.reminder = &build.Selector("Reminder", left, kRows[2], i18n::Mark("REMINDER"),
+                                     &SettingsPanel::StepReminder);
+    panel.language = &build.Selector("Language", left, kRows[3], i18n::Mark("LANGUAGE"),
+                                     &SettingsPanel::StepLanguage);
+    build.Toggle("QuickSpin", right, kRows[0], i18n::Mark("QUICK SPIN"), panel.quickSpin,
                  &SettingsPanel::ToggleQuickSpin);
-    build.Toggle("ReduceMotion", right, kRows[1], "REDUCE MOTION", panel.reduceMotion,
+    build.Toggle("ReduceMotion", right, kRows[1], i18n::Mark("REDUCE MOTION"), panel.reduceMotion,
                  &SettingsPanel::ToggleReduceMotion);
-    build.Toggle("LargerText", right, kRows[2], "LARGER TEXT", panel.largerText,
+    build.Toggle("LargerText", right, kRows[2], i18n::Mark("LARGER TEXT"), panel.largerText,
                  &SettingsPanel::ToggleLargerText);
-    GameObject& hint = Label(scene, card, "Hint", i18n::Tr("Tap outside the panel to close it"),
+    GameObject& hint = Label(scene, card, "Hint", i18n::Live("Tap outside the panel to close it"),
                              {0, -370}, {1400, 40}, kHintFont, table_ui::kCaption, false)
                            .gameObject();
     platform::OnPhone(hint, {.fontSize = table_ui::kPhoneCaption});
@@ -391,8 +393,8 @@ GameObject& BuildSettings(Scene& scene, GameObject& root, GameObject& bar, Audio
         build.Press(bar, std::string(kSettingsButtonName), "Images/UI/button_settings", kMenuGearAt,
                     kMenuGearSize, [](SettingsPanel& p) { p.Open(); });
     gear.gameObject().anchor = platform::Anchor::At(platform::window::kTopRight);
-    GameObject& caption = Label(scene, gear.gameObject(), "Caption", i18n::Tr("SETTINGS"), {0, -72},
-                                {160, 36}, kHintFont, table_ui::kCaption)
+    GameObject& caption = Label(scene, gear.gameObject(), "Caption", i18n::Live("SETTINGS"),
+                                {0, -72}, {160, 36}, kHintFont, table_ui::kCaption)
                               .gameObject();
     platform::OnPhone(caption, {.fontSize = table_ui::kPhoneCaption});
     auto& placement = gear.gameObject().AddComponent<GearPlacement>();

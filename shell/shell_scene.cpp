@@ -45,14 +45,24 @@ platform::Image& AddPicture(Scene& scene, GameObject& object, std::string_view s
     return image;
 }
 
-platform::Text& AddLabel(GameObject& object, std::string text, int fontSize, bool bold = false,
+platform::Text& AddLabel(GameObject& object, platform::Words words, int fontSize, bool bold = false,
                          Color color = {}) {
     auto& label = object.AddComponent<platform::Text>();
-    label.text = std::move(text);
+    label.Say(std::move(words));
     label.fontSize = fontSize;
     label.bold = bold;
     label.color = color;
     return label;
+}
+
+// Line `index` of a help page's body (from 0), "" past its end.
+std::string HelpLine(std::string_view body, int index) {
+    for (int k = 0; k < index; ++k) {
+        const std::size_t end = body.find('\n');
+        if (end == std::string_view::npos) return {};
+        body.remove_prefix(end + 1);
+    }
+    return std::string(body.substr(0, body.find('\n')));
 }
 
 // A picture button that clicks (through the audio manager) and then does `action`.
@@ -70,7 +80,7 @@ platform::Button& AddButton(Scene& scene, GameObject& object, std::string_view s
 
 // The caption of the lowest button in the window's right edge, on its left: there is no room
 // beneath it.
-void SideCaption(GameObject& button, std::string text) {
+void SideCaption(GameObject& button, platform::Words text) {
     GameObject& caption = Place(button.scene(), button, "Caption", {-130, 0}, {140, 36});
     AddLabel(caption, std::move(text), 26, true, {0.8f, 0.86f, 1.0f, 1.0f}).alignment =
         platform::Text::Align::Right;
@@ -81,10 +91,10 @@ GameObject& BuildMenuScreen(Scene& scene, GameObject& root) {
     GameObject& menu = Place(scene, root, "MainMenu", {0, 0}, {1920, 1080});
     AddPicture(scene, menu, "Images/Backgrounds/menu");
     menu.anchor = Anchor::Cover();
-    AddLabel(Place(scene, menu, "Title", {0, 400}, {1400, 140}), "CASINO", 110, true,
+    AddLabel(Place(scene, menu, "Title", {0, 400}, {1400, 140}), i18n::Live("CASINO"), 110, true,
              {1.0f, 0.84f, 0.3f, 1.0f});
     AddLabel(Place(scene, menu, "Subtitle", {0, 310}, {1400, 60}),
-             "Play for fun with virtual credits", 36);
+             i18n::Live("Play for fun with virtual credits"), 36);
     return menu;
 }
 
@@ -108,27 +118,28 @@ GameObject& BuildInfoPanel(Scene& scene, GameObject& root, AudioManager& audio, 
     AddPicture(scene, card, "Images/UI/panel");
     card.AddComponent<platform::Button>();  // a press on the panel itself keeps it open
     for (int p = 0; p < kHelpPageCount; ++p) {
-        const HelpPage& help = HelpPageAt(p);
+        const HelpPage help = HelpPageAt(p);
         GameObject& page = Place(scene, card, "InfoPage" + std::to_string(p), {0, 0}, {1500, 800});
         page.SetActive(false);
-        AddLabel(Place(scene, page, "Title", {0, 330}, {1400, 80}), std::string(help.title), 60,
-                 true, {1.0f, 0.84f, 0.3f, 1.0f});
-        // The lines share the room between the title and the hint, at most 62 apart.
+        AddLabel(Place(scene, page, "Title", {0, 330}, {1400, 80}),
+                 [p] { return HelpPageAt(p).title; }, 60, true, {1.0f, 0.84f, 0.3f, 1.0f});
+        // The lines share the room between the title and the hint, at most 62 apart. A
+        // translation keeps the page's lines, so each line's label says the same line of it in
+        // any language.
         const auto gaps = static_cast<float>(std::count(help.body.begin(), help.body.end(), '\n'));
         const float step = gaps > 0 ? std::min(62.0f, 526.0f / gaps) : 62.0f;
+        const int lines = static_cast<int>(gaps) + 1;
         float y = 220.0f;
-        std::string_view body = help.body;
-        for (int line = 0; !body.empty(); ++line, y -= step) {
-            const std::size_t end = body.find('\n');
-            auto& text =
-                AddLabel(Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
-                         std::string(body.substr(0, end)), 34);
+        for (int line = 0; line < lines; ++line, y -= step) {
+            auto& text = AddLabel(
+                Place(scene, page, "Line" + std::to_string(line), {0, y}, {1400, 56}),
+                [p, line] { return HelpLine(HelpPageAt(p).body, line); }, 34);
             text.alignment = platform::Text::Align::Left;
             text.shrinkToFit = true;  // a long line keeps clear of the panel's frame
-            body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
         }
         GameObject& hint = Place(scene, page, "Hint", {0, -360}, {1400, 40});
-        AddLabel(hint, "Tap outside the panel to close it", 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+        AddLabel(hint, i18n::Live("Tap outside the panel to close it"), 26, false,
+                 {0.8f, 0.86f, 1.0f, 1.0f});
         platform::OnPhone(hint, {.fontSize = kPhoneCaption});
         info->pages.emplace_back(&page);
     }
@@ -159,8 +170,8 @@ TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager&
     GameObject& card = Place(scene, panel, "Panel", {0, 0}, {900, 360});
     AddPicture(scene, card, "Images/UI/panel");
     card.AddComponent<platform::Button>();  // a press on the panel itself waits on
-    loading.title = &AddLabel(Place(scene, card, "Title", {0, 70}, {800, 80}), "Loading...", 52,
-                              true, {1.0f, 0.84f, 0.3f, 1.0f});
+    loading.title = &AddLabel(Place(scene, card, "Title", {0, 70}, {800, 80}),
+                              i18n::Live("Loading..."), 52, true, {1.0f, 0.84f, 0.3f, 1.0f});
     constexpr float kBarWidth = 640;
     GameObject& track = Place(scene, card, "Track", {0, -40}, {kBarWidth, 30});
     track.AddComponent<platform::Image>().color = {0.2f, 0.2f, 0.2f, 1.0f};
@@ -169,7 +180,8 @@ TableLoading& BuildTableLoading(Scene& scene, GameObject& root, MainMenuManager&
     loading.bar = &bar;
     loading.barWidth = kBarWidth;
     GameObject& hint = Place(scene, card, "Hint", {0, -120}, {800, 40});
-    AddLabel(hint, "Tap outside to stay in the menu", 26, false, {0.8f, 0.86f, 1.0f, 1.0f});
+    AddLabel(hint, i18n::Live("Tap outside to stay in the menu"), 26, false,
+             {0.8f, 0.86f, 1.0f, 1.0f});
     platform::OnPhone(hint, {.fontSize = kPhoneCaption});
     return loading;
 }
@@ -237,7 +249,8 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
         AddButton(scene, card, game.cardSprite, audio, [menuRef, id] {
             if (menuRef) menuRef->LoadGame(id);
         });
-        AddLabel(Place(scene, card, "Name", {0, -270}, {560, 70}), game.title, 48, true);
+        AddLabel(Place(scene, card, "Name", {0, -270}, {560, 70}), i18n::Live(game.title), 48,
+                 true);
         card.SetActive(first);
         menu.buttons.emplace_back(&card);
     }
@@ -272,7 +285,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
     });
     // The slot table has an info button of its own (the paytable): say which one this is.
     GameObject& helpCaption = Place(scene, help, "Caption", {0, -72}, {160, 36});
-    AddLabel(helpCaption, "HELP", 26, true, {0.8f, 0.86f, 1.0f, 1.0f});
+    AddLabel(helpCaption, i18n::Live("HELP"), 26, true, {0.8f, 0.86f, 1.0f, 1.0f});
     platform::OnPhone(helpCaption, {.fontSize = kPhoneCaption});
     platform::Ref<AudioManager> audioRef(&audio);
     GameObject& sound = Place(scene, bar, "SoundButton", {-100, 62}, {100, 100});
@@ -281,7 +294,7 @@ Shell BuildShell(Scene& scene, GameObject& root, const std::vector<GameScreen>& 
         if (audioRef) audioRef->ChangeAudioMode();
     });
     audio.audioButton = &soundSwitch;
-    SideCaption(sound, std::string(table_texts::kSound));
+    SideCaption(sound, [] { return table_texts::Sound(); });
 
     // The menu's own way to the round history (each game has one on its table), top right:
     // the services keep the bottom left and the banner the bottom.

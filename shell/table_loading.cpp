@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "shell/main_menu_manager.h"
@@ -20,7 +21,9 @@ void TableLoading::Wait(std::int32_t gameId) {
     waitingFor = gameId;
     const auto index = static_cast<std::size_t>(gameId);
     const std::string name = index < names.size() ? names[index] : "the game";
-    if (title) title->text = "Loading " + name + "...";
+    if (title) {
+        title->Say([name] { return i18n::Fill(i18n::Tr("Loading {0}..."), {i18n::Tr(name)}); });
+    }
     platform::Log("menu: ", name, " waits for its files");
     ShowShare(ShareOf(gameId));
     gameObject().SetActive(true);

@@ -59,7 +59,7 @@ TurnHint& BuildTurnHint(platform::Scene& scene) {
     // A column as the page lays it out: the outline, 26 points of gap, two lines of text.
     hint.device = &Picture(scene, cover, "TurnDevice", "Images/UI/turn_device", {0, 41}, kDevice)
                        .gameObject();
-    Label(scene, cover, "TurnText", std::string(TurnHint::kText), {0, -61}, {400, 60}, kTextPoints,
+    Label(scene, cover, "TurnText", i18n::Live(TurnHint::kText), {0, -61}, {400, 60}, kTextPoints,
           table_ui::kWhite);
     cover.SetActive(false);
     hint.cover = &cover;

@@ -7,13 +7,14 @@
 #include <optional>
 #include <string_view>
 
+#include "i18n/texts.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
 
 class TurnHint : public platform::Component {
 public:
     static constexpr std::string_view kName = "TurnHint";
-    static constexpr std::string_view kText = "Turn your device\nto landscape to play";
+    static constexpr std::string_view kText = i18n::Mark("Turn your device\nto landscape to play");
     // The outline turns a quarter to the left and back in this many seconds, as on the page.
     static constexpr float kTurnSeconds = 2.4f;
 

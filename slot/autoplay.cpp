@@ -37,10 +37,10 @@ void Autoplay::Stop(std::string_view reason) {
     ShowLabel();
 }
 
-void Autoplay::StopAtLimit(std::string_view reason, std::string line) {
+void Autoplay::StopAtLimit(std::string_view reason, platform::Words line) {
     Stop(reason);
     if (!note) return;
-    note->text = std::move(line);
+    note->Say(std::move(line));
     note->gameObject().SetActive(true);
 }
 
@@ -51,7 +51,8 @@ void Autoplay::OnDisable() {
 
 void Autoplay::ShowLabel() {
     if (!buttonLabel) return;
-    buttonLabel->text = table_texts::AutoButton(running_, left_);
+    buttonLabel->Say(
+        [running = running_, left = left_] { return table_texts::AutoButton(running, left); });
     // Two lines while it runs: STOP over the count.
     buttonLabel->fontSize = running_ ? kRunningLabelSize : kLabelSize;
 }
@@ -91,7 +92,9 @@ void Autoplay::Update() {
         if (limits_.stopWinMultiple > 0 && win >= limits_.stopWinMultiple * stake_) {
             StopAtLimit("a win of " + std::to_string(win) + " is at least " +
                             std::to_string(limits_.stopWinMultiple) + " times the bet",
-                        table_texts::AutoplayStoppedAtWin(limits_.stopWinMultiple));
+                        [multiple = limits_.stopWinMultiple] {
+                            return table_texts::AutoplayStoppedAtWin(multiple);
+                        });
             return;
         }
     }
@@ -114,7 +117,9 @@ void Autoplay::Update() {
     if (limits_.stopLossMultiple > 0 && startBudget_ - budget >= limits_.stopLossMultiple * bet) {
         StopAtLimit("the budget fell by " + std::to_string(startBudget_ - budget) + ", at least " +
                         std::to_string(limits_.stopLossMultiple) + " times the bet",
-                    table_texts::AutoplayStoppedAtLoss(limits_.stopLossMultiple));
+                    [multiple = limits_.stopLossMultiple] {
+                        return table_texts::AutoplayStoppedAtLoss(multiple);
+                    });
         return;
     }
     if (!table.AcceptsSpin()) {

@@ -54,7 +54,7 @@ public:
 private:
     void ShowLabel();
     // Stops at a limit, saying which in the note.
-    void StopAtLimit(std::string_view reason, std::string line);
+    void StopAtLimit(std::string_view reason, platform::Words line);
     // True while something covers SPIN (a big win, a popup, a page); a level-up popup is
     // closed once it has been seen.
     bool Covered();

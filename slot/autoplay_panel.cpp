@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "i18n/texts.h"
 #include "slot/game_manager.h"
 #include "table/table_texts.h"
 #include "table/ui_parts.h"
@@ -63,7 +64,7 @@ namespace {
 std::string ChoiceText(int row, std::size_t k) {
     if (row == AutoplayPanel::kSpins) return std::to_string(Autoplay::kSpinChoices[k]);
     const int multiple = Autoplay::kLimitChoices[k];
-    return multiple == 0 ? "OFF" : std::to_string(multiple) + "x";
+    return multiple == 0 ? i18n::Tr("OFF") : std::to_string(multiple) + "x";
 }
 
 }  // namespace
@@ -84,9 +85,9 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     // On the button, so hiding the table (and with it the button) stops autoplay.
     auto& autoplay = button.gameObject().AddComponent<Autoplay>();
     autoplay.gameManager = &table;
-    autoplay.buttonLabel =
-        &Label(scene, button.gameObject(), "Label", table_texts::AutoButton(false, 0), {0, 2},
-               {140, 96}, Autoplay::kLabelSize);
+    autoplay.buttonLabel = &Label(
+        scene, button.gameObject(), "Label", [] { return table_texts::AutoButton(false, 0); },
+        {0, 2}, {140, 96}, Autoplay::kLabelSize);
     // Under AUTO and GAMBLE, as the hint under the bet buttons: which limit stopped autoplay.
     platform::Text& note = Label(scene, row, "AutoplayNote", "", {position.x + 105, -97}, {420, 84},
                                  28, table_ui::kCaption, false);
@@ -107,13 +108,14 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
     platform::GameObject& window =
         Picture(scene, page, "Window", "Images/UI/panel", {0, 0}, {1300, 860}).gameObject();
     window.AddComponent<platform::Button>();  // a press on the window keeps the panel open
-    Label(scene, window, "Title", "AUTOPLAY", {0, 350}, {800, 70}, 60, table_ui::kGold);
-    const char* captions[] = {"NUMBER OF SPINS", "STOP IF A SINGLE WIN IS AT LEAST (x THE BET)",
-                              "STOP IF THE BUDGET FALLS BY (x THE BET)"};
+    Label(scene, window, "Title", i18n::Live("AUTOPLAY"), {0, 350}, {800, 70}, 60, table_ui::kGold);
+    const std::string_view captions[] = {i18n::Mark("NUMBER OF SPINS"),
+                                         i18n::Mark("STOP IF A SINGLE WIN IS AT LEAST (x THE BET)"),
+                                         i18n::Mark("STOP IF THE BUDGET FALLS BY (x THE BET)")};
     for (int r = 0; r < 3; ++r) {
         const float y = 245.0f - 185.0f * static_cast<float>(r);
-        Label(scene, window, "Caption" + std::to_string(r), captions[r], {0, y}, {1200, 50}, 38,
-              table_ui::kCaption);
+        Label(scene, window, "Caption" + std::to_string(r), i18n::Live(captions[r]), {0, y},
+              {1200, 50}, 38, table_ui::kCaption);
         for (std::size_t k = 0; k < 4; ++k) {
             const float x = -390.0f + 260.0f * static_cast<float>(k);
             const int choice = static_cast<int>(k);
@@ -122,7 +124,9 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
                               "Images/UI/button_choice", {x, y - 78}, {220, 96}, [ref, r, choice] {
                                   if (ref) ref->Choose(r, choice);
                               });
-            Label(scene, option.gameObject(), "Label", ChoiceText(r, k), {0, 2}, {200, 60}, 44);
+            Label(
+                scene, option.gameObject(), "Label", [r, k] { return ChoiceText(r, k); }, {0, 2},
+                {200, 60}, 44);
             panel.choices[static_cast<std::size_t>(r)][k] =
                 option.gameObject().GetComponent<platform::Image>();
         }
@@ -132,13 +136,13 @@ AutoplayPanel& BuildAutoplay(platform::Scene& scene, platform::GameObject& scree
                       {300, 110}, [ref] {
                           if (ref) ref->Close();
                       });
-    Label(scene, cancel.gameObject(), "Label", "CANCEL", {0, 2}, {280, 60}, 44);
+    Label(scene, cancel.gameObject(), "Label", i18n::Live("CANCEL"), {0, 2}, {280, 60}, 44);
     platform::Button& start =
         PictureButton(scene, window, "StartButton", "Images/UI/button_wide_green", {190, -345},
                       {300, 110}, [ref] {
                           if (ref) ref->StartAutoplay();
                       });
-    Label(scene, start.gameObject(), "Label", "START", {0, 2}, {280, 60}, 44);
+    Label(scene, start.gameObject(), "Label", i18n::Live("START"), {0, 2}, {280, 60}, 44);
     panel.panel = &page;
     page.SetActive(false);
     return panel;

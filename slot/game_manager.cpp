@@ -301,7 +301,8 @@ void GameManager::ShowGambleOutcome(std::int32_t paid, int doubles) {
     winShown_ = -1;
     if (!outcome) return;
     if (paid > 0) {
-        outcome->ShowBanner(table_texts::WinTitle(paid), table_texts::DoubleCollected(doubles));
+        outcome->ShowBanner([paid] { return table_texts::WinTitle(paid); },
+                            [doubles] { return table_texts::DoubleCollected(doubles); });
     } else {
         outcome->Clear();
     }
@@ -316,7 +317,7 @@ void GameManager::ToggleQuickSpin() {
 
 void GameManager::ShowQuickSpin() {
     const bool on = User::GetInstance().QuickSpin();
-    if (quickSpinLabel) quickSpinLabel->text = table_texts::QuickSpin(on);
+    if (quickSpinLabel) quickSpinLabel->Say([on] { return table_texts::QuickSpin(on); });
     if (!quickSpinButton) return;
     if (auto* image = quickSpinButton->gameObject().GetComponent<platform::Image>())
         image->sprite = on ? quickSpinOn : quickSpinOff;
@@ -326,7 +327,9 @@ void GameManager::SetGambleButton(bool mode) {
     gambleOffered_ = mode;
     if (!gamble) return;
     if (auto* image = gamble->gameObject().GetComponent<platform::Image>()) {
-        image->sprite = mode ? gambleON : gambleOff;
+        // Loaded again by path: the picture has words, and the spoken language may have changed.
+        const platform::Sprite& shown = mode ? gambleON : gambleOff;
+        image->sprite = shown.path().empty() ? shown : scene().resources().LoadSprite(shown.path());
     }
     gamble->interactable = mode;
     if (auto* pulse = gamble->gameObject().GetComponent<Shrink>()) {
@@ -387,12 +390,14 @@ void GameManager::EndSpin(Column& reel, float timeOffset) {
         if (won > 0) {
             celebrated = outcome->ShowWin(
                 won, round_.Stake(),
-                wins_.size() == 1 ? wins_.front().text
-                                  : table_texts::WinningLines(static_cast<int>(wins_.size())));
+                wins_.size() == 1 ? wins_.front().words
+                                  : platform::Words([lines = static_cast<int>(wins_.size())] {
+                                        return table_texts::WinningLines(lines);
+                                    }));
         } else if (!wins_.empty()) {
-            outcome->ShowBanner(table_texts::FreeSpinsTitle(), wins_.front().text);
+            outcome->ShowBanner([] { return table_texts::FreeSpinsTitle(); }, wins_.front().words);
         } else {
-            outcome->ShowLine(table_texts::NoWin());
+            outcome->ShowLine([] { return table_texts::NoWin(); });
         }
     }
     // Free spins alone light no line: they show in turn at once.
@@ -464,7 +469,7 @@ void GameManager::ShowWinAlone(std::size_t k) {
         const auto view = static_cast<std::size_t>(r + 1);
         if (view < views.size() && views[view]) views[view]->StartAnimation(LINE_MODE_ANIMATION);
     }
-    if (outcome) outcome->SetDetail(win.text);
+    if (outcome) outcome->SetDetail(win.words);
 }
 
 void GameManager::PutOutWins() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "doubleup/card_game.h"
+#include "i18n/texts.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/ref.h"
@@ -122,26 +123,28 @@ GameObject& BuildPaytablePage(Scene& scene, GameObject* parent) {
     table_ui::Shade(scene, page);
     GameObject& panel =
         Picture(scene, page, "Panel", "Images/UI/panel", {0, 0}, {1500, 1040}).gameObject();
-    Label(scene, panel, "Title", "PAYTABLE", {0, 445}, {800, 70}, 56, table_ui::kGold);
+    Label(scene, panel, "Title", i18n::Live("PAYTABLE"), {0, 445}, {800, 70}, 56, table_ui::kGold);
     // Rows stand 100 units apart in the zone; the zone is drawn at 0.8 to fit all ten.
     constexpr float kZoneScale = 0.8f;
     constexpr float kZoneY = -60;
-    OnPhone(Label(scene, panel, "SymbolCaption", "SYMBOLS",
+    OnPhone(Label(scene, panel, "SymbolCaption", i18n::Live("SYMBOLS"),
                   {(kRowPictureX + 100) * kZoneScale, 392}, {300, 40}, 28, table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});
-    const char* captions[] = {"3 IN A LINE", "4 IN A LINE", "5 IN A LINE"};
+    const std::string_view captions[] = {i18n::Mark("3 IN A LINE"), i18n::Mark("4 IN A LINE"),
+                                         i18n::Mark("5 IN A LINE")};
     for (int k = 0; k < 3; ++k) {
-        OnPhone(Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3), captions[k],
-                      {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26, table_ui::kCaption)
+        OnPhone(Label(scene, panel, std::string("PayCaption") + std::to_string(k + 3),
+                      i18n::Live(captions[k]), {PayColumnX(k) * kZoneScale, 392}, {220, 40}, 26,
+                      table_ui::kCaption)
                     .gameObject(),
                 {.fontSize = kPhoneCaption});
     }
-    OnPhone(
-        Label(scene, panel, "Footnote", "Pays are multiples of the bet, on each of the 20 lines",
-              {0, -452}, {1200, 40}, 26, table_ui::kCaption, false)
-            .gameObject(),
-        {.fontSize = kPhoneCaption});
+    OnPhone(Label(scene, panel, "Footnote",
+                  i18n::Live("Pays are multiples of the bet, on each of the 20 lines"), {0, -452},
+                  {1200, 40}, 26, table_ui::kCaption, false)
+                .gameObject(),
+            {.fontSize = kPhoneCaption});
     GameObject& zone = Node(scene, panel, std::string(kPaytableZoneName), {0, kZoneY});
     zone.localScale = {kZoneScale, kZoneScale, 1};
     platform::Button& close = PictureButton(scene, panel, "PaytableCloseButton",
@@ -287,7 +290,7 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     GameObject& panel = Node(scene, holder, "CardGamePanel", {0, 0}, {1920, 1080});
     table_ui::Shade(scene, panel);
     Picture(scene, panel, "Panel", "Images/UI/panel", {0, 0}, {1600, 880});
-    Label(scene, panel, "Title", "DOUBLE UP", {0, 370}, {800, 70}, 56, table_ui::kGold);
+    Label(scene, panel, "Title", i18n::Live("DOUBLE UP"), {0, 370}, {800, 70}, 56, table_ui::kGold);
 
     const auto box = [&](const char* name, float x) -> platform::Text& {
         GameObject& back = Picture(scene, panel, std::string(name) + "Box", "Images/UI/label_box",
@@ -301,9 +304,10 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
     game.doubleToUI = &box("DoubleToLabel", 0);
     game.bankUI = &box("BankLabel", 450);
 
-    game.pickHint = &Label(scene, panel, "PickHint", "PICK A CARD HIGHER THAN THE DEALER'S",
-                           {195, 175}, {1000, 40}, 28, table_ui::kCaption)
-                         .gameObject();
+    game.pickHint =
+        &Label(scene, panel, "PickHint", i18n::Live("PICK A CARD HIGHER THAN THE DEALER'S"),
+               {195, 175}, {1000, 40}, 28, table_ui::kCaption)
+             .gameObject();
     OnPhone(*game.pickHint, {.fontSize = kPhoneCaption});
     // In the hint's place once a picked card shows its face.
     game.outcome = &table_ui::BuildOutcomeDisplay(scene, panel, {{195, 182}, {1000, 90}, 40, 32});
@@ -313,8 +317,8 @@ void BuildCardGame(Scene& scene, GameObject& screen, GameManager& manager) {
         GameObject& slot = Node(scene, panel, "CardSlot" + std::to_string(k), {x, -10}, {200, 290});
         slot.AddComponent<Flip>();
         // The turned picture is the slot's second child.
-        OnPhone(Label(scene, slot, "Caption", k == 0 ? "DEALER" : "", {0, -175}, {220, 40}, 28,
-                      table_ui::kCaption)
+        OnPhone(Label(scene, slot, "Caption", k == 0 ? i18n::Live("DEALER") : platform::Words{},
+                      {0, -175}, {220, 40}, 28, table_ui::kCaption)
                     .gameObject(),
                 {.fontSize = kPhoneCaption});
         std::function<void()> pick;
@@ -364,8 +368,8 @@ void BuildPaytableButton(Scene& scene, GameObject& screen) {
                           page->SetActive(true);
                       });
     button.gameObject().anchor = Anchor::At(platform::window::kBottomLeft);
-    OnPhone(Label(scene, button.gameObject(), "Caption", "PAYS", {0, -72}, {160, 36}, 26,
-                  table_ui::kCaption)
+    OnPhone(Label(scene, button.gameObject(), "Caption", i18n::Live("PAYS"), {0, -72}, {160, 36},
+                  26, table_ui::kCaption)
                 .gameObject(),
             {.fontSize = kPhoneCaption});
 }
@@ -382,9 +386,9 @@ void BuildQuickSpin(Scene& scene, GameObject& screen, GameManager& manager) {
     // A phone's captions are wider: this one keeps clear of PAYS's.
     OnPhone(button.gameObject(), {.position = kPhoneQuickSpinAt});
     // Its caption says whether it is on, as its colour does.
-    platform::Text& caption =
-        Label(scene, button.gameObject(), "Caption", table_texts::QuickSpin(false), {0, -72},
-              {180, 36}, 26, table_ui::kCaption);
+    platform::Text& caption = Label(
+        scene, button.gameObject(), "Caption", [] { return table_texts::QuickSpin(false); },
+        {0, -72}, {180, 36}, 26, table_ui::kCaption);
     OnPhone(caption.gameObject(), {.fontSize = kPhoneCaption});
     manager.quickSpinLabel = &caption;
     manager.quickSpinButton = &button;

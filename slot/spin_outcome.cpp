@@ -68,8 +68,11 @@ std::vector<WinOnShow> WinsOnShow(const DataModel::SlotResult& result,
             const DataModel::Cell* cell = CellAt(matrix, column, row);
             wildHelped = wildHelped || (cell != nullptr && cell->CollectionID == LineScorer::kWild);
         }
-        win.text = table_texts::SlotLine(result.WinLines[k].first, static_cast<int>(cells->size()),
-                                         name, wildHelped, wildLine, result.WinLines[k].second);
+        win.words = [line = result.WinLines[k].first, length = static_cast<int>(cells->size()),
+                     name, wildHelped, wildLine, credits = result.WinLines[k].second] {
+            return table_texts::SlotLine(line, length, name, wildHelped, wildLine, credits);
+        };
+        win.text = win.words();
         wins.push_back(std::move(win));
     }
     // The free-spin symbol counts anywhere on the reels.
@@ -83,7 +86,10 @@ std::vector<WinOnShow> WinsOnShow(const DataModel::SlotResult& result,
     }
     const auto symbols = static_cast<int>(freeSpins.cells.size());
     if (const std::int32_t award = LineScorer::FreeSpinAward(symbols); award > 0) {
-        freeSpins.text = table_texts::FreeSpins(symbols, LineScorer::kFreeSpin, award);
+        freeSpins.words = [symbols, award] {
+            return table_texts::FreeSpins(symbols, LineScorer::kFreeSpin, award);
+        };
+        freeSpins.text = freeSpins.words();
         wins.push_back(std::move(freeSpins));
     }
     return wins;

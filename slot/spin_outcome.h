@@ -8,6 +8,7 @@
 
 #include "model/line_scorer.h"
 #include "model/slot_result.h"
+#include "platform/ui.h"
 
 std::string SpinOutcome(const DataModel::SlotResult& result, const DataModel::ReelMatrix& matrix);
 
@@ -18,6 +19,7 @@ struct WinOnShow {
     std::vector<std::pair<int, int>> cells;
     int line = -1;
     std::string text;
+    platform::Words words;  // the text in the spoken language, whichever it is
 };
 // Every winning line in the scorer's order, then the free spins the spin won, if any.
 std::vector<WinOnShow> WinsOnShow(const DataModel::SlotResult& result,

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "i18n/texts.h"
 #include "platform/ui.h"
 
 void AmmountFrameUpdate::StartNewAnimation(std::int32_t from, std::int32_t to) {
@@ -31,13 +32,21 @@ void AmmountFrameUpdate::Update() {
     if (frameCount < animationTotalFrames) ++frameCount;
     auto* label = gameObject().GetComponent<platform::Text>();
     if (label == nullptr) return;
-    label->text = std::to_string(ValueAt(frameCount, animationTotalFrames, oldValue, newValue));
+    // Worked out every frame, so a change of language shows at the next one.
+    label->Say([value = ValueAt(frameCount, animationTotalFrames, oldValue, newValue)] {
+        return i18n::Count(value);
+    });
 }
 
 std::int32_t ShownNumber(const platform::Text& label) {
+    // The digits without the language's thousands separators ("12,500", "12.500").
+    std::string digits;
+    for (const char c : label.text) {
+        if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) digits.push_back(c);
+    }
     std::int32_t value = 0;
-    const char* first = label.text.data();
-    const char* last = first + label.text.size();
+    const char* first = digits.data();
+    const char* last = first + digits.size();
     if (std::from_chars(first, last, value).ec != std::errc{}) return 0;
     return value;
 }
@@ -51,7 +60,7 @@ void RollCounter(platform::Text* label, std::int32_t from, std::int32_t to) {
     if (auto* counter = label->gameObject().GetComponent<AmmountFrameUpdate>()) {
         counter->StartNewAnimation(from, to);
     } else {
-        label->text = std::to_string(to);
+        label->Say([to] { return i18n::Count(to); });
     }
 }
 
@@ -62,5 +71,5 @@ void ShowCounter(platform::Text* label, std::int32_t value) {
         counter->newValue = value;
         counter->frameCount = counter->animationTotalFrames;
     }
-    label->text = std::to_string(value);
+    label->Say([value] { return i18n::Count(value); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "profile/user.h"
 #include "table/table_parts.h"
@@ -45,9 +46,17 @@ bool BigWin::Show(std::int64_t win, std::int64_t stake) {
     win_ = win;
     shown_ = 0;
     showing_ = true;
-    if (title) title->text = heading + "!";
-    if (multiple) multiple->text = std::to_string(win / stake) + " x THE BET";
-    if (amount) amount->text = std::to_string(0);  // (a literal trips a false g++ 12 -Wrestrict)
+    if (title) {
+        title->Say([mega = win >= kMegaMultiple * stake] {
+            return mega ? i18n::Tr("MEGA WIN!") : i18n::Tr("BIG WIN!");
+        });
+    }
+    if (multiple) {
+        multiple->Say([times = win / stake] {
+            return i18n::Fill(i18n::Tr("{0} x THE BET"), {i18n::Count(times)});
+        });
+    }
+    if (amount) amount->Say([] { return i18n::Count(0); });
     if (overlay) overlay->SetActive(true);
     if (sound) {
         sound->clip = win >= kMegaMultiple * stake ? megaSound : bigSound;
@@ -77,7 +86,7 @@ void BigWin::Update() {
     const float eased = 1.0f - (1.0f - part) * (1.0f - part);
     const auto shownAmount =
         part >= 1.0f ? win_ : static_cast<std::int64_t>(static_cast<double>(win_) * eased);
-    if (amount) amount->text = table_texts::Grouped(shownAmount);
+    if (amount) amount->Say([shownAmount] { return table_texts::Grouped(shownAmount); });
     ShowCoins();
     PlaceCoins(shown_);
     if (shown_ >= kRollSeconds + kHoldSeconds) Skip();
@@ -131,14 +140,15 @@ BigWin& BuildBigWin(platform::Scene& scene, platform::GameObject& screen) {
     Picture(scene, overlay, "Glow", "Images/UI/popup", {0, 10}, {1100, 620});
     // The title sits above the divider drawn into the popup picture.
     celebration.title =
-        &Label(scene, overlay, "Title", "BIG WIN!", {0, 250}, {1000, 100}, 84, kGold);
+        &Label(scene, overlay, "Title", i18n::Live("BIG WIN!"), {0, 250}, {1000, 100}, 84, kGold);
     celebration.amount = &Label(scene, overlay, "Amount", "0", {0, 50}, {1000, 150}, 130, kWhite);
     celebration.multiple =
         &Label(scene, overlay, "Multiple", "", {0, -85}, {800, 60}, 44, kCaption);
     celebration.sound = &Sound(scene, holder, "BigWinSound", "");
     celebration.bigSound = scene.resources().LoadClip("Sounds/big_win");
     celebration.megaSound = scene.resources().LoadClip("Sounds/mega_win");
-    Label(scene, overlay, "Hint", "TAP TO CONTINUE", {0, -205}, {800, 50}, 32, kCaption, false);
+    Label(scene, overlay, "Hint", i18n::Live("TAP TO CONTINUE"), {0, -205}, {800, 50}, 32, kCaption,
+          false);
     overlay.SetActive(false);
     return celebration;
 }

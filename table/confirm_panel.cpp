@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "table/ui_parts.h"
 
-void ConfirmPanel::Ask(std::string text, std::function<void()> onLeave) {
+void ConfirmPanel::Ask(platform::Words text, std::function<void()> onLeave) {
     onLeave_ = std::move(onLeave);
-    if (question) question->text = std::move(text);
+    if (question) question->Say(std::move(text));
     gameObject().SetActive(true);
 }
 
@@ -26,7 +27,8 @@ void ConfirmPanel::Stay() {
 }
 
 std::string LeaveQuestion(std::int32_t stake) {
-    return "Leave the table?\nThe " + std::to_string(stake) + " in play will be lost.";
+    return i18n::Fill(i18n::Tr("Leave the table?\nThe {0} in play will be lost."),
+                      {i18n::Count(stake)});
 }
 
 ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& screen) {
@@ -42,16 +44,18 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
     window.AddComponent<platform::Button>();
     auto& panel = root.AddComponent<ConfirmPanel>();
     // The title sits above the divider drawn into the popup picture.
-    Label(scene, window, "Title", "STAKE IN PLAY", {0, 180}, {700, 70}, 48, table_ui::kGold);
-    panel.question = &Label(scene, window, "Question", LeaveQuestion(0), {0, 30}, {780, 160}, 40);
+    Label(scene, window, "Title", i18n::Live("STAKE IN PLAY"), {0, 180}, {700, 70}, 48,
+          table_ui::kGold);
+    panel.question = &Label(
+        scene, window, "Question", [] { return LeaveQuestion(0); }, {0, 30}, {780, 160}, 40);
     platform::Ref<ConfirmPanel> owner(&panel);
     const struct {
         const char* name;
         const char* caption;
         float x;
         bool leave;
-    } buttons[] = {{"ConfirmLeaveButton", "LEAVE", -180, true},
-                   {"ConfirmStayButton", "STAY", 180, false}};
+    } buttons[] = {{"ConfirmLeaveButton", i18n::Mark("LEAVE").data(), -180, true},
+                   {"ConfirmStayButton", i18n::Mark("STAY").data(), 180, false}};
     for (const auto& b : buttons) {
         const bool leave = b.leave;
         platform::Button& button = PictureButton(scene, window, b.name, "Images/UI/label_box",
@@ -63,7 +67,7 @@ ConfirmPanel& BuildConfirmPanel(platform::Scene& scene, platform::GameObject& sc
                                                          owner->Stay();
                                                      }
                                                  });
-        Label(scene, button.gameObject(), "Caption", b.caption, {0, 0}, {300, 110}, 44,
+        Label(scene, button.gameObject(), "Caption", i18n::Live(b.caption), {0, 0}, {300, 110}, 44,
               leave ? table_ui::kWhite : table_ui::kGold);
     }
     root.SetActive(false);
@@ -76,6 +80,6 @@ bool ConfirmLeave(ConfirmPanel* panel, std::int32_t stake, std::function<void()>
         panel->Stay();
         return false;
     }
-    panel->Ask(LeaveQuestion(stake), std::move(leave));
+    panel->Ask([stake] { return LeaveQuestion(stake); }, std::move(leave));
     return false;
 }

@@ -14,7 +14,7 @@
 class ConfirmPanel : public platform::Component {
 public:
     // Shows `question`; LEAVE closes the panel and then runs `onLeave`, STAY only closes it.
-    void Ask(std::string question, std::function<void()> onLeave);
+    void Ask(platform::Words question, std::function<void()> onLeave);
     void Leave();
     void Stay();
     bool IsOpen() const { return gameObject().activeSelf(); }

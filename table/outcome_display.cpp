@@ -12,44 +12,67 @@ constexpr int kQuietSize = 36;
 constexpr float kQuietHeight = 64;
 }  // namespace
 
-bool OutcomeDisplay::ShowWin(std::int64_t win, std::int64_t stake, std::string line) {
-    ShowBanner(table_texts::WinTitle(win), std::move(line));
+bool OutcomeDisplay::ShowWin(std::int64_t win, std::int64_t stake, platform::Words line) {
+    ShowBanner([win] { return table_texts::WinTitle(win); }, std::move(line));
     amount_ = win;
     return bigWin && bigWin->Show(win, stake);
 }
 
-void OutcomeDisplay::ShowBanner(std::string heading, std::string line) {
+void OutcomeDisplay::ShowBanner(platform::Words heading, platform::Words line) {
     showing_ = Showing::Win;
     ++told_;
     amount_ = 0;
-    if (title) title->text = std::move(heading);
-    if (detail) detail->text = std::move(line);
+    if (title) title->Say(std::move(heading));
+    if (detail) detail->Say(std::move(line));
     if (quiet) quiet->SetActive(false);
     if (banner) banner->SetActive(true);
     Place();
 }
 
-void OutcomeDisplay::SetDetail(std::string line) {
-    if (detail) detail->text = std::move(line);
+void OutcomeDisplay::SetDetail(platform::Words line) {
+    if (detail) detail->Say(std::move(line));
     Place();
 }
 
-void OutcomeDisplay::ShowLine(std::string line) {
+void OutcomeDisplay::ShowLine(platform::Words line) {
     showing_ = Showing::Line;
     ++told_;
     amount_ = 0;
-    if (quietText) quietText->text = std::move(line);
+    if (quietText) quietText->Say(std::move(line));
     if (banner) banner->SetActive(false);
     if (quiet) quiet->SetActive(true);
+}
+
+namespace {
+platform::Words AsGiven(std::string text) {
+    if (text.empty()) return {};
+    return [text = std::move(text)] { return text; };
+}
+}  // namespace
+
+bool OutcomeDisplay::ShowWin(std::int64_t win, std::int64_t stake, std::string detail) {
+    return ShowWin(win, stake, AsGiven(std::move(detail)));
+}
+
+void OutcomeDisplay::ShowBanner(std::string heading, std::string line) {
+    ShowBanner(AsGiven(std::move(heading)), AsGiven(std::move(line)));
+}
+
+void OutcomeDisplay::SetDetail(std::string line) {
+    SetDetail(AsGiven(std::move(line)));
+}
+
+void OutcomeDisplay::ShowLine(std::string line) {
+    ShowLine(AsGiven(std::move(line)));
 }
 
 void OutcomeDisplay::Clear() {
     showing_ = Showing::Nothing;
     if (banner) banner->SetActive(false);
     if (quiet) quiet->SetActive(false);
-    if (title) title->text.clear();
-    if (detail) detail->text.clear();
-    if (quietText) quietText->text.clear();
+    if (title) title->Show({});
+    if (detail) detail->Show({});
+    if (quietText) quietText->Show({});
 }
 
 void OutcomeDisplay::OnDisable() {

@@ -27,12 +27,17 @@ public:
 
     // The banner with the title of a win of `win` and `detail` under it; a win of 20 times
     // `stake` or more is celebrated by the overlay first. Returns whether it was.
-    bool ShowWin(std::int64_t win, std::int64_t stake, std::string detail = {});
+    bool ShowWin(std::int64_t win, std::int64_t stake, platform::Words detail = {});
     // The banner with a title of its own (free spins that paid no credits).
-    void ShowBanner(std::string title, std::string detail = {});
+    void ShowBanner(platform::Words title, platform::Words detail = {});
     // The line under the title of the banner on show.
-    void SetDetail(std::string detail);
+    void SetDetail(platform::Words detail);
     // The quiet line alone: a loss, or how a round in progress goes.
+    void ShowLine(platform::Words line);
+    // The same with texts as they are, which stay as given when the language changes.
+    bool ShowWin(std::int64_t win, std::int64_t stake, std::string detail);
+    void ShowBanner(std::string title, std::string detail = {});
+    void SetDetail(std::string detail);
     void ShowLine(std::string line);
     void Clear();
 

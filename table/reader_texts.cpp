@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "i18n/texts.h"
 #include "platform/ui.h"
@@ -49,31 +50,31 @@ struct NamedButton {
 
 // The buttons that show a picture alone.
 constexpr NamedButton kNames[] = {
-    {"BetDownButton", "Lower the bet"},
-    {"BetUpButton", "Raise the bet"},
-    {"ArrowLeft", "Previous game"},
-    {"ArrowRight", "Next game"},
-    {"HistoryButton", "History"},
-    {"StoreButton", "Store"},
-    {"VideoButton", "Watch a video for credits"},
-    {"LeaderboardButton", "Leaderboard"},
-    {"InfoButton", "Help"},
-    {"SoundButton", "Sound on or off"},
-    {"QuitButton", "Back to the menu"},
-    {"PaytableButton", "Paytable"},
-    {"QuickSpinButton", "Quick spin"},
-    {"AutoButton", "Autoplay"},
-    {"GambleButton", "Gamble the win"},
-    {"SettingsButton", "Settings"},
-    {"RedButton", "Red"},
-    {"BlackButton", "Black"},
+    {"BetDownButton", i18n::Mark("Lower the bet")},
+    {"BetUpButton", i18n::Mark("Raise the bet")},
+    {"ArrowLeft", i18n::Mark("Previous game")},
+    {"ArrowRight", i18n::Mark("Next game")},
+    {"HistoryButton", i18n::Mark("History")},
+    {"StoreButton", i18n::Mark("Store")},
+    {"VideoButton", i18n::Mark("Watch a video for credits")},
+    {"LeaderboardButton", i18n::Mark("Leaderboard")},
+    {"InfoButton", i18n::Mark("Help")},
+    {"SoundButton", i18n::Mark("Sound on or off")},
+    {"QuitButton", i18n::Mark("Back to the menu")},
+    {"PaytableButton", i18n::Mark("Paytable")},
+    {"QuickSpinButton", i18n::Mark("Quick spin")},
+    {"AutoButton", i18n::Mark("Autoplay")},
+    {"GambleButton", i18n::Mark("Gamble the win")},
+    {"SettingsButton", i18n::Mark("Settings")},
+    {"RedButton", i18n::Mark("Red")},
+    {"BlackButton", i18n::Mark("Black")},
 };
 
 // The switches of the settings panel show only their state: the reader says what it is of.
 constexpr NamedButton kSwitches[] = {
-    {"QuickSpinSwitch", "Quick spin"},
-    {"ReduceMotionSwitch", "Reduce motion"},
-    {"LargerTextSwitch", "Larger text"},
+    {"QuickSpinSwitch", i18n::Mark("Quick spin")},
+    {"ReduceMotionSwitch", i18n::Mark("Reduce motion")},
+    {"LargerTextSwitch", i18n::Mark("Larger text")},
 };
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -105,8 +106,9 @@ std::string OutcomeSentence(const OutcomeDisplay& display, std::int64_t budget) 
             return {};
         case OutcomeDisplay::Showing::Win: {
             const std::string detail = OneLine(display.Detail());
-            what = display.amount() > 0 ? i18n::Tr("won") + " " + i18n::Count(display.amount())
-                                        : OneLine(display.Title());
+            what = display.amount() > 0
+                       ? i18n::Fill(i18n::Tr("won {0}"), {i18n::Count(display.amount())})
+                       : OneLine(display.Title());
             if (!detail.empty()) what += ", " + detail;
             break;
         }
@@ -114,14 +116,18 @@ std::string OutcomeSentence(const OutcomeDisplay& display, std::int64_t budget) 
             what = OneLine(display.Line());
             break;
     }
-    return RoundName(display.round) + ": " + what + ", " + i18n::Tr("budget") + " " +
-           i18n::Count(budget);
+    return RoundName(display.round) + ": " + what + ", " +
+           i18n::Fill(i18n::Tr("budget {0}"), {i18n::Count(budget)});
 }
 
 std::string ButtonName(const platform::GameObject& button) {
     std::string name = OneLine(ShownText(button));
     for (const NamedButton& known : kSwitches) {
-        if (known.object == button.name()) name = i18n::Tr(known.english) + ": " + name;
+        if (known.object != button.name()) continue;
+        std::string named = i18n::Tr(known.english);
+        named += ": ";
+        named += name;
+        name = std::move(named);
     }
     if (name.empty()) {
         for (const NamedButton& known : kNames) {

@@ -1,5 +1,6 @@
 #include "table/save_warning.h"
 
+#include "i18n/texts.h"
 #include "profile/user.h"
 #include "table/ui_parts.h"
 
@@ -13,7 +14,7 @@ void SaveWarning::Update() {
     const std::string reason = User::GetInstance().Store().WriteError();
     if (reason == shown_) return;
     shown_ = reason;
-    if (label) label->text = table_ui::kSaveWarningPrefix + reason;
+    if (label) label->Say([reason] { return i18n::Tr(table_ui::kSaveWarningPrefix) + reason; });
     if (line) line->SetActive(!reason.empty());
 }
 
@@ -34,12 +35,13 @@ SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& scre
         Picture(scene, banner, "SaveWarningBack", "", {0, 0}, {0, 124}, kBanner);
     back.raycastTarget = false;
     back.gameObject().anchor = platform::Anchor::Wide();
-    platform::Text& reason =
-        Label(scene, banner, "SaveWarningText", kSaveWarningPrefix, {0, 22}, {1700, 56}, 44);
+    platform::Text& reason = Label(scene, banner, "SaveWarningText", i18n::Live(kSaveWarningPrefix),
+                                   {0, 22}, {1700, 56}, 44);
     reason.shrinkToFit = true;
     warning.label = &reason;
-    Label(scene, banner, "SaveWarningNote", "No round starts until the game can save again",
-          {0, -30}, {1700, 40}, 30, kNote, false);
+    Label(scene, banner, "SaveWarningNote",
+          i18n::Live("No round starts until the game can save again"), {0, -30}, {1700, 40}, 30,
+          kNote, false);
     banner.SetActive(false);
     warning.line = &banner;
     return warning;

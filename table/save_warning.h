@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "i18n/texts.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
@@ -24,7 +25,8 @@ private:
 
 namespace table_ui {
 
-inline constexpr const char* kSaveWarningPrefix = "Your progress cannot be saved: ";
+inline constexpr std::string_view kSaveWarningPrefix =
+    i18n::Mark("Your progress cannot be saved: ");
 
 // The hidden warning banner just under the top bar of `screen`.
 SaveWarning& BuildSaveWarning(platform::Scene& scene, platform::GameObject& screen);

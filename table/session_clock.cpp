@@ -1,5 +1,7 @@
 #include "table/session_clock.h"
 
+#include "i18n/texts.h"
+
 void SessionClock::Update() {
     played += time().deltaTime;
     if (every_ <= 0 || played < nextReminder_) return;
@@ -32,6 +34,6 @@ std::string PlayedText(double seconds) {
 std::string NetText(std::int64_t net) {
     std::string text;
     if (net > 0) text.push_back('+');
-    text += std::to_string(net);
+    text += i18n::Count(net);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "i18n/texts.h"
 #include "table/ammount_frame_update.h"
 #include "table/save_warning.h"
 #include "table/shrink.h"
@@ -62,8 +63,8 @@ void AddClicks(platform::GameObject& screen, platform::AudioPlayer& player,
 }
 
 platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
-                           const std::string& name, std::string caption, platform::Vec2 position,
-                           platform::Vec2 size) {
+                           const std::string& name, platform::Words caption,
+                           platform::Vec2 position, platform::Vec2 size) {
     platform::GameObject& box =
         Picture(scene, bar, name + "Box", "Images/UI/label_box", position, size).gameObject();
     platform::Text& title = Label(scene, box, name + "Caption", std::move(caption), {0, 24},
@@ -86,21 +87,21 @@ TopBarParts BuildTopBarParts(platform::Scene& scene, platform::GameObject& scree
     top.bar = &bar;
     // Left to right with a gap of 30 or more between neighbours, clear of the home button on
     // the left; the right end (from 830) is left to a button in the window's top-right corner.
-    top.budget = &CounterBox(scene, bar, "Budget", "BUDGET", {-550, 0}, {300, 90});
-    top.bet = &CounterBox(scene, bar, "Bet", "BET", {-220, 0}, {300, 90});
-    top.won = &CounterBox(scene, bar, "Won", "WON", {110, 0}, {300, 90});
+    top.budget = &CounterBox(scene, bar, "Budget", i18n::Live("BUDGET"), {-550, 0}, {300, 90});
+    top.bet = &CounterBox(scene, bar, "Bet", i18n::Live("BET"), {-220, 0}, {300, 90});
+    top.won = &CounterBox(scene, bar, "Won", i18n::Live("WON"), {110, 0}, {300, 90});
 
     platform::GameObject& levelBox =
         Picture(scene, bar, "LevelBox", "Images/UI/label_box", {380, 0}, {170, 90}).gameObject();
-    platform::Text& levelCaption =
-        Label(scene, levelBox, "LevelCaption", "LEVEL", {0, 24}, {170, 30}, 22, kCaption);
+    platform::Text& levelCaption = Label(scene, levelBox, "LevelCaption", i18n::Live("LEVEL"),
+                                         {0, 24}, {170, 30}, 22, kCaption);
     top.level = &Label(scene, levelBox, "LevelNumber", "1", {0, -12}, {170 - kBoxMargin, 50}, 40);
     top.level->shrinkToFit = true;
     PhoneCounter(levelCaption, *top.level);
-    platform::OnPhone(
-        Label(scene, bar, "ExperienceCaption", "EXPERIENCE", {670, 26}, {320, 30}, 20, kCaption)
-            .gameObject(),
-        {.position = platform::Vec2{670, 28}, .fontSize = kPhoneCaption});
+    platform::OnPhone(Label(scene, bar, "ExperienceCaption", i18n::Live("EXPERIENCE"), {670, 26},
+                            {320, 30}, 20, kCaption)
+                          .gameObject(),
+                      {.position = platform::Vec2{670, 28}, .fontSize = kPhoneCaption});
     top.levelBar = &Picture(scene, bar, "ExperienceBar", "", {670, -14}, {320, 40});
     platform::OnPhone(top.levelBar->gameObject(),
                       {.position = platform::Vec2{670, -22}, .size = platform::Vec2{320, 36}});
@@ -119,13 +120,14 @@ LevelUpPopup BuildLevelUpPopup(platform::Scene& scene, platform::GameObject& scr
     window.localScale = kPopupSmall;
     AddShrink(window, kPopupSmall, {1, 1, 1}, kPopupGrowth, true);
     // The title sits above the divider drawn into the popup picture.
-    Label(scene, window, "Title", "LEVEL UP!", {0, 188}, {700, 80}, 56, kGold);
-    result.level = &Label(scene, window, "Level", table_texts::LevelReached(2), {0, 118}, {700, 50},
-                          40, kWhite);
-    Label(scene, window, "RewardCaption", "REWARD", {0, 52}, {400, 50}, 32, kCaption);
+    Label(scene, window, "Title", i18n::Live("LEVEL UP!"), {0, 188}, {700, 80}, 56, kGold);
+    result.level = &Label(
+        scene, window, "Level", [] { return table_texts::LevelReached(2); }, {0, 118}, {700, 50},
+        40, kWhite);
+    Label(scene, window, "RewardCaption", i18n::Live("REWARD"), {0, 52}, {400, 50}, 32, kCaption);
     result.reward = &Label(scene, window, "Reward", "0", {0, -28}, {500, 90}, 80, kGold);
-    platform::OnPhone(Label(scene, window, "RewardNote", "ADDED TO YOUR BUDGET", {0, -120},
-                            {600, 40}, 28, kCaption)
+    platform::OnPhone(Label(scene, window, "RewardNote", i18n::Live("ADDED TO YOUR BUDGET"),
+                            {0, -120}, {600, 40}, 28, kCaption)
                           .gameObject(),
                       {.fontSize = kPhoneCaption});
     PictureButton(scene, window, "PopupCloseButton", "Images/UI/button_close", {355, 205}, {90, 90},

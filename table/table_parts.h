@@ -29,8 +29,8 @@ void AddClicks(platform::GameObject& screen, platform::AudioPlayer& player,
 
 // A boxed counter: a caption over a number that rolls to its new value.
 platform::Text& CounterBox(platform::Scene& scene, platform::GameObject& bar,
-                           const std::string& name, std::string caption, platform::Vec2 position,
-                           platform::Vec2 size);
+                           const std::string& name, platform::Words caption,
+                           platform::Vec2 position, platform::Vec2 size);
 
 // The bar across the top of a table: BUDGET, BET and WON counters, the level and its bar;
 // under it, the banner shown while the save takes no writes (SaveWarning).

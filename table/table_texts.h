@@ -1,6 +1,8 @@
 // The words the tables, their double-ups and their popups show a player about a round and
 // what came of it, each built here from its parts (an amount, a line number, a symbol's name)
-// so that every text a player reads of an outcome has one place.
+// so that every text a player reads of an outcome has one place. Each is in the language
+// spoken when it is called: a label that is to follow a change of language says it through
+// platform::Text::Say.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 namespace table_texts {
 
-// An amount with its thousands grouped: "12,500".
+// An amount with its thousands grouped the spoken language's way: "12,500", "12.500".
 std::string Grouped(std::int64_t value);
 
 // The banner's title of a win: "YOU WIN 1500".
@@ -45,7 +47,6 @@ std::string LottoProgress(int ball, int draws, int hits, int picks);
 std::string LottoPrizesTitle();
 std::string LottoPrizeBall(int ball);
 std::string LottoPrizeMultiple(std::int32_t multiple);
-inline constexpr std::string_view kLottoSkip = "SKIP";
 
 // A double-up's call: a right one ("HIGHER · the stake is doubled", "RIGHT · ..."), a wrong one.
 std::string DoubleRight(bool cardGame);
@@ -65,9 +66,9 @@ std::string AutoplayStoppedAtLoss(int multiple);
 std::string LevelReached(std::int32_t level);
 // A store purchase: "12,500 credits added", under the popup's title.
 std::string CreditsAdded(std::int32_t credits);
-inline constexpr std::string_view kStoreTitle = "STORE";
-inline constexpr std::string_view kCollect = "COLLECT";
-inline constexpr std::string_view kOk = "OK";
-inline constexpr std::string_view kSound = "SOUND";
+std::string StoreTitle();
+std::string Collect();
+std::string Ok();
+std::string Sound();
 
 }  // namespace table_texts

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "profile/user.h"
 #include "table/ammount_frame_update.h"
@@ -79,7 +80,7 @@ void TopBar::UpdateButtons() {
     }
     if (hint) {
         // A lower bet helps only while one is within the budget.
-        hint->text = broke ? kBrokeHint : kShortHint;
+        hint->Say(i18n::Live(broke ? kBrokeHint : kShortHint));
         hint->gameObject().SetActive(short_);
     }
     if (getCredits) getCredits->gameObject().SetActive(broke);
@@ -107,8 +108,11 @@ void TopBar::SetBetButtons(bool interactable) {
 }
 
 void TopBar::ShowLevelUp(std::int32_t levelReward) {
-    if (levelReached) levelReached->text = table_texts::LevelReached(User::GetInstance().Level());
-    if (reward) reward->text = std::to_string(levelReward);
+    if (levelReached) {
+        levelReached->Say(
+            [level = User::GetInstance().Level()] { return table_texts::LevelReached(level); });
+    }
+    if (reward) reward->Say([levelReward] { return i18n::Count(levelReward); });
     if (level_up_popup) table_ui::ShowPopup(*level_up_popup);
 }
 
@@ -147,7 +151,10 @@ void BuildBetButtons(platform::Scene& scene, platform::GameObject& row, TopBar& 
                                  {-place.spacing, 0}, {120, 120}, [owner] {
                                      if (owner) owner->DecreaseBet();
                                  });
-    Label(scene, group, "BetButtonsCaption", "BET", {0, 0}, {140, 60}, 36, kCaption);
+    // Between the buttons, where a longer word is drawn smaller to keep clear of them.
+    Label(scene, group, "BetButtonsCaption", i18n::Live("button", "BET"), {0, 0}, {140, 60}, 36,
+          kCaption)
+        .shrinkToFit = true;
     bar.betUp = &PictureButton(scene, group, "BetUpButton", "Images/UI/button_bet_up",
                                {place.spacing, 0}, {120, 120}, [owner] {
                                    if (owner) owner->IncreaseBet();
@@ -159,11 +166,11 @@ void BuildBetButtons(platform::Scene& scene, platform::GameObject& row, TopBar& 
                       {380, 120}, [owner] {
                           if (owner) owner->GetCredits();
                       });
-    Label(scene, credits.gameObject(), "Label", "GET CREDITS", {0, 2}, {340, 60}, 42);
+    Label(scene, credits.gameObject(), "Label", i18n::Live("GET CREDITS"), {0, 2}, {340, 60}, 42);
     credits.gameObject().SetActive(false);
     bar.getCredits = &credits;
 
-    platform::Text& hint = Label(scene, row, std::move(hintName), TopBar::kShortHint,
+    platform::Text& hint = Label(scene, row, std::move(hintName), i18n::Live(TopBar::kShortHint),
                                  {place.x, place.hintY}, {600, 40}, 28, kWarning);
     hint.shrinkToFit = true;
     platform::OnPhone(hint.gameObject(),

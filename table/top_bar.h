@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/texts.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -31,9 +32,11 @@ protected:
 
 class TopBar : public platform::Component, public TopBarOwner {
 public:
-    static inline const std::string kShortHint = "Not enough credits \u2014 lower the bet";
+    static constexpr std::string_view kShortHint =
+        i18n::Mark("Not enough credits \u2014 lower the bet");
     // Below the lowest bet: the store and the free video help.
-    static inline const std::string kBrokeHint = "Not enough credits \u2014 tap GET CREDITS";
+    static constexpr std::string_view kBrokeHint =
+        i18n::Mark("Not enough credits \u2014 tap GET CREDITS");
 
     // The table opens: every counter shows the profile's value at once, not a roll from the
     // number it showed when the table was last left.

@@ -42,6 +42,16 @@ platform::Text& Label(platform::Scene& scene, platform::GameObject& parent, std:
     return label;
 }
 
+platform::Text& Label(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                      platform::Words words, platform::Vec2 position, platform::Vec2 size,
+                      int fontSize, platform::Color color, bool bold,
+                      platform::Text::Align alignment) {
+    platform::Text& label = Label(scene, parent, std::move(name), std::string(), position, size,
+                                  fontSize, color, bold, alignment);
+    label.Say(std::move(words));
+    return label;
+}
+
 platform::Button& PictureButton(platform::Scene& scene, platform::GameObject& parent,
                                 std::string name, std::string_view sprite, platform::Vec2 position,
                                 platform::Vec2 size, std::function<void()> onClick) {

@@ -36,6 +36,12 @@ platform::Text& Label(platform::Scene& scene, platform::GameObject& parent, std:
                       platform::Color color = kWhite, bool bold = true,
                       platform::Text::Align alignment = platform::Text::Align::Center);
 
+// A label whose words follow the spoken language: Label(..., i18n::Live("SPIN"), ...).
+platform::Text& Label(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                      platform::Words words, platform::Vec2 position, platform::Vec2 size,
+                      int fontSize, platform::Color color = kWhite, bool bold = true,
+                      platform::Text::Align alignment = platform::Text::Align::Center);
+
 // A dim over the whole window, whatever its shape: the backdrop of a modal page or popup.
 platform::Image& Shade(platform::Scene& scene, platform::GameObject& parent,
                        std::string name = "Shade");

@@ -30,9 +30,10 @@ PACKS = [
     ("table", ["Images/interface/", "Images/Cards/", "Music/game", "Sounds/win", "Sounds/lose",
                "Sounds/collect", "Sounds/level_up", "Sounds/card_turn", "Sounds/big_win",
                "Sounds/mega_win"]
-     # What only the tables' bars and buttons show (the settings panel, open over the menu too,
-     # takes the - and + and the choice faces from the menu's pack).
-     + ["Images/UI/" + name for name in (
+     # What only the tables' bars and buttons show, with their copies in other languages (the
+     # settings panel, open over the menu too, takes the - and + and the choice faces from the
+     # menu's pack).
+     + [folder + name for folder in ("Images/UI/", "Images/UI/de/") for name in (
          "reel_frame", "top_bar", "button_spin", "button_auto",
          "gamble_on", "gamble_off", "button_collect", "button_double", "button_deal",
          "button_draw", "button_red", "button_black", "card_glow", "coin",
@@ -72,6 +73,48 @@ def pack_of(resource):
         if any(resource.startswith(prefix) for prefix in prefixes):
             return name
     return PACKS[0][0]
+
+
+def po_messages(path):
+    """English -> translation of the messages of a PO file without a context, fuzzy ones left
+    out, as the game's reader takes them."""
+    messages, entry, field, fuzzy = {}, {}, None, False
+    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+
+    def unquote(text):
+        body = text[text.index('"') + 1:text.rindex('"')]
+        return re.sub(r"\\(.)", lambda m: escapes.get(m.group(1), m.group(0)), body)
+
+    with open(path, encoding="utf-8") as po:
+        for line in po.read().split("\n") + [""]:
+            line = line.strip()
+            if not line:
+                if entry.get("msgid") and entry.get("msgstr") and "msgctxt" not in entry \
+                        and not fuzzy:
+                    messages[entry["msgid"]] = entry["msgstr"]
+                entry, field, fuzzy = {}, None, False
+            elif line.startswith("#,") and "fuzzy" in line:
+                fuzzy = True
+            elif line.startswith("#"):
+                continue
+            elif line.startswith('"') and field:
+                entry[field] += unquote(line)
+            else:
+                field = line.split(" ", 1)[0]
+                entry[field] = unquote(line)
+    return messages
+
+
+def page_texts(script, catalogues):
+    """The page's own words (its tr('...') calls) in each language with a catalogue."""
+    wanted = set(re.findall(r"tr\('((?:[^'\\]|\\.)*)'", script))
+    texts = {}
+    if os.path.isdir(catalogues):
+        for name in sorted(os.listdir(catalogues)):
+            if name.endswith(".po"):
+                found = po_messages(os.path.join(catalogues, name))
+                texts[name[:-3]] = {k: v for k, v in found.items() if k in wanted}
+    return texts
 
 
 def read_assets(root):
@@ -175,7 +218,9 @@ def main():
     manifest_text = json.dumps(manifest, indent=2) + "\n"
 
     config = {"wasm": wasm, "wasmSize": os.path.getsize(os.path.join(options.out, wasm)),
-              "game": game, "packs": packs, "parts": PARTS}
+              "game": game, "packs": packs, "parts": PARTS,
+              "texts": page_texts(read(os.path.join(options.web, "page.js"), "r"),
+                                  os.path.join(options.assets, "i18n"))}
     # The build is named by everything it serves, the page's own text included.
     html_template = read(os.path.join(options.web, "index.html"), "r")
     build = digest(json.dumps([sorted(page.files), html_template, manifest_text]).encode())

@@ -10,11 +10,31 @@ var Module = (function () {
   var status = document.getElementById('status');
   var bar = document.querySelector('#bar > div');
 
+  // The page's own words in the browser's language, from the game's catalogues (make_page.py
+  // puts the page's messages of each into casinoPage.texts); {0}, {1} take `parts`.
+  var language = ((navigator.languages && navigator.languages[0]) || navigator.language || 'en')
+    .slice(0, 2).toLowerCase();
+  var query = new URLSearchParams(location.search);
+  if (/^[a-z][a-z]$/.test(query.get('lang') || '')) language = query.get('lang');
+  function tr(english, parts) {
+    var texts = (page.texts || {})[language] || {};
+    var said = texts[english] || english;
+    return said.replace(/\{(\d)\}/g, function (whole, k) {
+      return parts && parts[k] !== undefined ? parts[k] : whole;
+    });
+  }
+
   function fail(text) {
     var failed = document.getElementById('failed');
     failed.textContent = text;
     failed.style.display = 'flex';
   }
+
+  function decimal(value) {
+    var text = value.toFixed(1);
+    return language === 'de' ? text.replace('.', ',') : text;
+  }
+  status.textContent = tr('Loading the casino…');
 
   // Before the first frame the game needs its code and the menu's pack: the bar counts both.
   var firstBytes = { wasm: 0, pack: 0 };
@@ -23,8 +43,8 @@ var Module = (function () {
     firstBytes[what] = bytes;
     var done = firstBytes.wasm + firstBytes.pack;
     bar.style.width = Math.min(100, 100 * done / firstTotal).toFixed(1) + '%';
-    status.textContent = 'Loading the casino… ' + (done / 1048576).toFixed(1) + ' of ' +
-      (firstTotal / 1048576).toFixed(1) + ' MB';
+    status.textContent = tr('Loading the casino… {0} of {1} MB',
+      [decimal(done / 1048576), decimal(firstTotal / 1048576)]);
   }
 
   // A response body passed on as it arrives, counting its bytes.
@@ -62,7 +82,7 @@ var Module = (function () {
     }).then(function (result) {
       receive(result.instance, result.module);
     }).catch(function (error) {
-      fail('The casino could not load (' + error.message + '). Reload the page to try again.');
+      fail(tr('The casino could not load ({0}). Reload the page to try again.', [error.message]));
     });
     return {};  // the exports come later, through receive
   }
@@ -95,11 +115,12 @@ var Module = (function () {
   // ?seed=N replays the same draws (as the desktop's --seed does); ?time=URL asks another
   // world-time service (the game checks the address); for tests and bug reports.
   function queryArguments() {
-    var query = new URLSearchParams(location.search);
     var seed = query.get('seed');
     var time = query.get('time');
+    var lang = query.get('lang');
     return (seed && /^\d+$/.test(seed) ? ['--seed', seed] : [])
-      .concat(time ? ['--time-service', time] : []);
+      .concat(time ? ['--time-service', time] : [])
+      .concat(lang === 'de' || lang === 'en' ? ['--lang', lang] : []);
   }
 
   // The phone's safe area (notch, rounded corners) in CSS pixels, left, top, right, bottom:
@@ -138,7 +159,7 @@ var Module = (function () {
   var canvas = document.getElementById('canvas');
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
-    fail('The graphics stopped working. Reload the page to play on.');
+    fail(tr('The graphics stopped working. Reload the page to play on.'));
   }, false);
 
   return {
@@ -155,15 +176,15 @@ var Module = (function () {
     locateFile: function (name) { return name === 'casino.wasm' ? page.wasm : name; },
     onFirstPackProgress: function (bytes) { showLoading('pack', bytes); },
     onFilesFailed: function (error) {
-      fail('The casino could not load its pictures (' + error.message +
-           '). Reload the page to try again.');
+      fail(tr('The casino could not load its pictures ({0}). Reload the page to try again.',
+              [error.message]));
     },
     onAllFilesArrived: keepForOffline,
     onRuntimeInitialized: function () { loading.classList.add('done'); },
-    onAbort: function (what) { fail('The game stopped: ' + what + '. Reload the page to play on.'); },
+    onAbort: function (what) { fail(tr('The game stopped: {0}. Reload the page to play on.', [what])); },
     onSaveInUse: function () {
       loading.classList.add('done');
-      fail('The casino is already open in another tab. Close it, then reload this page.');
+      fail(tr('The casino is already open in another tab. Close it, then reload this page.'));
     },
   };
 })();

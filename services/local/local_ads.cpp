@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "services/local/service_panel.h"
 #include "table/ui_parts.h"
@@ -41,10 +42,11 @@ void LocalBanner::LoadAd() {
                     Picture(*ads_.scene_, *ads_.overlay_, "Banner", "", {0, -490}, {960, 100},
                             {0.08f, 0.07f, 0.12f, 0.92f})
                         .gameObject();
-                Label(*ads_.scene_, strip, "BannerText", "Your advert here", {-80, 0}, {640, 60},
-                      38, kGold);
+                Label(*ads_.scene_, strip, "BannerText", i18n::Live("Your advert here"), {-80, 0},
+                      {640, 60}, 38, kGold);
                 platform::GameObject& tag =
-                    Label(*ads_.scene_, strip, "BannerTag", "AD", {420, 0}, {80, 50}, 28, kCaption)
+                    Label(*ads_.scene_, strip, "BannerTag", i18n::Live("AD"), {420, 0}, {80, 50},
+                          28, kCaption)
                         .gameObject();
                 // Along the bottom edge of the window, clear of a phone's rounded corners.
                 strip.localPosition.y = 50;
@@ -88,8 +90,8 @@ void LocalRewardedVideo::Show() {
         Finished();
         return;
     }
-    Panel panel =
-        BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", "VIDEO", "", {}, {900, 520});
+    Panel panel = BuildPanel(*ads_.scene_, *ads_.overlay_, "RewardedVideo", i18n::Live("VIDEO"),
+                             platform::Words{}, {}, {900, 520});
     using namespace table_ui;
     PictureButton(*ads_.scene_, *panel.window, "VideoCloseButton", "Images/UI/button_close",
                   {405, 215}, {90, 90}, [this] { Close(); });
@@ -120,7 +122,10 @@ void VideoCountdown::Update() {
     remaining -= time().deltaTime;
     if (label) {
         const int seconds = static_cast<int>(std::ceil(std::max(remaining, 0.0f)));
-        label->text = "Your advert plays here\nReward in " + std::to_string(seconds) + " s";
+        label->Say([seconds] {
+            return i18n::Fill(i18n::Tr("Your advert plays here\nReward in {0} s"),
+                              {std::to_string(seconds)});
+        });
     }
     if (remaining <= 0 && finished) {
         auto done = std::move(finished);

@@ -1,12 +1,12 @@
 #include "services/local/local_store.h"
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "services/local/service_panel.h"
 
 namespace local_services {
 
-LocalStore::LocalStore(platform::ServiceQueue& queue, platform::Preferences& pending,
-                       std::map<std::string, std::string> titles)
+LocalStore::LocalStore(platform::ServiceQueue& queue, platform::Preferences& pending, Titles titles)
     : queue_(queue), pending_(pending), titles_(std::move(titles)) {}
 
 void LocalStore::Attach(platform::Scene& scene, platform::GameObject& overlay) {
@@ -18,8 +18,7 @@ void LocalStore::Initialize(const std::vector<std::string>& consumableIds,
                             platform::StoreEvents events) {
     events_ = std::move(events);
     for (const std::string& id : consumableIds) {
-        const auto title = titles_.find(id);
-        products_[id] = {id, "local." + id, title != titles_.end() ? title->second : id, true};
+        products_[id] = {id, "local." + id, titles_ ? titles_(id) : id, true};
     }
     queue_.Post(
         [this] {
@@ -54,8 +53,12 @@ void LocalStore::InitiatePurchase(std::string_view productId) {
     }
     asking_ = product->id;
     if (scene_ == nullptr || !overlay_) return;
-    panel_ = BuildPanel(*scene_, *overlay_, "StoreConfirm", "STORE",
-                        "Buy " + product->title + "?\n(no money is charged: credits are virtual)",
+    panel_ = BuildPanel(*scene_, *overlay_, "StoreConfirm", i18n::Live("STORE"),
+                        [titles = titles_, id = product->id] {
+                            return i18n::Fill(
+                                i18n::Tr("Buy {0}?\n(no money is charged: credits are virtual)"),
+                                {titles ? titles(id) : id});
+                        },
                         {{"StoreConfirmButton", "Images/UI/button_buy", [this] { Confirm(); }},
                          {"StoreCancelButton", "Images/UI/button_cancel", [this] { Cancel(); }}})
                  .root;

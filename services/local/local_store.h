@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,10 +20,11 @@ namespace local_services {
 
 class LocalStore final : public platform::StoreService, public platform::StoreController {
 public:
-    // `titles`: product id -> the title the panel shows ("12,500 credits"). Unconfirmed
-    // purchases are kept in `pending` so a restart delivers them again.
-    LocalStore(platform::ServiceQueue& queue, platform::Preferences& pending,
-               std::map<std::string, std::string> titles);
+    // `titles`: the title the panel shows of a product id ("12,500 credits"), asked again
+    // whenever the panel's words are (in the spoken language). Unconfirmed purchases are kept
+    // in `pending` so a restart delivers them again.
+    using Titles = std::function<std::string(const std::string& id)>;
+    LocalStore(platform::ServiceQueue& queue, platform::Preferences& pending, Titles titles);
 
     // Where the confirmation panel is built; without it a purchase waits for Confirm/Cancel.
     void Attach(platform::Scene& scene, platform::GameObject& overlay);
@@ -54,7 +56,7 @@ private:
 
     platform::ServiceQueue& queue_;
     platform::Preferences& pending_;
-    std::map<std::string, std::string> titles_;
+    Titles titles_;
     std::map<std::string, platform::StoreProduct, std::less<>> products_;
     platform::StoreEvents events_;
     bool started_ = false;

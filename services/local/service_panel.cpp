@@ -5,7 +5,7 @@
 namespace local_services {
 
 Panel BuildPanel(platform::Scene& scene, platform::GameObject& parent, const std::string& name,
-                 const std::string& title, const std::string& message,
+                 platform::Words title, platform::Words message,
                  const std::vector<PanelButton>& buttons, platform::Vec2 size) {
     using namespace table_ui;
     Panel panel;
@@ -16,9 +16,10 @@ Panel BuildPanel(platform::Scene& scene, platform::GameObject& parent, const std
     platform::GameObject& window =
         Picture(scene, root, "Window", "Images/UI/popup", {0, 0}, size).gameObject();
     panel.window = &window;
-    Label(scene, window, "Title", title, {0, size.y / 2 - 62}, {size.x - 100, 80}, 52, kGold);
-    panel.message =
-        &Label(scene, window, "Message", message, {0, 20}, {size.x - 100, 200}, 38, kWhite, false);
+    Label(scene, window, "Title", std::move(title), {0, size.y / 2 - 62}, {size.x - 100, 80}, 52,
+          kGold);
+    panel.message = &Label(scene, window, "Message", std::move(message), {0, 20},
+                           {size.x - 100, 200}, 38, kWhite, false);
     const float spacing = 280.0f;
     float x = -spacing * (static_cast<float>(buttons.size()) - 1.0f) / 2.0f;
     for (const PanelButton& button : buttons) {

@@ -25,7 +25,7 @@ struct Panel {
 };
 
 Panel BuildPanel(platform::Scene& scene, platform::GameObject& parent, const std::string& name,
-                 const std::string& title, const std::string& message,
+                 platform::Words title, platform::Words message,
                  const std::vector<PanelButton>& buttons, platform::Vec2 size = {900, 520});
 
 }  // namespace local_services

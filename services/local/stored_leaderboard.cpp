@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "profile/constants.h"
 #include "services/local/service_panel.h"
@@ -87,10 +88,11 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
         return;
     }
     using namespace table_ui;
-    const std::string note =
-        signedIn_ ? "Scores kept on this device" : "Not signed in: scores kept on this device";
-    Panel panel = local_services::BuildPanel(*scene_, *overlay_, "LeaderboardPanel", "LEADERBOARD",
-                                             note, {}, {1000, 860});
+    Panel panel = local_services::BuildPanel(
+        *scene_, *overlay_, "LeaderboardPanel", i18n::Live("LEADERBOARD"),
+        i18n::Live(signedIn_ ? i18n::Mark("Scores kept on this device")
+                             : i18n::Mark("Not signed in: scores kept on this device")),
+        {}, {1000, 860});
     panel.message->gameObject().localPosition = {0, -330, 0};
     panel.message->fontSize = 26;
     platform::OnPhone(panel.message->gameObject(), {.fontSize = kPhoneCaption});
@@ -101,8 +103,9 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
                   });
     float y = 170;  // below the divider drawn into the window picture
     if (scores.empty()) {
-        Label(*scene_, *panel.window, "Empty", "No scores yet: play to get on the board", {0, 0},
-              {900, 60}, 34, kCaption, false);
+        Label(*scene_, *panel.window, "Empty",
+              i18n::Live("No scores yet: play to get on the board"), {0, 0}, {900, 60}, 34,
+              kCaption, false);
     }
     for (std::size_t i = 0; i < scores.size() && i < kRowsShown; ++i, y -= 50) {
         const auto& score = scores[i];
@@ -111,10 +114,14 @@ void StoredLeaderboard::BuildPanel(const std::vector<platform::LeaderboardScore>
         const std::string row = "Row" + std::to_string(i);
         Label(*scene_, *panel.window, row + "Rank", std::to_string(i + 1) + ".", {-330, y},
               {120, 50}, 34, color, mine, platform::Text::Align::Right);
-        Label(*scene_, *panel.window, row + "Name", mine ? "You" : score.userId, {-40, y},
-              {420, 50}, 34, color, mine, platform::Text::Align::Left);
-        Label(*scene_, *panel.window, row + "Score", std::to_string(score.value), {300, y},
-              {260, 50}, 34, color, mine, platform::Text::Align::Right);
+        Label(
+            *scene_, *panel.window, row + "Name",
+            mine ? i18n::Live("You") : [id = score.userId] { return id; }, {-40, y}, {420, 50}, 34,
+            color, mine, platform::Text::Align::Left);
+        Label(
+            *scene_, *panel.window, row + "Score",
+            [value = score.value] { return i18n::Count(value); }, {300, y}, {260, 50}, 34, color,
+            mine, platform::Text::Align::Right);
     }
     panel_ = panel.root;
 }

@@ -55,6 +55,11 @@ TEST(Options, GoodCommandLinesGiveTheirValues) {
     EXPECT_EQ(lotto.options.picks, (std::vector<int>{3, 7, 12, 25, 31, 44}));
     EXPECT_EQ(lotto.options.plays, 3);
 
+    const auto german = ParseOptions(Split("--headless --frames 60 --lang de"));
+    ASSERT_TRUE(german.ok()) << german.error;
+    EXPECT_EQ(german.options.language, "de");
+    EXPECT_FALSE(ParseOptions(Split("--frames 1 --headless")).options.language.has_value());
+
     const auto time = ParseOptions(Split("--time-service http://127.0.0.1:8080"));
     ASSERT_TRUE(time.ok()) << time.error;
     ASSERT_TRUE(time.options.timeService.has_value());
@@ -122,6 +127,8 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {"--headless --frames 9 --spins 3", "--spins needs --open slot"},
         {"--headless --frames 9 --open slot --spins 0", "--spins expects a whole number from 1"},
         {"--open roulette", "--open knows the games 'slot', 'poker' and 'lotto'"},
+        {"--lang fr", "--lang knows 'en' and 'de', got 'fr'"},
+        {"--lang", "--lang needs a value"},
         {"--headless --frames 9 --deals 3", "--deals needs --open poker"},
         {"--headless --frames 9 --open slot --deals 3", "--deals needs --open poker"},
         {"--deals 3 --open poker", "--deals only works with --headless"},
@@ -219,11 +226,11 @@ TEST(Options, OnlyThisMachineCountsAsLoopback) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name :
-         {"--data-dir",     "--settings",   "--asset-dir", "--seed",          "--log",
-          "--window",       "--open",       "--help",      "--headless",      "--frames",
-          "--screenshot",   "--spins",      "--realtime",  "--print-profile", "--version",
-          "--time-service", "--deals",      "--double",    "--doubles",       "--picks",
-          "--plays",        "--print-scene"}) {
+         {"--data-dir",     "--settings",    "--asset-dir", "--seed",          "--log",
+          "--window",       "--open",        "--help",      "--headless",      "--frames",
+          "--screenshot",   "--spins",       "--realtime",  "--print-profile", "--version",
+          "--time-service", "--deals",       "--double",    "--doubles",       "--picks",
+          "--plays",        "--print-scene", "--lang"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -32,7 +32,7 @@ TEST(PrintScene, AHeadlessRunWritesTheTextsAndButtonsOfItsLastFrameInWindowPixel
     for (const platform::ScreenDescription* screen : {&phone, &full}) {
         const platform::TextOnScreen* budget = screen->FindText("BudgetValue");
         ASSERT_NE(budget, nullptr);
-        EXPECT_EQ(budget->text, "2000");
+        EXPECT_EQ(budget->text, "2,000");
         EXPECT_NE(screen->FindTextShowing("Poker"), nullptr) << "the help page is open";
         const platform::ButtonOnScreen* deal = screen->FindButton("DealButton");
         ASSERT_NE(deal, nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/texts.h"
 #include "lotto/balls_engine.h"
 #include "platform/ui.h"
 #include "poker/hand_generator.h"
@@ -117,8 +118,8 @@ TEST_F(TableScreensTest, EveryTableShowsTheProfilesCountersOnTheFrameItOpens) {
             OpenByThePlayersPath(to);  // the tap and the frame it opens in
 
             User& user = User::GetInstance();
-            EXPECT_EQ(Label(to, "BudgetValue").text, std::to_string(user.Budget()));
-            EXPECT_EQ(Label(to, "BetValue").text, std::to_string(user.CurrentBet()));
+            EXPECT_EQ(Label(to, "BudgetValue").text, i18n::Count(user.Budget()));
+            EXPECT_EQ(Label(to, "BetValue").text, i18n::Count(user.CurrentBet()));
             EXPECT_EQ(Label(to, "LevelNumber").text, std::to_string(user.Level()));
             const platform::Image& bar =
                 *Screen(to).FindChild("ExperienceBar")->GetComponent<platform::Image>();
@@ -126,7 +127,7 @@ TEST_F(TableScreensTest, EveryTableShowsTheProfilesCountersOnTheFrameItOpens) {
                       std::string::npos)
                 << bar.sprite.path();
             Frames(40);  // and it stays there: nothing rolls from an old value
-            EXPECT_EQ(Label(to, "BudgetValue").text, std::to_string(user.Budget()));
+            EXPECT_EQ(Label(to, "BudgetValue").text, i18n::Count(user.Budget()));
             Home();
         }
     }
@@ -184,7 +185,7 @@ TEST_F(TableScreensTest, ABrokePlayerIsOfferedCreditsOnEveryTable) {
     EXPECT_EQ(User::GetInstance().Budget(), 1020);
     Tap("StoreCloseButton");
     Frames(31);
-    EXPECT_EQ(Label(kSlot, "BudgetValue").text, "1020");
+    EXPECT_EQ(Label(kSlot, "BudgetValue").text, "1,020");
     EXPECT_FALSE(ButtonOf(kSlot, "GetCreditsButton").gameObject().activeInHierarchy());
     EXPECT_TRUE(ButtonOf(kSlot, "BetUpButton").gameObject().activeInHierarchy());
     EXPECT_FALSE(Bar(kSlot).Refused());

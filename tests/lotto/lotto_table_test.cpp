@@ -3,6 +3,7 @@
 // experience and level reward, and a draw that ends early being paid once.
 #include <gtest/gtest.h>
 
+#include "i18n/texts.h"
 #include "lotto/selecter.h"
 #include "platform/memory_preferences.h"
 #include "profile/constants.h"
@@ -84,7 +85,7 @@ TEST_F(LottoTableTest, ThePrizesShowWhilePickingAndTheDrawCountsItsHits) {
     const auto prize = [this](int ball) {
         return scene->Find("Prize" + std::to_string(ball))->GetComponent<platform::Text>()->text;
     };
-    EXPECT_EQ(prize(6), "x10000");
+    EXPECT_EQ(prize(6), "x10,000");
     EXPECT_EQ(prize(22), "x30");
     EXPECT_EQ(prize(35), "x1");
 
@@ -173,7 +174,7 @@ TEST_F(LottoTableTest, TheLabelsFromTheSixthPlaceOnShowTheirMultipliers) {
     for (std::size_t i = 0; i < engine->oddsLabels.size(); ++i) {
         const platform::GameObject& label = *engine->oddsLabels[i];
         EXPECT_EQ(label.GetComponent<platform::Text>()->text,
-                  std::string("x").append(std::to_string(LottoGame::Odds[i])));
+                  std::string("x").append(i18n::Count(LottoGame::Odds[i])));
         const LottoGame::Position p = LottoGame::PositionsFinal[i + 5];
         EXPECT_EQ(label.parent(), engine->textColumn.get());
         EXPECT_NEAR(label.localPosition.x, static_cast<float>(p.first + 100), 1e-3f);
@@ -220,7 +221,7 @@ TEST_F(LottoTableTest, ADrawPaysItsPrizeAndExperienceAndSaysWhatItWonOrHowManyWe
         EXPECT_EQ(user().PendingWin(), 0) << name;
         const OutcomeDisplay& told = *engine->outcome;
         if (c.win > 0) {
-            EXPECT_EQ(told.Title(), "YOU WIN " + std::to_string(c.win)) << name;
+            EXPECT_EQ(told.Title(), "YOU WIN " + i18n::Count(c.win)) << name;
             EXPECT_EQ(told.Detail(), "all six by ball " + std::to_string(c.lastPickAt)) << name;
         } else {
             EXPECT_EQ(told.Line(), "5 of 6 drawn \u00b7 try again") << name;
@@ -234,7 +235,7 @@ TEST_F(LottoTableTest, ADrawPaysItsPrizeAndExperienceAndSaysWhatItWonOrHowManyWe
         EXPECT_EQ(Plays("Sounds/mega_win") - megaWins, celebrated ? 1 : 0) << name;
         EXPECT_EQ(Plays("Sounds/lose") - losses, c.win > 0 ? 0 : 1) << name;
         EXPECT_EQ(Plays("Sounds/ball") - goodBalls, c.win > 0 ? 6 : 5) << name;
-        EXPECT_EQ(engine->topBar->totalWon->text, std::to_string(c.win)) << name;
+        EXPECT_EQ(engine->topBar->totalWon->text, i18n::Count(c.win)) << name;
         const auto rounds = store.LastRounds(1);
         ASSERT_EQ(rounds.size(), 1u) << name;
         EXPECT_EQ(rounds[0].game, "lotto");

@@ -44,7 +44,7 @@ TEST_F(PokerTableTest, AFullHouseOnABetOf100RollsTo15000AndOpensRedBlackAfterIts
         << "told once the cards show";
     Seconds(1.0f);
     EXPECT_EQ(Displayed("WonValue"), 15000);
-    EXPECT_EQ(manager->outcome->Title(), "YOU WIN 15000");
+    EXPECT_EQ(manager->outcome->Title(), "YOU WIN 15,000");
     EXPECT_EQ(manager->outcome->Detail(), "FULL HOUSE \u00b7 150 \u00d7 100");
     EXPECT_EQ(LitPayRows(), (std::vector<std::int32_t>{HandGenerator::kFullHouse}));
     // 150 times the stake: MEGA WIN shows once the cards do, with its own sound instead of the

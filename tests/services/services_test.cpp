@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/texts.h"
 #include "platform/open_url.h"
 #include "platform/scene.h"
 #include "platform/screen_rect.h"
@@ -51,8 +52,10 @@ protected:
         adsOwned.reset();
         boardOwned.reset();
         queueOwned = std::make_unique<platform::ServiceQueue>();
-        localStoreOwned = std::make_unique<local_services::LocalStore>(
-            queue(), store, std::map<std::string, std::string>{{"gold2", "12,500 credits"}});
+        localStoreOwned =
+            std::make_unique<local_services::LocalStore>(queue(), store, [](const std::string& id) {
+                return id == "gold2" ? std::string("12,500 credits") : id;
+            });
         localStore().startFailure = storeStartFailure;
         adsOwned = std::make_unique<local_services::LocalAds>(queue());
         ads().failLoads = adsFail;
@@ -224,7 +227,7 @@ TEST_F(ServicesTest, CreditsRefreshTheOpenTableAndTheMenuCounter) {
     menu->LoadGame(-1);
     Seconds(1);
     EXPECT_EQ(scene->Find("MenuBudgetValue")->GetComponent<platform::Text>()->text,
-              std::to_string(Budget()));
+              i18n::Count(Budget()));
 }
 
 TEST_F(ServicesTest, AWatchedVideoPays1000AndLoadsTheNext) {
@@ -247,7 +250,7 @@ TEST_F(ServicesTest, AWatchedVideoPays1000AndLoadsTheNext) {
     EXPECT_FALSE(Shown("RewardedVideo"));
     EXPECT_EQ(Budget(), before + 1000);
     EXPECT_EQ(scene->Find("MenuBudgetValue")->GetComponent<platform::Text>()->text,
-              std::to_string(before + 1000));
+              i18n::Count(before + 1000));
     EXPECT_TRUE(ads().video().IsLoaded()) << "the next video is requested after a reward";
 
     // Closed early: no reward, and nothing reloads it.

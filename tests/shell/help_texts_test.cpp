@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "i18n/texts.h"
 #include "odds/card_odds.h"
 #include "odds/lotto_odds.h"
 #include "odds/slot_odds.h"
@@ -38,12 +39,23 @@ TEST(HelpTexts, EachGamesPageStatesItsTheoreticalReturn) {
     } games[] = {
         {1, odds::SlotExact(1, 50).rtp}, {2, odds::PokerExact().rtp}, {3, odds::LottoExact().rtp}};
     for (const auto& game : games) {
-        const std::string_view body = shell::HelpPageAt(game.page).body;
+        const std::string body = shell::HelpPageAt(game.page).body;
         const std::string shown = NumberAfter(body, "Theoretical return: ");
         ASSERT_FALSE(shown.empty()) << body;
         EXPECT_EQ(shown, Rounded(game.rtp, shown)) << shell::HelpPageAt(game.page).title;
         EXPECT_NE(body.find(shown + " % of the stake over many "), std::string_view::npos);
     }
+    // In German the same figures, with a decimal comma.
+    i18n::SetCatalogueFolders({CASINO_CATALOGUE_DIR});
+    i18n::SetLanguage("de");
+    for (const auto& game : games) {
+        const std::string body = shell::HelpPageAt(game.page).body;
+        EXPECT_NE(body.find("Theoretische Auszahlung: " + i18n::Decimal(game.rtp * 100.0, 2) +
+                            " % des Einsatzes"),
+                  std::string::npos)
+            << body;
+    }
+    i18n::SetLanguage("en");
     EXPECT_EQ(NumberAfter(shell::HelpPageAt(0).body, "Theoretical return: "), "")
         << "the menu's page is no game's";
 }

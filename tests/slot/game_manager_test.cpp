@@ -9,6 +9,7 @@
 #include "model/line_scorer.h"
 #include "platform/animation.h"
 #include "support/slot_table_fixture.h"
+#include "table/ammount_frame_update.h"
 #include "table/shrink.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(SpinTest, ASpinDebitsTheBetAndCreditsExactlyTheModelsWin) {
         while (GameManager::isSpinning)
             Frames(1);
         const bool levelUp = manager->topBar->level_up_popup->activeSelf();
-        const std::int32_t reward = levelUp ? std::stoi(manager->topBar->reward->text) : 0;
+        const std::int32_t reward = levelUp ? ShownNumber(*manager->topBar->reward) : 0;
         EXPECT_EQ(user().Budget(), before - bet + win + reward);
         EXPECT_EQ(user().PendingWin(), 0);
         EXPECT_EQ(manager->lastWonCredits, win);

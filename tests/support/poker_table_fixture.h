@@ -18,6 +18,7 @@
 #include "poker/poker_game_manager.h"
 #include "poker/poker_table.h"
 #include "support/profile_fixture.h"
+#include "table/ammount_frame_update.h"
 #include "table/big_win.h"
 
 class PokerTableTest : public ProfileTest {
@@ -121,7 +122,7 @@ protected:
 
     int Plays(std::string_view clip) const { return scene->audio().recorder().CountPlays(clip); }
     std::int32_t Displayed(std::string_view label) {
-        return std::stoi(Object(label).GetComponent<platform::Text>()->text);
+        return ShownNumber(*Object(label).GetComponent<platform::Text>());
     }
     int ObjectCount() const {
         int count = 0;

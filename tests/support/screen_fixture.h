@@ -14,10 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/casino_app.h"
 #include "app/scripted_player.h"
+#include "i18n/texts.h"
 #include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/render/screen_description.h"
@@ -32,6 +35,7 @@ protected:
     }
     void TearDown() override {
         Close();
+        i18n::SetLanguage("en");
         ProfileTest::TearDown();
     }
 
@@ -42,12 +46,17 @@ public:  // also for the steps a test keeps in a table of screens
     static app::PlayPlan OpenLotto() { return Opening(&app::PlayPlan::openLotto); }
     static app::PlayPlan OpenStore() { return Opening(&app::PlayPlan::openStore); }
 
+    // The language the games opened from now on speak, as --lang gives it (a plan that names
+    // one keeps its own); English until a test says otherwise, whatever the machine's locale.
+    void Speak(std::string code) { language_ = std::move(code); }
+
     // A fresh game in a window of `size` pixels, as `plan` opens it (the menu by default),
     // after `frames` frames, on a screen whose edges hide `safeArea`. The profile is the test's:
     // it carries over from an earlier Open.
     void Open(platform::Vec2 size, app::PlayPlan plan = {}, int frames = 2,
               platform::Insets safeArea = {}) {
         Close();
+        if (plan.language.empty()) plan.language = language_;
         platform::HeadlessOptions options;
         options.size = size;
         options.safeArea = safeArea;
@@ -116,6 +125,7 @@ private:
         ResetTableStatics();
     }
 
+    std::string language_ = "en";
     std::unique_ptr<platform::HeadlessDriver> driver_;
     std::unique_ptr<app::CasinoApp> game_;
     std::unique_ptr<platform::GameLoop> loop_;

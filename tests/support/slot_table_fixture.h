@@ -17,6 +17,7 @@
 #include "slot/game_manager.h"
 #include "slot/slot_table.h"
 #include "support/profile_fixture.h"
+#include "table/ammount_frame_update.h"
 #include "table/outcome_display.h"
 
 class SlotTableTest : public ProfileTest {
@@ -142,7 +143,7 @@ protected:
 
     int Plays(std::string_view clip) const { return scene->audio().recorder().CountPlays(clip); }
     std::int32_t Displayed(std::string_view label) {
-        return std::stoi(Object(label).GetComponent<platform::Text>()->text);
+        return ShownNumber(*Object(label).GetComponent<platform::Text>());
     }
 
     std::unique_ptr<platform::Scene> scene;

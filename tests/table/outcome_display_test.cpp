@@ -6,45 +6,96 @@
 #include <memory>
 #include <string>
 
+#include "i18n/texts.h"
 #include "platform/scene.h"
 #include "support/profile_fixture.h"
 #include "table/big_win.h"
 #include "table/outcome_display.h"
 #include "table/reader_texts.h"
+#include "table/record_words.h"
 #include "table/table_texts.h"
 
 namespace {
 
-// Each text a player reads of an outcome, from its parts: line numbers as the badges beside
-// the reels count them (from 1), amounts as the counters show them, the store's grouped.
-TEST(OutcomeTexts, AreBuiltFromTheirParts) {
+// Each text a player reads of an outcome, from its parts, in English and in German: line
+// numbers as the badges beside the reels count them (from 1), amounts grouped the language's
+// way, the parts where the language puts them.
+TEST(OutcomeTexts, AreBuiltFromTheirPartsInEachLanguage) {
     using namespace table_texts;
     const struct {
-        std::string made, expected;
+        std::function<std::string()> make;
+        const char* english;
+        const char* german;
     } cases[] = {
-        {WinTitle(1500), "YOU WIN 1500"},
-        {SlotLine(3, 3, "cherry", false, false, 150), "LINE 4 \u00b7 3 \u00d7 CHERRY \u00b7 150"},
-        {SlotLine(0, 4, "lemon", true, false, 40), "LINE 1 \u00b7 4 \u00d7 LEMON + WILD \u00b7 40"},
-        {SlotLine(19, 5, "bell", true, true, 300), "LINE 20 \u00b7 5 \u00d7 WILD \u00b7 300"},
-        {FreeSpins(3, "strawberry", 10), "3 \u00d7 STRAWBERRY \u00b7 10 FREE SPINS"},
-        {WinningLines(8), "8 WINNING LINES"},
-        {HandWin("STRAIGHT", 5, 50), "STRAIGHT \u00b7 5 \u00d7 50"},
-        {LottoWin(22), "all six by ball 22"},
-        {LottoLoss(4, 6), "4 of 6 drawn \u00b7 try again"},
-        {LottoProgress(12, 35, 2, 6), "ball 12 of 35 \u00b7 2 of 6 drawn"},
-        {DoubleCollected(1), "doubled 1 time, collected"},
-        {DoubleCollected(3), "doubled 3 times, collected"},
-        {AutoplayStoppedAtWin(50), "Autoplay stopped: a win of 50\u00d7 the bet"},
-        {AutoButton(true, 7), "STOP\n7"},
-        {AutoButton(false, 0), "AUTO"},
-        {LevelReached(5), "YOU REACHED LEVEL 5"},
-        {CreditsAdded(12500), "12,500 credits added"},
-        {Grouped(120000), "120,000"},
-        {Grouped(999), "999"},
-        {Grouped(-1234567), "-1,234,567"},
+        {[] { return WinTitle(1500); }, "YOU WIN 1,500", "DU GEWINNST 1.500"},
+        {[] { return SlotLine(3, 3, "cherry", false, false, 150); },
+         "LINE 4 \u00b7 3 \u00d7 CHERRY \u00b7 150", "LINIE 4 \u00b7 3 \u00d7 KIRSCHE \u00b7 150"},
+        {[] { return SlotLine(0, 4, "lemon", true, false, 40); },
+         "LINE 1 \u00b7 4 \u00d7 LEMON + WILD \u00b7 40",
+         "LINIE 1 \u00b7 4 \u00d7 ZITRONE + JOKER \u00b7 40"},
+        {[] { return SlotLine(19, 5, "bell", true, true, 300); },
+         "LINE 20 \u00b7 5 \u00d7 WILD \u00b7 300", "LINIE 20 \u00b7 5 \u00d7 JOKER \u00b7 300"},
+        {[] { return FreeSpins(3, "strawberry", 10); }, "3 \u00d7 STRAWBERRY \u00b7 10 FREE SPINS",
+         "3 \u00d7 ERDBEERE \u00b7 10 FREISPIELE"},
+        {[] { return WinningLines(8); }, "8 WINNING LINES", "8 GEWINNLINIEN"},
+        {[] { return WinningLines(1); }, "1 WINNING LINE", "1 GEWINNLINIE"},
+        {[] { return HandWin("STRAIGHT", 5, 2500); }, "STRAIGHT \u00b7 5 \u00d7 2,500",
+         "STRAIGHT \u00b7 5 \u00d7 2.500"},
+        {[] { return LottoWin(22); }, "all six by ball 22", "alle sechs bis Kugel 22"},
+        {[] { return LottoLoss(4, 6); }, "4 of 6 drawn \u00b7 try again",
+         "4 von 6 gezogen \u00b7 nochmal"},
+        {[] { return LottoProgress(12, 35, 2, 6); }, "ball 12 of 35 \u00b7 2 of 6 drawn",
+         "Kugel 12 von 35 \u00b7 2 von 6 gezogen"},
+        {[] { return DoubleCollected(1); }, "doubled 1 time, collected",
+         "1-mal verdoppelt, genommen"},
+        {[] { return DoubleCollected(3); }, "doubled 3 times, collected",
+         "3-mal verdoppelt, genommen"},
+        {[] { return AutoplayStoppedAtWin(50); }, "Autoplay stopped: a win of 50\u00d7 the bet",
+         "Automatik gestoppt: 50\u00d7 Einsatz gewonnen"},
+        {[] { return AutoButton(true, 7); }, "STOP\n7", "STOPP\n7"},
+        {[] { return AutoButton(false, 0); }, "AUTO", "AUTO"},
+        {[] { return LevelReached(5); }, "YOU REACHED LEVEL 5", "DU HAST STUFE 5 ERREICHT"},
+        {[] { return CreditsAdded(12500); }, "12,500 credits added",
+         "12.500 Credits gutgeschrieben"},
+        {[] { return LottoPrizeMultiple(10000); }, "x10,000", "x10.000"},
+        {[] { return Grouped(120000); }, "120,000", "120.000"},
+        {[] { return Grouped(999); }, "999", "999"},
+        {[] { return Grouped(-1234567); }, "-1,234,567", "-1.234.567"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.made, c.expected);
+    i18n::SetCatalogueFolders({CASINO_CATALOGUE_DIR});
+    for (const auto& c : cases) {
+        i18n::SetLanguage("en");
+        EXPECT_EQ(c.make(), c.english);
+        i18n::SetLanguage("de");
+        EXPECT_EQ(c.make(), c.german);
+    }
+    i18n::SetLanguage("en");
+}
+
+// The history page reads a round's record in the spoken language; the save keeps English.
+TEST(RecordWords, ReadARecordInGermanPhraseByPhrase) {
+    const struct {
+        const char* record;
+        const char* german;
+    } cases[] = {
+        {"lemon x5, cherry x3 (2 lines)", "Zitrone x5, Kirsche x3 (2 Linien)"},
+        {"no win", "kein Gewinn"},
+        {"Full House, red right, black wrong", "Full House, Rot richtig, Schwarz falsch"},
+        {"Three of a Kind, left", "Drilling, verlassen"},
+        {"lost after 1 double", "verloren nach 1 Verdopplung"},
+        {"left the table after 2 doubles", "Tisch verlassen nach 2 Verdopplungen"},
+        {"3 doubles, collected", "3 Verdopplungen, genommen"},
+        {"all six by ball 22", "alle sechs bis Kugel 22"},
+        {"barrels of oranges", "barrels of oranges"},  // no word inside another is taken
+    };
+    i18n::SetCatalogueFolders({CASINO_CATALOGUE_DIR});
+    for (const auto& c : cases) {
+        i18n::SetLanguage("en");
+        EXPECT_EQ(table_texts::RecordWords(c.record), c.record);
+        i18n::SetLanguage("de");
+        EXPECT_EQ(table_texts::RecordWords(c.record), c.german);
+    }
+    i18n::SetLanguage("en");
 }
 
 class OutcomeDisplayTest : public ProfileTest {

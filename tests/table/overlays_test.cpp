@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/texts.h"
 #include "platform/scene.h"
 #include "platform/screen_rect.h"
 #include "support/profile_fixture.h"
@@ -106,9 +107,9 @@ TEST_F(OverlayTest, TheHistoryListsTheNewestFiftyEightToAPageWithTheSession) {
     HistoryPage& page = *pageObject.GetComponent<HistoryPage>();
 
     EXPECT_EQ(page.summary[0]->text, "60");
-    EXPECT_EQ(page.summary[1]->text, "3000");
-    EXPECT_EQ(page.summary[2]->text, "2000");
-    EXPECT_EQ(page.summary[3]->text, "-1000");
+    EXPECT_EQ(page.summary[1]->text, "3,000");
+    EXPECT_EQ(page.summary[2]->text, "2,000");
+    EXPECT_EQ(page.summary[3]->text, "-1,000");
     EXPECT_EQ(page.summary[4]->text, "2:07");
     EXPECT_EQ(page.PageCount(), 7);  // 50 rounds, 8 a page
     EXPECT_EQ(page.pageLabel->text, "1-8 OF 50");
@@ -117,7 +118,7 @@ TEST_F(OverlayTest, TheHistoryListsTheNewestFiftyEightToAPageWithTheSession) {
     EXPECT_EQ(page.rows[0][HistoryPage::kOutcome]->text.rfind("#60 round 60 ", 0), 0u)
         << "each outcome begins with its round's number";
     EXPECT_LE(page.rows[0][HistoryPage::kOutcome]->text.size(), 30u);
-    EXPECT_EQ(page.rows[0][HistoryPage::kBudget]->text, std::to_string(user.Budget()));
+    EXPECT_EQ(page.rows[0][HistoryPage::kBudget]->text, i18n::Count(user.Budget()));
     EXPECT_FALSE(page.previousButton->interactable);
 
     for (int k = 0; k < 10; ++k)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/seed_source.h"
@@ -65,7 +66,7 @@ TEST_P(RollUpTest, ShowsEachStepAndEndsOnTheExactValue) {
     std::vector<std::int32_t> shown;
     for (int i = 0; i < std::max(c.frames, 1); ++i) {
         Frames(1);
-        shown.push_back(std::stoi(label.text));
+        shown.push_back(ShownNumber(label));
     }
     if (!c.shown.empty()) {
         EXPECT_EQ(shown, c.shown);
@@ -83,7 +84,7 @@ TEST_P(RollUpTest, ShowsEachStepAndEndsOnTheExactValue) {
     }
     EXPECT_EQ(shown.back(), c.to);
     Frames(3);
-    EXPECT_EQ(label.text, std::to_string(c.to));  // rests on the new value
+    EXPECT_EQ(label.text, i18n::Count(c.to));  // rests on the new value
 }
 
 INSTANTIATE_TEST_SUITE_P(

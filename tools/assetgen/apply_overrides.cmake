@@ -1,5 +1,6 @@
 # Copies every PNG and WAV found under OVERRIDES over the generated file of the same relative
-# path under ASSETS (creating folders as needed). Other files (README.md, notes) are ignored.
+# path under ASSETS (creating folders as needed), and the catalogues of i18n/. Other files
+# (README.md, notes) are ignored.
 #
 #   cmake -DOVERRIDES=<repo>/assets -DASSETS=<build>/assets -P apply_overrides.cmake
 if(NOT DEFINED OVERRIDES OR NOT DEFINED ASSETS)
@@ -8,7 +9,8 @@ endif()
 if(NOT IS_DIRECTORY "${OVERRIDES}")
   return()
 endif()
-file(GLOB_RECURSE overrides RELATIVE "${OVERRIDES}" "${OVERRIDES}/*.png" "${OVERRIDES}/*.wav")
+file(GLOB_RECURSE overrides RELATIVE "${OVERRIDES}" "${OVERRIDES}/*.png" "${OVERRIDES}/*.wav"
+  "${OVERRIDES}/i18n/*.po")
 list(SORT overrides)
 foreach(relative IN LISTS overrides)
   get_filename_component(folder "${ASSETS}/${relative}" DIRECTORY)

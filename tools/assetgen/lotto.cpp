@@ -4,7 +4,9 @@
 #include <numbers>
 #include <string>
 
+#include "i18n/texts.h"
 #include "tools/assetgen/effects.h"
+#include "tools/assetgen/picture_words.h"
 #include "tools/assetgen/shapes.h"
 
 namespace assetgen {
@@ -164,17 +166,25 @@ void AddLottoJobs(JobList& jobs) {
                             out.Picture("Images/Lotto/plain_ball_" + std::to_string(k), ball);
                         }
                     }});
-    jobs.push_back({"Images/Lotto/table", [](const Fonts& fonts, AssetWriter& out) {
+    jobs.push_back({"Images/Lotto/table", [](const Fonts&, AssetWriter& out) {
                         out.Picture("Images/Lotto/transparent", Image(4, 4));
                         out.Picture("Images/Lotto/socket", Socket());
                         out.Picture("Images/Lotto/hit_marker", HitMarker());
-                        out.Picture("Images/Lotto/button_play",
-                                    WordButton(fonts, 300, 110, Hex(0x1FA84A), "PLAY"));
-                        out.Picture("Images/Lotto/button_new_game",
-                                    WordButton(fonts, 280, 104, Hex(0x2F7FE0), "NEW GAME"));
-                        out.Picture("Images/Lotto/button_replay",
-                                    WordButton(fonts, 280, 104, Hex(0xF2661C), "REPLAY"));
                     }});
+    for (const PictureLanguage& language : PictureLanguages()) {
+        jobs.push_back(
+            {language.Path("Images/Lotto/button_play"),
+             [&language](const Fonts& fonts, AssetWriter& out) {
+                 const auto& say = language.words;
+                 out.Picture(language.Path("Images/Lotto/button_play"),
+                             WordButton(fonts, 300, 110, Hex(0x1FA84A), say(i18n::Mark("PLAY"))));
+                 out.Picture(
+                     language.Path("Images/Lotto/button_new_game"),
+                     WordButton(fonts, 280, 104, Hex(0x2F7FE0), say(i18n::Mark("NEW GAME"))));
+                 out.Picture(language.Path("Images/Lotto/button_replay"),
+                             WordButton(fonts, 280, 104, Hex(0xF2661C), say(i18n::Mark("REPLAY"))));
+             }});
+    }
 }
 
 }  // namespace assetgen

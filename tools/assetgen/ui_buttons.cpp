@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "i18n/texts.h"
+#include "tools/assetgen/picture_words.h"
 #include "tools/assetgen/shapes.h"
 
 namespace assetgen {
@@ -53,6 +55,7 @@ struct ButtonDesign {
     Shape shape;
     ButtonLook look;
     Decorate decorate;
+    bool worded = false;  // words on its face: drawn again in each language
 };
 
 Decorate Text(std::string text, double size) {
@@ -304,7 +307,8 @@ void Gear(cairo_t* cr, const Box& face) {
 
 void Blank(cairo_t*, const Fonts&, const Box&) {}
 
-std::vector<ButtonDesign> Designs() {
+std::vector<ButtonDesign> Designs(const PictureLanguage& language) {
+    const auto& say = language.words;
     const ButtonLook green{Hex(0x1FA84A)}, blue{Hex(0x2F7FE0)}, purple{Hex(0x7440D8)},
         orange{Hex(0xF2661C)}, red{Hex(0xD9202E)};
     ButtonLook off{Hex(0x66626E), Rim::Silver};
@@ -313,27 +317,31 @@ std::vector<ButtonDesign> Designs() {
     rounded.cornerRadius = 30;
     ButtonLook big = green;
     big.rimWidth = 12;
+    const std::string spin = say(i18n::Mark("SPIN")), gamble = say(i18n::Mark("GAMBLE"));
     return {
         {"button_spin", 260, 260, Shape::Circle, big,
-         [](cairo_t* cr, const Fonts& fonts, const Box& face) {
+         [spin](cairo_t* cr, const Fonts& fonts, const Box& face) {
              // A ring of light inside the rim, then the word.
              Circle(cr, face.CentreX(), face.CentreY(), face.w * 0.42);
              SetColor(cr, Hex(0xFFFFFF, 0.25));
              cairo_set_line_width(cr, 3);
              cairo_stroke(cr);
-             Label(cr, fonts, face, "SPIN", 62, Hex(0x0B4A1E));
-         }},
+             Label(cr, fonts, face, spin, 62, Hex(0x0B4A1E));
+         },
+         true},
         {"button_bet_up", 120, 120, Shape::Circle, blue,
          [](cairo_t* cr, const Fonts&, const Box& face) { PlusMinus(cr, face, true); }},
         {"button_bet_down", 120, 120, Shape::Circle, blue,
          [](cairo_t* cr, const Fonts&, const Box& face) { PlusMinus(cr, face, false); }},
-        {"gamble_on", 240, 110, Shape::Pill, orange, Text("GAMBLE", 36)},
+        {"gamble_on", 240, 110, Shape::Pill, orange, Text(gamble, 36), true},
         {"gamble_off", 240, 110, Shape::Pill, off,
-         [](cairo_t* cr, const Fonts& fonts, const Box& face) {
-             Label(cr, fonts, face, "GAMBLE", 36, Hex(0x2A2830, 0.7), Hex(0xB9B5C2));
-         }},
-        {"button_collect", 240, 110, Shape::Pill, green, Text("COLLECT", 34)},
-        {"button_double", 240, 110, Shape::Pill, purple, Text("DOUBLE", 34)},
+         [gamble](cairo_t* cr, const Fonts& fonts, const Box& face) {
+             Label(cr, fonts, face, gamble, 36, Hex(0x2A2830, 0.7), Hex(0xB9B5C2));
+         },
+         true},
+        {"button_collect", 240, 110, Shape::Pill, green, Text(say(i18n::Mark("COLLECT")), 34),
+         true},
+        {"button_double", 240, 110, Shape::Pill, purple, Text(say(i18n::Mark("DOUBLE")), 34), true},
         {"button_close", 90, 90, Shape::Circle, red,
          [](cairo_t* cr, const Fonts&, const Box& face) { Cross(cr, face); }},
         {"button_menu", 120, 120, Shape::Rounded, rounded,
@@ -361,19 +369,20 @@ std::vector<ButtonDesign> Designs() {
          [](cairo_t* cr, const Fonts&, const Box& face) { Chevron(cr, face, false); }},
         {"arrow_right", 120, 160, Shape::Rounded, rounded,
          [](cairo_t* cr, const Fonts&, const Box& face) { Chevron(cr, face, true); }},
-        {"button_deal", 260, 120, Shape::Pill, green, Text("DEAL", 48)},
-        {"button_draw", 260, 120, Shape::Pill, blue, Text("DRAW", 48)},
-        {"button_red", 240, 110, Shape::Pill, red, ColourCall("RED", Suit::Hearts, Suit::Diamonds)},
+        {"button_deal", 260, 120, Shape::Pill, green, Text(say(i18n::Mark("DEAL")), 48), true},
+        {"button_draw", 260, 120, Shape::Pill, blue, Text(say(i18n::Mark("DRAW")), 48), true},
+        {"button_red", 240, 110, Shape::Pill, red,
+         ColourCall(say(i18n::Mark("RED")), Suit::Hearts, Suit::Diamonds), true},
         {"button_black", 240, 110, Shape::Pill, black,
-         ColourCall("BLACK", Suit::Spades, Suit::Clubs)},
+         ColourCall(say(i18n::Mark("BLACK")), Suit::Spades, Suit::Clubs), true},
         {"button_store", 100, 100, Shape::Circle, ButtonLook{Hex(0x22A646)},
          [](cairo_t* cr, const Fonts&, const Box& face) { Coins(cr, face); }},
         {"button_video", 100, 100, Shape::Circle, orange,
          [](cairo_t* cr, const Fonts&, const Box& face) { Play(cr, face); }},
         {"button_leaderboard", 100, 100, Shape::Circle, purple,
          [](cairo_t* cr, const Fonts&, const Box& face) { Podium(cr, face); }},
-        {"button_buy", 240, 110, Shape::Pill, green, Text("BUY", 40)},
-        {"button_cancel", 240, 110, Shape::Pill, red, Text("CANCEL", 34)},
+        {"button_buy", 240, 110, Shape::Pill, green, Text(say(i18n::Mark("BUY")), 40), true},
+        {"button_cancel", 240, 110, Shape::Pill, red, Text(say(i18n::Mark("CANCEL")), 34), true},
         // Faces without words: the game writes their changing labels on them.
         {"button_auto", 150, 110, Shape::Pill, purple, Blank},
         {"button_choice", 200, 90, Shape::Rounded, off, Blank},
@@ -392,18 +401,21 @@ std::vector<ButtonDesign> Designs() {
 }  // namespace
 
 void AddButtonJobs(JobList& jobs) {
-    for (ButtonDesign& design : Designs()) {
-        const std::string path = std::string("Images/UI/") + design.name;
-        jobs.push_back({path, [design, path](const Fonts& fonts, AssetWriter& out) {
-                            Box face;
-                            Image button = ButtonBase(design.width, design.height, design.shape,
-                                                      design.look, &face);
-                            {
-                                Canvas cr(button);
-                                design.decorate(cr, fonts, face);
-                            }
-                            out.Picture(path, button);
-                        }});
+    for (const PictureLanguage& language : PictureLanguages()) {
+        for (ButtonDesign& design : Designs(language)) {
+            if (!language.code.empty() && !design.worded) continue;
+            const std::string path = language.Path(std::string("Images/UI/") + design.name);
+            jobs.push_back({path, [design, path](const Fonts& fonts, AssetWriter& out) {
+                                Box face;
+                                Image button = ButtonBase(design.width, design.height, design.shape,
+                                                          design.look, &face);
+                                {
+                                    Canvas cr(button);
+                                    design.decorate(cr, fonts, face);
+                                }
+                                out.Picture(path, button);
+                            }});
+        }
     }
 }
 
