@@ -23,7 +23,14 @@ void TextCache::CloseFonts() {
     fonts_.clear();
 }
 
+void TextCache::EndFrame() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
+}
+
 void TextCache::Clear() {
+    EndFrame();
     for (Entry& entry : entries_) {
         if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
     }
@@ -71,7 +78,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
     Rendered rendered = Render(text, pixelSize, bold, align, ink, wrapWidth);
     if (entries_.size() >= capacity_) {
         Entry& oldest = entries_.back();
-        if (oldest.rendered.texture) SDL_DestroyTexture(oldest.rendered.texture);
+        if (oldest.rendered.texture) retired_.push_back(oldest.rendered.texture);
         index_.erase(oldest.key);
         entries_.pop_back();
     }

@@ -64,6 +64,22 @@ void TintSurface(SDL_Surface* surface, Tint tint) {
     SDL_UnlockSurface(surface);
 }
 
+bool SurfaceOpaque(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(surface) != 0)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < surface->w; ++x)
+            all &= row[x];
+        opaque = (all & 0xFF000000u) == 0xFF000000u;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 namespace {
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -84,6 +100,9 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     for (auto& [file, entry] : entries_) {
         if (entry.original.texture) SDL_DestroyTexture(entry.original.texture);
     }
@@ -100,7 +119,8 @@ TextureCache::Entry& TextureCache::Load(const std::string& file) {
     Entry& entry = entries_[file];
     SDL_Surface* surface = LoadArgbSurface(file);
     if (surface) {
-        entry.original = {MakeTexture(renderer_, surface), surface->w, surface->h};
+        entry.original = {MakeTexture(renderer_, surface), surface->w, surface->h, false,
+                          SurfaceOpaque(surface)};
         SDL_FreeSurface(surface);
     }
     if (!entry.original.texture) {
@@ -176,12 +196,16 @@ TextureCache::Picture TextureCache::MakeCopy(const std::string& file, int width,
         if (!surface) return {};
     }
     if (!tint.none()) TintSurface(surface, tint);
-    Picture picture{MakeTexture(renderer_, surface), width, height, !tint.none()};
+    Picture picture{MakeTexture(renderer_, surface), width, height, !tint.none(),
+                    SurfaceOpaque(surface)};
     SDL_FreeSurface(surface);
     return picture;
 }
 
 void TextureCache::EndFrame() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     ++frame_;
     // Copies that stopped being asked for are forgotten now and then, so a pulsing picture (a
     // new size every frame) cannot grow the table without bound.
@@ -197,7 +221,7 @@ void TextureCache::DropOldestCopy() {
         if (it->second.lastFrame < oldest->second.lastFrame) oldest = it;
     }
     if (oldest == copies_.end()) return;
-    SDL_DestroyTexture(oldest->second.picture.texture);
+    retired_.push_back(oldest->second.picture.texture);
     copies_.erase(oldest);
 }
 

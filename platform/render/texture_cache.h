@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: the file could not be loaded
         int width = 0, height = 0;       // texture size in pixels
         bool tinted = false;             // the asked-for tint is already in the pixels
+        bool opaque = false;             // every pixel's alpha is 255: copied without blending
     };
 
     // Draws asking for the same copy on this many consecutive frames have it made.
@@ -43,6 +45,8 @@ public:
     // stretches what is not of the drawn size and applies the tint unless `tinted`.
     Picture Get(const std::string& file, int drawWidth, int drawHeight, Tint tint = {});
     // Marks the end of a frame; copies not asked for in it stop counting towards being made.
+    // Copies let go during the frame are destroyed now: the frame is drawn once all of it is
+    // planned, and may still use them.
     void EndFrame();
 
     std::size_t copyCount() const { return copies_.size(); }
@@ -73,6 +77,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Copy> copies_;
     std::unordered_map<std::string, Candidate> candidates_;
+    std::vector<SDL_Texture*> retired_;  // let go this frame
     std::uint64_t frame_ = 1;
 };
 
@@ -84,5 +89,7 @@ SDL_Surface* ScaleSurface(SDL_Surface* source, int width, int height);
 // Multiplies `tint` into every pixel of an ARGB8888 surface, as the renderer's colour and
 // alpha modulation would when drawing it.
 void TintSurface(SDL_Surface* surface, Tint tint);
+// Whether every pixel of an ARGB8888 surface has alpha 255.
+bool SurfaceOpaque(SDL_Surface* surface);
 
 }  // namespace platform
