@@ -13,6 +13,8 @@ public:
     explicit TimedDriver(platform::Driver& inner) : inner_(inner) {}
 
     bool Open(platform::Scene& scene) override { return inner_.Open(scene); }
+    // Not timed: an idle window's sleep is no work.
+    void AwaitFrame(const platform::Scene& scene) override { inner_.AwaitFrame(scene); }
     bool PollInput(platform::Scene& scene) override;
     float FrameTime(const platform::Scene& scene) override;
     void Present(const platform::Scene& scene) override;

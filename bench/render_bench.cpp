@@ -35,6 +35,8 @@ void RunFrames(benchmark::State& state, platform::Vec2 size, const platform::Sce
     platform::SeedSource::Fix(99);
     platform::HeadlessOptions options;
     options.size = size;
+    // The load scene stands still: drawn whole each frame, as if everything in it moved.
+    options.render.wholeFrames = true;
     platform::HeadlessDriver driver(options);
     platform::GameLoop loop(driver, build);
     if (!loop.open()) {

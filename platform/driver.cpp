@@ -19,6 +19,7 @@ GameLoop::~GameLoop() {
 
 bool GameLoop::RunFrame() {
     if (!open_) return false;
+    driver_.AwaitFrame(*scene_);
     if (!driver_.PollInput(*scene_)) {
         Close();
         return false;

@@ -20,6 +20,9 @@ public:
     // Opens the window (or the offscreen picture) and the sound; sets scene.screenSize and
     // installs its audio backend into scene.audio(). False (logged) when it cannot.
     virtual bool Open(Scene& scene) = 0;
+    // Before each frame: a window whose last frames showed nothing new sleeps here until input
+    // arrives or the scene's next timer is due (at a low tick rate at most); others return.
+    virtual void AwaitFrame(const Scene& /*scene*/) {}
     // Hands this frame's input to the scene (Scene::InjectPointer); false once the player has
     // asked to quit.
     virtual bool PollInput(Scene& scene) = 0;
@@ -46,7 +49,8 @@ public:
     GameLoop& operator=(const GameLoop&) = delete;
 
     bool open() const { return open_; }
-    // Input, Advance, Present, EndFrame. False (and the driver closed) once the game is over.
+    // The driver's wait, input, Advance, Present, EndFrame. False (and the driver closed) once
+    // the game is over.
     bool RunFrame();
     Scene& scene() { return *scene_; }
     // Called once, just before the loop closes the driver (the player quit, or the loop

@@ -79,6 +79,10 @@ void Scene::Destroy(Component& component) {
     timers_->StopAll(component);
 }
 
+double Scene::SecondsToNextTimer() const {
+    return timers_->SecondsToNextDue();
+}
+
 GameObject* Scene::GetRoot(int index) const {
     if (index < 0 || index >= rootCount()) return nullptr;
     return roots_[static_cast<std::size_t>(index)].get();

@@ -84,6 +84,10 @@ public:
     // The end of the frame: destroys.
     void EndFrame();
 
+    // Frame time until the next timed sequence or delayed call is due (infinity when none
+    // waits): how long a window with nothing moving may sleep.
+    double SecondsToNextTimer() const;
+
     void InjectPointer(const PointerEvent& event);  // delivered in the next frame's input phase
     // From any thread; runs on the frame-loop thread in the next frame's posted-work phase.
     void PostToMainThread(std::function<void()> work);

@@ -10,7 +10,7 @@ size="${2:-1920x1080}"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 SPINS="$spins" DATA="$data" SIZE="$size" xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
-  build/release/app/casino --open slot --seed 7 --window "$SIZE" --data-dir "$DATA" \
+  "${CASINO:-build/release/app/casino}" --open slot --seed 7 --window "$SIZE" --data-dir "$DATA" \
       --log "$DATA/log" 2>/dev/null &
   game=$!
   sleep 2

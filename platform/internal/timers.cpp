@@ -1,6 +1,7 @@
 #include "platform/internal/timers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/log.h"
 
@@ -83,6 +84,14 @@ void Timers::Run() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const auto& entry) { return entry->dead && !entry->running; }),
                    entries_.end());
+}
+
+double Timers::SecondsToNextDue() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& entry : entries_) {
+        if (!entry->dead) next = std::min(next, std::max(0.0, entry->wait - entry->waited));
+    }
+    return next;
 }
 
 void Timers::Clear() {

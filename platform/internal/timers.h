@@ -47,6 +47,9 @@ public:
     void BeginWait(TimerEntry& entry, float seconds);
     // Resumes every sequence and fires every call that is due in the current frame.
     void Run();
+    // Frame time still to pass before the next sequence or call is due; infinity when none
+    // waits.
+    double SecondsToNextDue() const;
     // Destroys every coroutine frame (the scene is going away).
     void Clear();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
-#include <tuple>
+#include <string>
 #include <utility>
 
 #include "platform/game_object.h"
@@ -82,33 +84,49 @@ SDL_Rect ToPixels(const PixelBox& box) {
             static_cast<int>(std::lround(box.bottom)) - top};
 }
 
+FramePainter::Options PainterOptions(const RenderOptions& options) {
+    FramePainter::Options painter;
+    const Color& back = options.background;
+    painter.background = {Channel(back.r), Channel(back.g), Channel(back.b), 255};
+    painter.wholeFrames = options.wholeFrames;
+    painter.intoTexture = options.intoTexture;
+    return painter;
+}
+
+std::uint64_t HashText(const std::string& text) {
+    return std::hash<std::string>{}(text);
+}
+
+std::uint64_t Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, RenderOptions options)
     : renderer_(renderer),
       options_(std::move(options)),
       textures_(renderer),
-      texts_(renderer, options_.fonts, options_.textCacheCapacity) {}
+      texts_(renderer, options_.fonts, options_.textCacheCapacity),
+      painter_(renderer, PainterOptions(options_)) {}
 
-void SceneRenderer::Draw(const Scene& scene) {
+void SceneRenderer::Plan(DrawCommand command) {
+    command.clip = clip_;
+    command.FinishBounds();
+    if (command.bounds.w > 0 && command.bounds.h > 0) plan_.push_back(command);
+}
+
+bool SceneRenderer::Draw(const Scene& scene) {
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    const Color& back = options_.background;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
-    SDL_RenderClear(renderer_);
+    plan_.clear();
 
     const float scaleFactor = scene.canvas().scaleFactor;
-    SDL_Rect clip{0, 0, 0, 0};
-    bool clipSet = false;
     for (const DrawItem& item : DrawList(scene)) {
-        const SDL_Rect wanted = ToPixels(item.clip);
-        if (wanted.w <= 0 || wanted.h <= 0) continue;
-        if (!clipSet || !SDL_RectEquals(&wanted, &clip)) {
-            SDL_RenderSetClipRect(renderer_, &wanted);
-            clip = wanted;
-            clipSet = true;
-        }
+        clip_ = ToPixels(item.clip);
+        if (clip_.w <= 0 || clip_.h <= 0) continue;
         bool anyDrawn = false;
         Pose pose;
         for (Component* component : item.object->components()) {
@@ -124,10 +142,12 @@ void SceneRenderer::Draw(const Scene& scene) {
             if (text) DrawText(*text, item.rect, pose, scaleFactor);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
     if (const std::optional<PixelBox> ring = scene.focus().Ring(scene)) DrawFocusRing(*ring);
+    const bool painted = painter_.Paint(plan_, outputWidth_, outputHeight_);
+    // Only now may the caches destroy what they let go while the frame was planned.
     textures_.EndFrame();
     texts_.EndFrame();
+    return painted;
 }
 
 void SceneRenderer::DrawFocusRing(const PixelBox& box) {
@@ -135,12 +155,22 @@ void SceneRenderer::DrawFocusRing(const PixelBox& box) {
     // shape, not its colour. It grows with the window, and stays inside it.
     const int band = std::max(4, static_cast<int>(std::lround(outputHeight_ / 100.0)));
     const int edge = std::max(2, band / 3);
-    const auto frame = [this](int left, int top, int right, int bottom, int width) {
+    clip_ = {0, 0, outputWidth_, outputHeight_};
+    SDL_Color ink{0, 0, 0, 255};
+    const auto frame = [this, &ink](int left, int top, int right, int bottom, int width) {
         const SDL_Rect sides[] = {{left, top, right - left, width},
                                   {left, bottom - width, right - left, width},
                                   {left, top, width, bottom - top},
                                   {right - width, top, width, bottom - top}};
-        SDL_RenderFillRects(renderer_, sides, 4);
+        for (const SDL_Rect& side : sides) {
+            DrawCommand command;
+            command.kind = DrawCommand::Kind::Fill;
+            command.area = {static_cast<float>(side.x), static_cast<float>(side.y),
+                            static_cast<float>(side.w), static_cast<float>(side.h)};
+            command.color = ink;
+            command.blend = SDL_BLENDMODE_NONE;
+            Plan(command);
+        }
     };
     const int gap = band / 2;
     int left = static_cast<int>(std::lround(box.left)) - gap - band - edge;
@@ -151,10 +181,9 @@ void SceneRenderer::DrawFocusRing(const PixelBox& box) {
     top = std::max(top, 0);
     right = std::min(right, outputWidth_);
     bottom = std::min(bottom, outputHeight_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 16, 16, 24, 255);
+    ink = {16, 16, 24, 255};
     frame(left, top, right, bottom, band + 2 * edge);
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    ink = {255, 255, 255, 255};
     frame(left + edge, top + edge, right - edge, bottom - edge, band);
 }
 
@@ -221,72 +250,97 @@ void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const 
         flip = SDL_FLIP_NONE;
         rotation = 0;
     }
+    std::uint64_t content = HashMix(HashText(sprite.file()), picture.tinted);
+    content = HashMix(content, picture.mirrored);
+    content = HashMix(content,
+                      static_cast<std::uint64_t>(box.w) << 32 | static_cast<std::uint32_t>(box.h));
+    content = HashMix(
+        content, static_cast<std::uint32_t>(tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a));
+    DrawCommand command;
+    command.content = content;
+    command.color = {applied.r, applied.g, applied.b, applied.a};
+    command.blend = picture.opaque && applied.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (picture.pieces) {
-        DrawPieces(picture, applied, box, rotation, flip);
-        ++stats_.images;
-        return;
-    }
-    SDL_SetTextureColorMod(picture.texture, applied.r, applied.g, applied.b);
-    SDL_SetTextureAlphaMod(picture.texture, applied.a);
-    if (flip == SDL_FLIP_NONE && !Turned(rotation)) {
-        SDL_RenderCopy(renderer_, picture.texture, nullptr, &box);
+        PlanPieces(*picture.pieces, picture.width, picture.height, command, box, rotation, flip);
     } else {
-        SDL_RenderCopyEx(renderer_, picture.texture, nullptr, &box, -rotation, nullptr, flip);
+        command.texture = picture.texture;
+        command.textureWidth = picture.width;
+        command.textureHeight = picture.height;
+        PlanCopy(command, box, rotation, flip);
     }
     ++stats_.images;
 }
 
-void SceneRenderer::DrawPieces(const TextureCache::Picture& picture, Tint tint, const SDL_Rect& box,
+void SceneRenderer::PlanCopy(DrawCommand command, const SDL_Rect& box, float rotation,
+                             SDL_RendererFlip flip) {
+    if (flip == SDL_FLIP_NONE && !Turned(rotation)) {
+        command.kind = DrawCommand::Kind::Copy;
+        command.dest = box;
+    } else {
+        command.kind = DrawCommand::Kind::CopyTurned;
+        command.area = {static_cast<float>(box.x), static_cast<float>(box.y),
+                        static_cast<float>(box.w), static_cast<float>(box.h)};
+        command.angle = -rotation;
+        command.flip = flip;
+    }
+    Plan(command);
+}
+
+void SceneRenderer::PlanPieces(const std::vector<TextureCache::Piece>& pieces, int width,
+                               int height, const DrawCommand& whole, const SDL_Rect& box,
                                float rotation, SDL_RendererFlip flip) {
-    const bool exact = box.w == picture.width && box.h == picture.height;
+    const bool exact = box.w == width && box.h == height;
     const bool plain = flip == SDL_FLIP_NONE && !Turned(rotation);
-    const float sx = static_cast<float>(box.w) / static_cast<float>(picture.width);
-    const float sy = static_cast<float>(box.h) / static_cast<float>(picture.height);
-    for (const TextureCache::Piece& piece : *picture.pieces) {
-        SDL_SetTextureColorMod(piece.texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(piece.texture, tint.a);
+    const float sx = static_cast<float>(box.w) / static_cast<float>(width);
+    const float sy = static_cast<float>(box.h) / static_cast<float>(height);
+    // Turning the whole about its middle turns each piece about its own centre by the same
+    // angle, with that centre carried round the middle.
+    const float middleX = static_cast<float>(box.x) + static_cast<float>(box.w) / 2;
+    const float middleY = static_cast<float>(box.y) + static_cast<float>(box.h) / 2;
+    for (const TextureCache::Piece& piece : pieces) {
+        DrawCommand command = whole;
+        command.texture = piece.texture;
+        command.textureWidth = piece.at.w;
+        command.textureHeight = piece.at.h;
+        command.content = HashMix(whole.content, static_cast<std::uint64_t>(piece.at.x) << 32 |
+                                                     static_cast<std::uint32_t>(piece.at.y));
         if (exact && plain) {
-            const SDL_Rect at{box.x + piece.at.x, box.y + piece.at.y, piece.at.w, piece.at.h};
-            SDL_RenderCopy(renderer_, piece.texture, nullptr, &at);
+            command.kind = DrawCommand::Kind::Copy;
+            command.dest = {box.x + piece.at.x, box.y + piece.at.y, piece.at.w, piece.at.h};
+            Plan(command);
             continue;
         }
-        // A mirrored picture shows each piece mirrored, at the mirrored place; every piece
-        // turns about the middle of the whole.
-        const int left =
-            flip == SDL_FLIP_HORIZONTAL ? picture.width - piece.at.x - piece.at.w : piece.at.x;
-        const SDL_FRect at{static_cast<float>(box.x) + static_cast<float>(left) * sx,
-                           static_cast<float>(box.y) + static_cast<float>(piece.at.y) * sy,
-                           static_cast<float>(piece.at.w) * sx,
-                           static_cast<float>(piece.at.h) * sy};
-        const SDL_FPoint middle{static_cast<float>(box.x) + static_cast<float>(box.w) / 2 - at.x,
-                                static_cast<float>(box.y) + static_cast<float>(box.h) / 2 - at.y};
-        SDL_RenderCopyExF(renderer_, piece.texture, nullptr, &at, -rotation, &middle, flip);
+        // A mirrored picture shows each piece mirrored, at the mirrored place.
+        const int left = flip == SDL_FLIP_HORIZONTAL ? width - piece.at.x - piece.at.w : piece.at.x;
+        const float w = static_cast<float>(piece.at.w) * sx;
+        const float h = static_cast<float>(piece.at.h) * sy;
+        const Vec2 centre{static_cast<float>(box.x) + static_cast<float>(left) * sx + w / 2,
+                          static_cast<float>(box.y) + static_cast<float>(piece.at.y) * sy + h / 2};
+        const Vec2 turned = TurnOffset({centre.x - middleX, centre.y - middleY}, rotation);
+        command.kind = DrawCommand::Kind::CopyTurned;
+        command.area = {middleX + turned.x - w / 2, middleY + turned.y - h / 2, w, h};
+        command.angle = -rotation;
+        command.flip = flip;
+        Plan(command);
     }
 }
 
 void SceneRenderer::Fill(const ScreenRect& rect, Color color) {
     if (OffScreen(rect.center, rect.size, rect.rotation)) return;
-    const SDL_Color fill{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    DrawCommand command;
+    command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    command.blend = command.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (!Turned(rect.rotation)) {
-        SDL_FRect box{rect.center.x - rect.size.x / 2, rect.center.y - rect.size.y / 2, rect.size.x,
-                      rect.size.y};
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-        SDL_RenderFillRectF(renderer_, &box);
+        command.kind = DrawCommand::Kind::Fill;
+        command.area = {rect.center.x - rect.size.x / 2, rect.center.y - rect.size.y / 2,
+                        rect.size.x, rect.size.y};
     } else {
-        // A turned rectangle as two triangles.
-        const Vec2 half{rect.size.x / 2, rect.size.y / 2};
-        const Vec2 corners[4] = {
-            {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
-        SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 at = TurnOffset(corners[i], rect.rotation);
-            vertices[i] = {{rect.center.x + at.x, rect.center.y + at.y}, fill, {0, 0}};
-        }
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+        // A turned rectangle as two triangles about its centre.
+        command.kind = DrawCommand::Kind::FillTurned;
+        command.area = {rect.center.x, rect.center.y, rect.size.x, rect.size.y};
+        command.angle = -rect.rotation;
     }
+    Plan(command);
     ++stats_.fills;
 }
 
@@ -391,22 +445,38 @@ void SceneRenderer::DrawText(const Text& text, const ScreenRect& rect, const Pos
     if (OffScreen(center, size, rect.rotation)) return;
 
     // The colour is in the rendered pixels; only translucency is applied per draw.
-    SDL_SetTextureAlphaMod(rendered.texture, Channel(text.color.a));
+    DrawCommand command;
+    command.texture = rendered.texture;
+    command.textureWidth = rendered.width;
+    command.textureHeight = rendered.height;
+    std::uint64_t content =
+        HashMix(HashText(text.text), static_cast<std::uint64_t>(placed.pixelSize));
+    content = HashMix(content, static_cast<std::uint64_t>(text.bold) << 8 |
+                                   static_cast<std::uint64_t>(text.alignment));
+    content = HashMix(content, text.wrap ? Bits(rect.size.x) : 0);
+    const Color& color = text.color;
+    command.content =
+        HashMix(content, static_cast<std::uint32_t>(Channel(color.r) << 16 | Channel(color.g) << 8 |
+                                                    Channel(color.b)));
+    command.color = {255, 255, 255, Channel(text.color.a)};
+    command.blend = SDL_BLENDMODE_BLEND;
     const SDL_RendererFlip flip = pose.flip();
     const bool turned = Turned(rect.rotation);
     const bool exact = flip == SDL_FLIP_NONE && !turned &&
                        std::fabs(size.x - static_cast<float>(rendered.width)) < 0.5f &&
                        std::fabs(size.y - static_cast<float>(rendered.height)) < 0.5f;
     if (exact) {
-        SDL_Rect whole{static_cast<int>(std::lround(center.x - size.x / 2)),
-                       static_cast<int>(std::lround(center.y - size.y / 2)), rendered.width,
-                       rendered.height};
-        SDL_RenderCopy(renderer_, rendered.texture, nullptr, &whole);
+        command.kind = DrawCommand::Kind::Copy;
+        command.dest = {static_cast<int>(std::lround(center.x - size.x / 2)),
+                        static_cast<int>(std::lround(center.y - size.y / 2)), rendered.width,
+                        rendered.height};
     } else {
-        SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
-        SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &box, -rect.rotation, nullptr,
-                          flip);
+        command.kind = DrawCommand::Kind::CopyTurned;
+        command.area = {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+        command.angle = -rect.rotation;
+        command.flip = flip;
     }
+    Plan(command);
     ++stats_.texts;
 }
 

@@ -13,11 +13,20 @@
 // split at "\n" (and at spaces to fit the width, for a wrapping Text), aligned inside the
 // rectangle's width and centred on its height. The components of
 // one object draw in the order they were added.
+//
+// A frame is planned as a list of draw commands and painted by a FramePainter, which redraws
+// only where the list differs from the last frame's: the pixels are those a whole redraw
+// makes (RenderOptions::wholeFrames draws every frame whole, for comparing). Opaque pictures
+// at full alpha are copied without blending.
 #pragma once
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/math.h"
+#include "platform/render/draw_command.h"
+#include "platform/render/frame_painter.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
 #include "platform/screen_rect.h"
@@ -35,6 +44,10 @@ struct RenderOptions {
     bool fillMissingSprites = false;      // a missing picture shows as its colour instead
     FontFiles fonts;
     std::size_t textCacheCapacity = TextCache::kDefaultCapacity;
+    bool wholeFrames = false;  // clear and draw the whole screen every frame
+    // The renderer's target does not keep its pixels from one present to the next (a
+    // window's back buffer): frames are kept in a texture that Show copies out.
+    bool intoTexture = false;
 };
 
 class SceneRenderer {
@@ -59,13 +72,20 @@ public:
         ScreenRect box;                // the rendered lines' extent on the screen
     };
 
-    // Clears and draws the whole frame; the caller presents (or reads) it.
-    void Draw(const Scene& scene);
+    // Draws the frame where it differs from the last; the caller presents (or reads) it,
+    // after Show with intoTexture. False when nothing changed: there is nothing new to show.
+    bool Draw(const Scene& scene);
+    // Copies the kept frame onto the renderer's target (intoTexture; otherwise nothing).
+    void Show() { painter_.Show(); }
+    // The renderer lost its textures' pixels, or the screen needs all of it again.
+    void Invalidate() { painter_.Invalidate(); }
     PlacedText PlaceText(const Text& text, const ScreenRect& rect, float scaleFactor);
     // Whether Draw shows anything of `image` over `rect`: a sprite, or a fill of its colour.
     bool ImageShows(const Image& image, const ScreenRect& rect) const;
 
     const Stats& lastFrame() const { return stats_; }
+    const FramePainter::Stats& lastPaint() const { return painter_.lastFrame(); }
+    const std::vector<SDL_Rect>& drawnRects() const { return painter_.drawnRects(); }
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -74,9 +94,14 @@ private:
     struct Pose;  // what the screen rectangle leaves out: scale per axis, mirroring
 
     void DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose);
-    // A picture kept in pieces, each at its place in `box`.
-    void DrawPieces(const TextureCache::Picture& picture, Tint tint, const SDL_Rect& box,
-                    float rotation, SDL_RendererFlip flip);
+    // `command` (its texture, colour and blend set) onto `box`, turned and mirrored.
+    void PlanCopy(DrawCommand command, const SDL_Rect& box, float rotation, SDL_RendererFlip flip);
+    // A picture of width x height kept in `pieces`, each planned at its place in `box`, with
+    // the colour, blend and content of `whole`.
+    void PlanPieces(const std::vector<TextureCache::Piece>& pieces, int width, int height,
+                    const DrawCommand& whole, const SDL_Rect& box, float rotation,
+                    SDL_RendererFlip flip);
+    void Plan(DrawCommand command);
     PlacedText PlaceText(const Text& text, const ScreenRect& rect, const Pose& pose,
                          float scaleFactor);
     void DrawText(const Text& text, const ScreenRect& rect, const Pose& pose, float scaleFactor);
@@ -93,6 +118,9 @@ private:
     TextCache texts_;
     Stats stats_;
     int outputWidth_ = 0, outputHeight_ = 0;
+    SDL_Rect clip_{0, 0, 0, 0};  // of the object being planned
+    std::vector<DrawCommand> plan_;
+    FramePainter painter_;
 };
 
 }  // namespace platform

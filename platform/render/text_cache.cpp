@@ -24,6 +24,9 @@ void TextCache::CloseFonts() {
 }
 
 void TextCache::Clear() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     for (Entry& entry : entries_) {
         if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
     }
@@ -72,7 +75,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
     Rendered rendered = Render(text, pixelSize, bold, align, ink, wrapWidth);
     if (entries_.size() >= capacity_) {
         Entry& oldest = entries_.back();
-        if (oldest.rendered.texture) SDL_DestroyTexture(oldest.rendered.texture);
+        if (oldest.rendered.texture) retired_.push_back(oldest.rendered.texture);
         index_.erase(oldest.key);
         entries_.pop_back();
     }
@@ -82,6 +85,9 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
 }
 
 void TextCache::EndFrame() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     ++frame_;
     if (frame_ % kIdleFrames != 0) return;
     // Most recently drawn first: what has not been drawn for a while is at the back.

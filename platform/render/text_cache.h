@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -50,7 +51,9 @@ public:
     Rendered Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
                  SDL_Color ink = {255, 255, 255, 255}, int wrapWidth = 0);
 
-    // Marks the end of a frame; now and then lets go of texts left undrawn.
+    // Marks the end of a frame: textures let go since the last call are destroyed now, not
+    // when they were let go, since a frame is drawn only once all of it is planned; now and
+    // then texts left undrawn are let go.
     void EndFrame();
 
     std::size_t size() const { return entries_.size(); }
@@ -75,6 +78,7 @@ private:
     std::list<Entry> entries_;  // most recently drawn first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::vector<SDL_Texture*> retired_;  // let go this frame
     bool fontFailureLogged_ = false;
     std::uint64_t frame_ = 1;
 };

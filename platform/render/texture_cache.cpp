@@ -89,6 +89,22 @@ void TintSurface(SDL_Surface* surface, Tint tint) {
     SDL_UnlockSurface(surface);
 }
 
+bool SurfaceOpaque(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(surface) != 0)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < surface->w; ++x)
+            all &= row[x];
+        opaque = (all & 0xFF000000u) == 0xFF000000u;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 namespace {
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -237,6 +253,7 @@ void TextureCache::Make(Held& held, SDL_Surface* surface, bool tinted) {
     const std::vector<SDL_Rect> parts = VisibleParts(surface);
     if (parts.size() == 1 && parts.front().w == surface->w && parts.front().h == surface->h) {
         held.picture = {MakeTexture(renderer_, surface), surface->w, surface->h, tinted};
+        held.picture.opaque = SurfaceOpaque(surface);
         if (held.picture.texture) held.bytes = Bytes(surface->w, surface->h);
         return;
     }
@@ -288,9 +305,10 @@ bool TextureCache::MakeScaledPieces(Held& held, SDL_Surface* source, int width, 
 }
 
 void TextureCache::Release(Held& held) {
-    if (held.pieces.empty() && held.picture.texture) SDL_DestroyTexture(held.picture.texture);
+    // Destroyed at the end of the frame: a command planned earlier in it may still draw them.
+    if (held.pieces.empty() && held.picture.texture) retired_.push_back(held.picture.texture);
     for (const Piece& piece : held.pieces)
-        SDL_DestroyTexture(piece.texture);
+        retired_.push_back(piece.texture);
     held.pieces.clear();
     held.picture = {};
     held.bytes = 0;
@@ -301,6 +319,9 @@ void TextureCache::Clear() {
         Release(entry.held);
     for (auto& [key, copy] : copies_)
         Release(copy.held);
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     entries_.clear();
     copies_.clear();
     candidates_.clear();
@@ -499,6 +520,9 @@ bool TextureCache::MakeRoom(std::size_t needed) {
 }
 
 void TextureCache::EndFrame() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
     ++frame_;
     if (frame_ % kSweepFrames != 0) return;
     // Copies that stopped being asked for are forgotten, so a pulsing picture (a new size

@@ -53,6 +53,7 @@ public:
         // Set when the picture is kept in pieces, which the caller draws each at its place
         // (texture is then the first piece's). Valid until the next call of the cache.
         const std::vector<Piece>* pieces = nullptr;
+        bool opaque = false;  // every pixel's alpha is 255: copied without blending
     };
 
     using Limits = TextureLimits;
@@ -85,7 +86,9 @@ public:
     Picture Get(const std::string& file, int drawWidth, int drawHeight, Tint tint = {},
                 Mirror mirror = {});
     // Marks the end of a frame; copies not asked for in it stop counting towards being made,
-    // and now and then pictures left undrawn for Limits::idleFrames are let go.
+    // and now and then pictures left undrawn for Limits::idleFrames are let go. Textures let go
+    // during the frame are destroyed now: the frame is drawn once all of it is planned, and
+    // may still use them.
     void EndFrame();
 
     std::size_t copyCount() const { return copies_.size(); }
@@ -139,7 +142,8 @@ private:
     bool AddPieces(Held& held, SDL_Surface* surface, const std::vector<SDL_Rect>& parts, int top);
     // `source` scaled to width x height straight into pieces, a band of tiles at a time.
     bool MakeScaledPieces(Held& held, SDL_Surface* source, int width, int height);
-    static void Release(Held& held);
+    // Lets go of what `held` keeps; its textures are destroyed at the end of the frame.
+    void Release(Held& held);
     void Counted();  // after bytes were added: keeps the peak
 
     SDL_Renderer* renderer_;
@@ -147,6 +151,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Copy> copies_;
     std::unordered_map<std::string, Candidate> candidates_;
+    std::vector<SDL_Texture*> retired_;  // let go this frame
     std::uint64_t frame_ = 1;
     std::size_t pictureBytes_ = 0;
     std::size_t copyBytes_ = 0;
@@ -172,5 +177,7 @@ void ScaleRows(SDL_Surface* source, int width, int height, int top, SDL_Surface*
 void TintSurface(SDL_Surface* surface, Tint tint);
 // Turns an ARGB8888 surface over in place.
 void MirrorSurface(SDL_Surface* surface, Mirror mirror);
+// Whether every pixel of an ARGB8888 surface has alpha 255.
+bool SurfaceOpaque(SDL_Surface* surface);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -151,7 +152,15 @@ bool SdlDriver::Open(Scene& scene) {
     } else {
         Log("Cannot start SDL_ttf: ", TTF_GetError(), "; text is not drawn");
     }
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.render);
+    // A window's back buffer is not kept from one present to the next: frames are kept in a
+    // texture and copied out when they change. The software renderer's target is the window's
+    // surface, which keeps them by itself.
+    windowSurface_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    RenderOptions render = options_.render;
+    render.intoTexture = !windowSurface_;
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, render);
+    quietFrames_ = 0;
+    mustShow_ = true;
 
     // The sound device opens after the first frame is shown (OpenSound): finding it can take
     // a tenth of a second or more, which the player would otherwise wait for on a black
@@ -289,6 +298,18 @@ bool SdlDriver::PollInput(Scene& scene) {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(scene);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    mustShow_ = true;
+                // A resized window gets a new surface, whose pixels are not the last frame's.
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && windowSurface_)
+                    sceneRenderer_->Invalidate();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept frame's pixels are gone.
+                sceneRenderer_->Invalidate();
+                mustShow_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -368,6 +389,23 @@ bool SdlDriver::PollInput(Scene& scene) {
     return !quit_;
 }
 
+void SdlDriver::AwaitFrame(const Scene& scene) {
+    plannedSleep_ = 0;
+    // A page's frames come from the browser, which must not be kept waiting.
+    if (!window_ || !options_.paceFrames || quietFrames_ < kQuietFramesBeforeSleep) return;
+    if (lastFrameStart_ == 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - lastFrameStart_) / frequency;
+    const double wake =
+        std::min(static_cast<double>(options_.idleTick), scene.SecondsToNextTimer());
+    const double rest = wake - elapsed;
+    // Input ends the wait at once; the event stays queued for PollInput.
+    if (rest <= 0.001) return;
+    plannedSleep_ = rest;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000.0));
+}
+
 float SdlDriver::FrameTime(const Scene& scene) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = scene.targetFrameRate > 0 ? 1.0 / scene.targetFrameRate : 0.0;
@@ -386,15 +424,33 @@ float SdlDriver::FrameTime(const Scene& scene) {
     }
     const double seconds = static_cast<double>(now - lastFrameStart_) / frequency;
     lastFrameStart_ = now;
-    return static_cast<float>(std::min(seconds, static_cast<double>(options_.maxFrameTime)));
+    // A sleep chosen while idle is time the timers must see; only a stall is cut short.
+    const double longest = static_cast<double>(options_.maxFrameTime) + plannedSleep_;
+    return static_cast<float>(std::min(seconds, longest));
 }
 
 void SdlDriver::Present(const Scene& scene) {
     if (!renderer_) return;
-    sceneRenderer_->Draw(scene);
+    const bool changed = sceneRenderer_->Draw(scene);
+    if (!changed && !mustShow_ && screenshotPath_.empty()) {
+        ++quietFrames_;
+        return;
+    }
+    quietFrames_ = 0;
+    const bool wholeScreen = mustShow_ || !screenshotPath_.empty();
+    mustShow_ = false;
+    sceneRenderer_->Show();
     if (!screenshotPath_.empty()) {
         SaveFramePng(renderer_, screenshotPath_);
         screenshotPath_.clear();
+    }
+    const std::vector<SDL_Rect>& rects = sceneRenderer_->drawnRects();
+    if (windowSurface_ && !wholeScreen && !rects.empty()) {
+        // Only what changed goes to the screen; the rest of the window shows what it showed.
+        SDL_RenderFlush(renderer_);
+        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) ==
+            0)
+            return;
     }
     SDL_RenderPresent(renderer_);
     framePresented_ = true;

@@ -1,6 +1,9 @@
 // The desktop (and browser) driver: an SDL2 window with its renderer, mouse and touch input as
 // pointer events, keys for the app, window resizes, full screen, and sound through SDL_mixer.
 // Without a sound device the game runs silently on the scene's recorder (one log line).
+// A frame that changes nothing on the screen is not presented; once a few frames in a row
+// have shown nothing new, the loop sleeps until input, the scene's next timer or a low tick
+// (AwaitFrame) instead of running at the frame rate.
 #pragma once
 
 #include <SDL.h>
@@ -34,6 +37,7 @@ struct WindowOptions {
     bool paceFrames = true;     // sleep off the rest of a frame; a browser paces its own frames
     bool needsDisplay = true;   // an X, Wayland or KMS display; a page always has its canvas
     float maxFrameTime = 0.1f;  // a stall (window drag, debugger) counts as this much time
+    float idleTick = 0.09f;     // seconds an idle window sleeps at most (under maxFrameTime)
     int soundRate = 44100;      // samples per second the mixer plays at
     RenderOptions render;
 };
@@ -46,6 +50,7 @@ public:
     SdlDriver& operator=(const SdlDriver&) = delete;
 
     bool Open(Scene& scene) override;
+    void AwaitFrame(const Scene& scene) override;
     bool PollInput(Scene& scene) override;
     float FrameTime(const Scene& scene) override;
     void Present(const Scene& scene) override;
@@ -67,6 +72,11 @@ public:
     bool soundOn() const { return mixerBackend_ != nullptr; }
     SDL_Window* window() const { return window_; }
     SceneRenderer* sceneRenderer() const { return sceneRenderer_.get(); }
+    // Whether the last frame was presented (it showed something new).
+    bool lastFramePresented() const { return quietFrames_ == 0; }
+
+    // Frames in a row that showed nothing new before the loop sleeps between frames.
+    static constexpr int kQuietFramesBeforeSleep = 6;
 
 protected:
     // Pixels along the window's edges that the device hides (a phone's notch and corners):
@@ -109,6 +119,12 @@ private:
     int nextFingerPointer_ = 1;
     std::uint64_t lastFrameStart_ = 0;  // performance counter ticks; 0 before the first frame
     std::string screenshotPath_;
+    double plannedSleep_ = 0;  // seconds AwaitFrame meant to sleep before this frame
+    // SDL's software renderer draws into the window's own surface, which keeps its pixels:
+    // a frame is drawn there and only its changed rectangles are sent to the screen.
+    bool windowSurface_ = false;
+    int quietFrames_ = 0;   // frames in a row that showed nothing new
+    bool mustShow_ = true;  // the window lost its picture (exposed, reset): present again
 };
 
 }  // namespace platform

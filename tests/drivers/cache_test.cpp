@@ -119,6 +119,11 @@ TEST_F(CacheTest, TheTextCacheKeepsOnlyItsCapacityAndReusesWhatItHolds) {
     for (const char* text : {"two", "three", "four", "five"})
         cache.Get(text, 20, false, platform::LineAlign::Center);
     EXPECT_EQ(cache.size(), 3u);
+    // A frame is drawn after all of it is planned: what was let go lives to the frame's end.
+    int width = 0;
+    EXPECT_EQ(SDL_QueryTexture(first.texture, nullptr, nullptr, &width, nullptr), 0);
+    EXPECT_EQ(width, first.width);
+    cache.EndFrame();
     EXPECT_EQ(cache.Get("", 20, false, platform::LineAlign::Center).texture, nullptr);
 }
 

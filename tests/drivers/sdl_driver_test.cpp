@@ -3,6 +3,7 @@
 // and draws exactly what the headless driver draws. Skipped where SDL cannot start.
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "driver_fixture.h"
@@ -56,8 +57,9 @@ protected:
         window.reset();
     }
     // Opens a software-rendered window of 640 x 360; false when SDL cannot start here.
-    bool OpenWindow(const platform::SceneBuilder& build = nullptr) {
+    bool OpenWindow(const platform::SceneBuilder& build = nullptr, float idleTick = 0.09f) {
         platform::WindowOptions options;
+        options.idleTick = idleTick;
         options.width = 640;
         options.height = 360;
         options.software = true;
@@ -283,4 +285,51 @@ TEST_F(SdlDriverTest, TheWindowDrawsTheSamePixelsAsTheHeadlessDriver) {
     SDL_FreeSurface(windowFrame);
     EXPECT_GT(lit, 400 * 200 / 2);
     EXPECT_EQ(different, 0);
+}
+
+TEST_F(SdlDriverTest, AStillWindowPresentsNothingAndSleepsUntilInputOrItsNextTimer) {
+    // A long idle tick, so that only input or the timer can end a wait early.
+    OPEN_WINDOW_OR_SKIP(
+        [&](Scene& built) {
+            UseScratchAssets(built);
+            BuildStill(built);
+        },
+        30.0f);
+    WindowFrames(1);
+    EXPECT_TRUE(window->lastFramePresented());
+    WindowFrames(platform::SdlDriver::kQuietFramesBeforeSleep);
+    EXPECT_FALSE(window->lastFramePresented()) << "nothing changed, yet the frame was shown";
+
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count();
+    };
+    // A delayed call 0.3 s ahead: the loop sleeps until it is due, not for the idle tick.
+    GameObject* panel = windowScene().Find("Panel");
+    auto* image = panel->GetComponent<platform::Image>();
+    image->Invoke([image] { image->color = {0.9f, 0.3f, 0.2f, 1}; }, 0.3f);
+    auto start = Clock::now();
+    int frames = 0;
+    for (; frames < 50 && !window->lastFramePresented(); ++frames)
+        ASSERT_TRUE(windowLoop->RunFrame());
+    EXPECT_TRUE(window->lastFramePresented()) << "the timer's change was never shown";
+    EXPECT_GE(seconds(start), 0.25);
+    EXPECT_LT(seconds(start), 10.0);
+    // One sleep to the timer (and perhaps a frame for the rounding of its wait): the frame time
+    // covered the sleep, which a stall's cut would have shortened to maxFrameTime.
+    EXPECT_LE(frames, 3);
+
+    // Quiet again; a key press ends the sleep at once.
+    WindowFrames(platform::SdlDriver::kQuietFramesBeforeSleep);
+    EXPECT_FALSE(window->lastFramePresented());
+    int keys = 0;
+    window->SetKeyHandler([&keys](const platform::KeyEvent&) { ++keys; });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    Push(key);
+    start = Clock::now();
+    ASSERT_TRUE(windowLoop->RunFrame());
+    EXPECT_EQ(keys, 1);
+    EXPECT_LT(seconds(start), 10.0);
 }
