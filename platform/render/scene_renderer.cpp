@@ -236,33 +236,93 @@ void SceneRenderer::DrawImage(const Image& image, const ScreenRect& rect, const 
                  std::max(1, static_cast<int>(std::lround(rect.size.x))),
                  std::max(1, static_cast<int>(std::lround(rect.size.y)))};
     const Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    TextureCache::Picture picture = textures_.Get(sprite.file(), box.w, box.h, tint);
+    // Shown mirrored or upside down (no other turn): a copy turned over draws plainly.
+    SDL_RendererFlip flip = pose.flip();
+    float rotation = rect.rotation;
+    const bool halfTurn = std::fabs(std::fabs(std::remainder(rotation, 360.0f)) - 180.0f) < 0.01f;
+    Mirror mirror;
+    if (halfTurn || (flip != SDL_FLIP_NONE && !Turned(rotation)))
+        mirror = {(flip == SDL_FLIP_HORIZONTAL) != halfTurn, halfTurn};
+    TextureCache::Picture picture = textures_.Get(sprite.file(), box.w, box.h, tint, mirror);
     if (!picture.texture) return;
     const Tint applied = picture.tinted ? Tint{} : tint;
-    DrawCommand command;
-    command.texture = picture.texture;
-    command.textureWidth = picture.width;
-    command.textureHeight = picture.height;
+    if (picture.mirrored) {
+        flip = SDL_FLIP_NONE;
+        rotation = 0;
+    }
     std::uint64_t content = HashMix(HashText(sprite.file()), picture.tinted);
+    content = HashMix(content, picture.mirrored);
     content = HashMix(content,
                       static_cast<std::uint64_t>(box.w) << 32 | static_cast<std::uint32_t>(box.h));
-    command.content = HashMix(
+    content = HashMix(
         content, static_cast<std::uint32_t>(tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a));
+    DrawCommand command;
+    command.content = content;
     command.color = {applied.r, applied.g, applied.b, applied.a};
     command.blend = picture.opaque && applied.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    const SDL_RendererFlip flip = pose.flip();
-    if (flip == SDL_FLIP_NONE && !Turned(rect.rotation)) {
+    if (picture.pieces) {
+        PlanPieces(*picture.pieces, picture.width, picture.height, command, box, rotation, flip);
+    } else {
+        command.texture = picture.texture;
+        command.textureWidth = picture.width;
+        command.textureHeight = picture.height;
+        PlanCopy(command, box, rotation, flip);
+    }
+    ++stats_.images;
+}
+
+void SceneRenderer::PlanCopy(DrawCommand command, const SDL_Rect& box, float rotation,
+                             SDL_RendererFlip flip) {
+    if (flip == SDL_FLIP_NONE && !Turned(rotation)) {
         command.kind = DrawCommand::Kind::Copy;
         command.dest = box;
     } else {
         command.kind = DrawCommand::Kind::CopyTurned;
         command.area = {static_cast<float>(box.x), static_cast<float>(box.y),
                         static_cast<float>(box.w), static_cast<float>(box.h)};
-        command.angle = -rect.rotation;
+        command.angle = -rotation;
         command.flip = flip;
     }
     Plan(command);
-    ++stats_.images;
+}
+
+void SceneRenderer::PlanPieces(const std::vector<TextureCache::Piece>& pieces, int width,
+                               int height, const DrawCommand& whole, const SDL_Rect& box,
+                               float rotation, SDL_RendererFlip flip) {
+    const bool exact = box.w == width && box.h == height;
+    const bool plain = flip == SDL_FLIP_NONE && !Turned(rotation);
+    const float sx = static_cast<float>(box.w) / static_cast<float>(width);
+    const float sy = static_cast<float>(box.h) / static_cast<float>(height);
+    // Turning the whole about its middle turns each piece about its own centre by the same
+    // angle, with that centre carried round the middle.
+    const float middleX = static_cast<float>(box.x) + static_cast<float>(box.w) / 2;
+    const float middleY = static_cast<float>(box.y) + static_cast<float>(box.h) / 2;
+    for (const TextureCache::Piece& piece : pieces) {
+        DrawCommand command = whole;
+        command.texture = piece.texture;
+        command.textureWidth = piece.at.w;
+        command.textureHeight = piece.at.h;
+        command.content = HashMix(whole.content, static_cast<std::uint64_t>(piece.at.x) << 32 |
+                                                     static_cast<std::uint32_t>(piece.at.y));
+        if (exact && plain) {
+            command.kind = DrawCommand::Kind::Copy;
+            command.dest = {box.x + piece.at.x, box.y + piece.at.y, piece.at.w, piece.at.h};
+            Plan(command);
+            continue;
+        }
+        // A mirrored picture shows each piece mirrored, at the mirrored place.
+        const int left = flip == SDL_FLIP_HORIZONTAL ? width - piece.at.x - piece.at.w : piece.at.x;
+        const float w = static_cast<float>(piece.at.w) * sx;
+        const float h = static_cast<float>(piece.at.h) * sy;
+        const Vec2 centre{static_cast<float>(box.x) + static_cast<float>(left) * sx + w / 2,
+                          static_cast<float>(box.y) + static_cast<float>(piece.at.y) * sy + h / 2};
+        const Vec2 turned = TurnOffset({centre.x - middleX, centre.y - middleY}, rotation);
+        command.kind = DrawCommand::Kind::CopyTurned;
+        command.area = {middleX + turned.x - w / 2, middleY + turned.y - h / 2, w, h};
+        command.angle = -rotation;
+        command.flip = flip;
+        Plan(command);
+    }
 }
 
 void SceneRenderer::Fill(const ScreenRect& rect, Color color) {

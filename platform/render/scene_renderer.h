@@ -94,6 +94,13 @@ private:
     struct Pose;  // what the screen rectangle leaves out: scale per axis, mirroring
 
     void DrawImage(const Image& image, const ScreenRect& rect, const Pose& pose);
+    // `command` (its texture, colour and blend set) onto `box`, turned and mirrored.
+    void PlanCopy(DrawCommand command, const SDL_Rect& box, float rotation, SDL_RendererFlip flip);
+    // A picture of width x height kept in `pieces`, each planned at its place in `box`, with
+    // the colour, blend and content of `whole`.
+    void PlanPieces(const std::vector<TextureCache::Piece>& pieces, int width, int height,
+                    const DrawCommand& whole, const SDL_Rect& box, float rotation,
+                    SDL_RendererFlip flip);
     void Plan(DrawCommand command);
     PlacedText PlaceText(const Text& text, const ScreenRect& rect, const Pose& pose,
                          float scaleFactor);

@@ -23,14 +23,10 @@ void TextCache::CloseFonts() {
     fonts_.clear();
 }
 
-void TextCache::EndFrame() {
+void TextCache::Clear() {
     for (SDL_Texture* texture : retired_)
         SDL_DestroyTexture(texture);
     retired_.clear();
-}
-
-void TextCache::Clear() {
-    EndFrame();
     for (Entry& entry : entries_) {
         if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
     }
@@ -73,6 +69,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
     auto found = index_.find(key);
     if (found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
+        found->second->lastFrame = frame_;
         return found->second->rendered;
     }
     Rendered rendered = Render(text, pixelSize, bold, align, ink, wrapWidth);
@@ -82,9 +79,24 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
         index_.erase(oldest.key);
         entries_.pop_back();
     }
-    entries_.push_front({key, rendered});
+    entries_.push_front({key, rendered, frame_});
     index_[std::move(key)] = entries_.begin();
     return rendered;
+}
+
+void TextCache::EndFrame() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
+    ++frame_;
+    if (frame_ % kIdleFrames != 0) return;
+    // Most recently drawn first: what has not been drawn for a while is at the back.
+    while (!entries_.empty() && entries_.back().lastFrame + kIdleFrames < frame_) {
+        Entry& oldest = entries_.back();
+        if (oldest.rendered.texture) SDL_DestroyTexture(oldest.rendered.texture);
+        index_.erase(oldest.key);
+        entries_.pop_back();
+    }
 }
 
 TextCache::Rendered TextCache::Render(std::string_view text, int pixelSize, bool bold,

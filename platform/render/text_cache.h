@@ -36,6 +36,9 @@ public:
     // Open fonts kept; past this all are closed and reopened as needed (a text growing into
     // place asks for a new size every frame).
     static constexpr std::size_t kMaxFonts = 48;
+    // Texts not drawn for this many frames are let go (a counter that rolls up renders a new
+    // text every frame and shows each once).
+    static constexpr std::uint64_t kIdleFrames = 120;
 
     // TTF_Init must have succeeded (the drivers do it); fonts open on first use.
     TextCache(SDL_Renderer* renderer, FontFiles fonts, std::size_t capacity = kDefaultCapacity);
@@ -48,8 +51,9 @@ public:
     Rendered Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
                  SDL_Color ink = {255, 255, 255, 255}, int wrapWidth = 0);
 
-    // The end of a frame: textures let go since the last call are destroyed now, not when
-    // they were let go, since a frame is drawn only once all of it is planned.
+    // Marks the end of a frame: textures let go since the last call are destroyed now, not
+    // when they were let go, since a frame is drawn only once all of it is planned; now and
+    // then texts left undrawn are let go.
     void EndFrame();
 
     std::size_t size() const { return entries_.size(); }
@@ -61,6 +65,7 @@ private:
     struct Entry {
         std::string key;
         Rendered rendered;
+        std::uint64_t lastFrame = 0;
     };
     TTF_Font* Font(int pixelSize, bool bold);
     void CloseFonts();
@@ -75,6 +80,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::vector<SDL_Texture*> retired_;  // let go this frame
     bool fontFailureLogged_ = false;
+    std::uint64_t frame_ = 1;
 };
 
 }  // namespace platform

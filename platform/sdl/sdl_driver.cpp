@@ -31,6 +31,21 @@ bool MayHaveDisplay() {
     return stat("/dev/dri", &info) == 0;
 }
 
+// Whether OpenGL here could run on a graphics card. Without a device node for one, Mesa
+// draws OpenGL on the processor (llvmpipe): its LLVM alone takes 55 MB, and it draws this game
+// no faster than SDL's own software renderer. Only said for a desktop on Linux; a page has
+// WebGL, and other systems name their devices otherwise.
+bool MayHaveGraphicsDevice(bool desktop) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (!desktop) return true;
+    struct stat info {};
+    return stat("/dev/dri", &info) == 0;
+#else
+    (void)desktop;
+    return true;
+#endif
+}
+
 std::optional<PadButton> PadButtonOf(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
@@ -115,8 +130,14 @@ bool SdlDriver::Open(Scene& scene) {
         return false;
     }
     const Uint32 sync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options_.software)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
+    const char* namedRenderer = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool rendererNamed = namedRenderer != nullptr && *namedRenderer != '\0';
+    const bool software =
+        options_.software || (!rendererNamed && !MayHaveGraphicsDevice(options_.needsDisplay));
+    // The software renderer's frame goes to the window through the X server's shared memory,
+    // not through an OpenGL texture (which would load Mesa after all).
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
     if (!renderer_) {
         Log("Cannot create a renderer: ", SDL_GetError());
@@ -141,22 +162,44 @@ bool SdlDriver::Open(Scene& scene) {
     quietFrames_ = 0;
     mustShow_ = true;
 
-    if (options_.sound) mixer_ = Mixer::Open(options_.soundRate);
-    if (mixer_) {
-        mixerBackend_ = std::make_unique<MixerAudioBackend>(*mixer_);
-        scene.audio().SetBackend(mixerBackend_.get());
-        audio_ = mixerBackend_.get();
-    } else {
-        scene.audio().SetBackend(nullptr);
-        audio_ = &scene.audio().recorder();
-    }
+    // The sound device opens after the first frame is shown (OpenSound): finding it can take
+    // a tenth of a second or more, which the player would otherwise wait for on a black
+    // window. Until then the scene's recorder keeps what plays.
+    scene.audio().SetBackend(nullptr);
+    audio_ = &scene.audio().recorder();
+    scene_ = &scene;
+    soundPending_ = options_.sound;
     UpdateScreenSize(scene);
     Log("Window ", screenSize_.x, "x", screenSize_.y, " on the ", info.name, " renderer",
         vsync_ ? " with vsync" : "");
     return true;
 }
 
+void SdlDriver::OpenSound() {
+    soundPending_ = false;
+    mixer_ = Mixer::Open(options_.soundRate);
+    if (!mixer_ || scene_ == nullptr) return;
+    mixerBackend_ = std::make_unique<MixerAudioBackend>(*mixer_);
+    // What started before the device was open and plays on (the menu's music) carries on
+    // through it; a short sound that started then is over, or nearly, and stays unheard.
+    RecordingAudioBackend& recorder = scene_->audio().recorder();
+    std::unordered_map<int, const SoundPlay*> lastPlay;
+    for (const SoundPlay& play : recorder.plays())
+        lastPlay[play.channel] = &play;
+    for (const auto& [channel, play] : lastPlay) {
+        if (!play->loop || !recorder.IsPlaying(channel)) continue;
+        SoundPlay carried = *play;
+        carried.volume = recorder.VolumeOf(channel);
+        mixerBackend_->Play(carried);
+    }
+    scene_->audio().SetBackend(mixerBackend_.get());
+    audio_ = mixerBackend_.get();
+}
+
 void SdlDriver::Close() {
+    soundPending_ = false;
+    framePresented_ = false;
+    scene_ = nullptr;
     sceneRenderer_.reset();
     mixerBackend_.reset();
     mixer_.reset();
@@ -245,6 +288,7 @@ void SdlDriver::SendPad(const PadEvent& event) {
 
 bool SdlDriver::PollInput(Scene& scene) {
     if (!window_) return false;
+    if (soundPending_ && framePresented_) OpenSound();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         PointerEvent pointer;
@@ -409,6 +453,7 @@ void SdlDriver::Present(const Scene& scene) {
             return;
     }
     SDL_RenderPresent(renderer_);
+    framePresented_ = true;
 }
 
 void SdlDriver::SetFullscreen(bool on) {

@@ -68,6 +68,7 @@ public:
     void RequestQuit() { quit_ = true; }
     // Writes the next presented frame to `path` (PNG) just before it is shown.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    // Sound is on once the device opened, in the input step after the first presented frame.
     bool soundOn() const { return mixerBackend_ != nullptr; }
     SDL_Window* window() const { return window_; }
     SceneRenderer* sceneRenderer() const { return sceneRenderer_.get(); }
@@ -84,6 +85,8 @@ protected:
 
 private:
     void UpdateScreenSize(Scene& scene);
+    // Opens the sound device and moves the scene's sound onto it.
+    void OpenSound();
     Vec2 ToPixels(float windowX, float windowY) const;
     int FingerPointer(SDL_FingerID finger);
     void OpenPad(int deviceIndex);
@@ -97,6 +100,9 @@ private:
     bool videoStarted_ = false;
     bool ttfStarted_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
+    Scene* scene_ = nullptr;     // the open scene, whose sound OpenSound moves
+    bool soundPending_ = false;  // the device opens after the first presented frame
+    bool framePresented_ = false;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<MixerAudioBackend> mixerBackend_;
     AudioBackend* audio_ = nullptr;

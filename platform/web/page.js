@@ -157,6 +157,19 @@ var Module = (function () {
   }
 
   var canvas = document.getElementById('canvas');
+
+  // The canvas's pixels per CSS pixel (pixel_ratio.js hands it to SDL): the screen's density,
+  // but never more than 1920 x 1080 pixels (1080 x 1920 upright) in all. The browser scales
+  // the canvas to the page, so a phone at ratio 3 does not draw 2532 x 1170 pixels through
+  // WebGL every frame; taps are mapped from CSS pixels and land where things are drawn.
+  function canvasPixelRatio() {
+    var ratio = window.devicePixelRatio || 1;
+    var box = canvas.getBoundingClientRect();
+    var wide = Math.max(box.width, box.height);
+    var high = Math.min(box.width, box.height);
+    if (wide > 0 && high > 0) ratio = Math.min(ratio, 1920 / wide, 1080 / high);
+    return ratio;
+  }
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
     fail(tr('The graphics stopped working. Reload the page to play on.'));
@@ -164,6 +177,7 @@ var Module = (function () {
 
   return {
     canvas: canvas,
+    canvasPixelRatio: canvasPixelRatio,
     safeAreaInsets: measureSafeArea(),
     casinoPage: page,
     // The save folder is mounted from IndexedDB by save_files.js, the assets arrive in /assets

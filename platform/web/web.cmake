@@ -61,9 +61,10 @@ function(casino_web_page target)
     -sFETCH=1
     "SHELL:--pre-js ${web}/save_files.js"
     "SHELL:--pre-js ${web}/page_files.js"
+    "SHELL:--js-library ${web}/pixel_ratio.js"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${web}/save_files.js ${web}/page_files.js ${web}/library_funcs.json)
+    ${web}/save_files.js ${web}/page_files.js ${web}/pixel_ratio.js ${web}/library_funcs.json)
   set(sources ${web}/make_page.py ${web}/index.html ${web}/page.js ${web}/sw.js
     ${web}/manifest.webmanifest)
   add_custom_command(OUTPUT ${page}.stamp

@@ -1,5 +1,6 @@
-// The renderer's caches: pre-scaled copies of pictures drawn at a steady size, and the bounded
+// The renderer's caches: copies of pictures drawn at a steady size or tint, and the bounded
 // text cache.
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "driver_fixture.h"
@@ -32,13 +33,14 @@ TEST_F(CacheTest, ASteadySizeOrTintGetsACopyMadeOnceThatLooksLikeTheStretchedTin
         const char* name;
         float size;  // the picture is 128 px
         platform::Color color;
-        bool fading;  // alpha changes every frame: only the size can be copied
+        bool fading;         // alpha changes every frame: only the size can be copied
+        std::size_t copies;  // a picture drawn smaller is decoded at that size: no copy
     };
     const Case cases[] = {
-        {"smaller", 64, {1, 1, 1, 1}, false},
-        {"tinted at its own size", 128, {0.5f, 1, 0.2f, 0.6f}, false},
-        {"smaller and tinted", 64, {0.3f, 0.3f, 1, 1}, false},
-        {"smaller and fading", 64, {1, 1, 1, 0.5f}, true},
+        {"smaller", 64, {1, 1, 1, 1}, false, 0},
+        {"tinted at its own size", 128, {0.5f, 1, 0.2f, 0.6f}, false, 1},
+        {"smaller and tinted", 64, {0.3f, 0.3f, 1, 1}, false, 1},
+        {"smaller and fading", 64, {1, 1, 1, 0.5f}, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,15 +53,48 @@ TEST_F(CacheTest, ASteadySizeOrTintGetsACopyMadeOnceThatLooksLikeTheStretchedTin
             if (c.fading) image.color.a += 0.01f;
             Frames(1);
         }
-        EXPECT_EQ(textures().copyCount(), 1u);
+        EXPECT_EQ(textures().copyCount(), c.copies);
         for (int frame = 0; frame < 5; ++frame) {
             if (c.fading) image.color.a += 0.01f;
             Frames(1);
         }
-        EXPECT_EQ(textures().copyCount(), 1u);  // made once, then reused
+        EXPECT_EQ(textures().copyCount(), c.copies);  // made once, then reused
         // 8 frames of fading brighten the disc by up to 8 %.
         EXPECT_TRUE(Near(Pixel(160 + 20, 90), perDraw, c.fading ? 24 : 8))
             << Pixel(160 + 20, 90) << perDraw;
+    }
+}
+
+TEST_F(CacheTest, APictureShownUpsideDownOrMirroredGetsACopyTurnedOverThatDrawsTheSame) {
+    // Four colours, one per quarter, so that any turn shows.
+    SDL_Surface* quarters = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(quarters, nullptr);
+    const Uint32 colours[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Rect quarter{(i % 2) * 32, (i / 2) * 32, 32, 32};
+        SDL_FillRect(quarters, &quarter, colours[i]);
+    }
+    ASSERT_EQ(IMG_SavePNG(quarters, Scratch("Images/quarters.png").c_str()), 0);
+    SDL_FreeSurface(quarters);
+    struct Case {
+        const char* name;
+        platform::Vec3 scale;
+    };
+    for (const Case& c : {Case{"upside down", {1, -1, 1}}, Case{"mirrored", {-1, 1, 1}},
+                          Case{"half turned", {-1, -1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        Open({320, 180}, [&](platform::Scene& built) { UseScratchAssets(built); });
+        platform::GameObject& box = scene().CreateObject("Quarters");
+        box.size = {64, 64};
+        box.localScale = c.scale;
+        box.AddComponent<platform::Image>().sprite =
+            scene().resources().LoadSprite("Images/quarters");
+        Frames(1);
+        const Rgb corners[2] = {Pixel(160 - 20, 90 - 20), Pixel(160 + 20, 90 + 20)};
+        Frames(TextureCache::kFramesBeforeCopy);
+        EXPECT_EQ(textures().copyCount(), 1u);
+        EXPECT_EQ(Pixel(160 - 20, 90 - 20), corners[0]);
+        EXPECT_EQ(Pixel(160 + 20, 90 + 20), corners[1]);
     }
 }
 

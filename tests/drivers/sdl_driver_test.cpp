@@ -225,14 +225,27 @@ TEST_F(SdlDriverTest, AQuitEventEndsTheLoop) {
 
 TEST_F(SdlDriverTest, ClipsPlayThroughTheMixerWhenThereIsSound) {
     OPEN_WINDOW_OR_SKIP([&](Scene& built) { UseScratchAssets(built); });
+    // Music started while the scene is built, before the device opens after the first frame.
+    GameObject& music = windowScene().CreateObject("Music");
+    auto& loop = music.AddComponent<platform::AudioPlayer>();
+    loop.clip = windowScene().resources().LoadClip("Sounds/beep");
+    loop.loop = true;
+    loop.Play();
+    EXPECT_FALSE(window->soundOn());
+    WindowFrames(2);
     if (!window->soundOn()) GTEST_SKIP() << "no sound device, not even the dummy one";
+    EXPECT_TRUE(loop.isPlaying()) << "the loop carries on through the mixer";
+    loop.Stop();
+    EXPECT_FALSE(loop.isPlaying());
+
     GameObject& speaker = windowScene().CreateObject("Speaker");
     auto& player = speaker.AddComponent<platform::AudioPlayer>();
     player.clip = windowScene().resources().LoadClip("Sounds/beep");
     ASSERT_TRUE(player.clip.valid());
+    const std::size_t recorded = windowScene().audio().recorder().plays().size();
     player.Play();
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_TRUE(windowScene().audio().recorder().plays().empty());  // the mixer took it
+    EXPECT_EQ(windowScene().audio().recorder().plays().size(), recorded);  // the mixer took it
     player.Stop();
     EXPECT_FALSE(player.isPlaying());
     player.loop = true;

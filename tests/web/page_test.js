@@ -279,6 +279,26 @@ describe('the page on a phone', () => {
     await page.setViewport(phone);
     await log.waitFor(/^screen: \d+x\d+: landscape, the hint is gone$/);
   });
+
+  it('draws at most 1920 x 1080 pixels on a dense screen, and taps land where things are drawn', async () => {
+    const dense = { ...phone, deviceScaleFactor: 3 };  // 2532 x 1170 device pixels
+    await page.setViewport(dense);
+    try {
+      await open();
+      const canvas = await page.$eval('#canvas', (c) => ({ width: c.width, height: c.height,
+        css: c.getBoundingClientRect().toJSON() }));
+      assert.ok(canvas.width <= 1920 && canvas.height <= 1080,
+        `the canvas is ${canvas.width} x ${canvas.height} pixels`);
+      assert.ok(canvas.width >= 1900, `the canvas uses what it may: ${canvas.width} pixels wide`);
+      assert.ok(Math.abs(canvas.width / canvas.height - canvas.css.width / canvas.css.height) < 0.01,
+        'the browser scales it to the page without stretching');
+      log.clear();
+      await tap(page, 0, 0);  // the slot card, in CSS pixels
+      await log.waitFor(/^slot table: shown$/);
+    } finally {
+      await page.setViewport(phone);
+    }
+  });
 });
 
 // Lays out a page from the build's own outputs, as the build does, with `webDir` for the page's
