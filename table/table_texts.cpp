@@ -111,7 +111,10 @@ std::string LottoPrizeBall(int ball) {
 }
 
 std::string LottoPrizeMultiple(std::int32_t multiple) {
-    return "x" + Grouped(multiple);
+    // Appended, not "x" + text: g++ 12 warns falsely of an overlapping copy there.
+    std::string text = "x";
+    text += Grouped(multiple);
+    return text;
 }
 
 std::string DoubleRight(bool cardGame) {
