@@ -100,20 +100,23 @@ void FramePainter::BuildLayer(const std::vector<DrawCommand>& plan, std::size_t 
     layerCommands_.assign(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(length));
     // Beneath an opaque picture over the whole screen (a background) the layer need only hold
     // the part the commands above it touch; elsewhere it would repeat the picture's pixels, so
-    // that part is started from the picture itself. Turned commands are worked out in floats,
-    // which a shift need not reproduce to the pixel, so they keep a layer of the whole screen.
+    // that part is started from the picture itself. Fills alone above it are drawn again
+    // instead, cheaply enough not to be worth their pixels. Turned commands are worked out in
+    // floats, which a shift need not reproduce to the pixel, so they keep a layer of the whole
+    // screen.
     SDL_Rect area{0, 0, width_, height_};
     std::size_t drawn = 0;
     while (drawn < length && plan[drawn].bounds.w <= 0)
         ++drawn;
     if (drawn < length && Covers(plan[drawn], width_, height_)) {
         SDL_Rect above{0, 0, 0, 0};
-        bool turned = false;
+        bool turned = false, pictures = false;
         for (std::size_t i = drawn + 1; i < length; ++i) {
             const DrawCommand& command = plan[i];
             if (command.bounds.w <= 0) continue;
             turned = turned || (command.kind != DrawCommand::Kind::Copy &&
                                 command.kind != DrawCommand::Kind::Fill);
+            pictures = pictures || command.kind != DrawCommand::Kind::Fill;
             if (above.w <= 0) {
                 above = command.bounds;
             } else {
@@ -123,12 +126,12 @@ void FramePainter::BuildLayer(const std::vector<DrawCommand>& plan, std::size_t 
         if (!turned) {
             cover_ = &layerCommands_[drawn];
             const SDL_Rect screen{0, 0, width_, height_};
-            if (!SDL_IntersectRect(&above, &screen, &area)) area = {0, 0, 0, 0};
+            if (!pictures || !SDL_IntersectRect(&above, &screen, &area)) area = {0, 0, 0, 0};
         }
     }
     if (area.w == width_ && area.h == height_) cover_ = nullptr;
     layerArea_ = area;
-    if (area.w <= 0 || area.h <= 0) return;  // the picture alone is the layer
+    if (area.w <= 0 || area.h <= 0) return;  // the picture (and fills) alone are the layer
     layer_ = MakeTarget(renderer_, area.w, area.h);
     if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) {
         DropLayer();
@@ -164,6 +167,13 @@ void FramePainter::Base(const SDL_Rect* area) {
             SDL_Rect clip;
             if (SDL_IntersectRect(&cover_->clip, &part, &clip))
                 RunCommand(renderer_, *cover_, clip);
+            if (!layer_) {
+                for (const DrawCommand* above = cover_ + 1;
+                     above != layerCommands_.data() + layerCommands_.size(); ++above) {
+                    if (above->bounds.w > 0 && SDL_IntersectRect(&above->clip, &part, &clip))
+                        RunCommand(renderer_, *above, clip);
+                }
+            }
             SDL_RenderSetClipRect(renderer_, area);
         }
         SDL_Rect kept;

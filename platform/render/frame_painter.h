@@ -71,7 +71,8 @@ private:
     SDL_Renderer* renderer_;
     Options options_;
     SDL_Texture* frame_ = nullptr;  // the kept picture, with intoTexture
-    // The layer's pixels, over layerArea_ of the screen (null when cover_ alone is the layer).
+    // The layer's pixels, over layerArea_ of the screen (null when cover_ and the fills above
+    // it, drawn again each time, are the layer).
     SDL_Texture* layer_ = nullptr;
     SDL_Rect layerArea_{0, 0, 0, 0};
     std::vector<DrawCommand> layerCommands_;
