@@ -61,6 +61,7 @@ private:
     // The kept picture for a target of width x height (again after a resize).
     void MakeTargets(int width, int height);
     void DropLayer();
+    bool HasLayer() const { return !layerCommands_.empty(); }
     bool LayerHolds(const std::vector<DrawCommand>& plan) const;
     void BuildLayer(const std::vector<DrawCommand>& plan, std::size_t length);
     // Starts `area` (or the whole screen, when null) from the layer, or from the background.
@@ -70,8 +71,14 @@ private:
     SDL_Renderer* renderer_;
     Options options_;
     SDL_Texture* frame_ = nullptr;  // the kept picture, with intoTexture
+    // The layer's pixels, over layerArea_ of the screen (null when cover_ and the fills above
+    // it, drawn again each time, are the layer).
     SDL_Texture* layer_ = nullptr;
+    SDL_Rect layerArea_{0, 0, 0, 0};
     std::vector<DrawCommand> layerCommands_;
+    // The layer's opaque picture over the whole screen, which shows wherever layerArea_ does
+    // not reach (one of layerCommands_), or null when the layer covers the screen.
+    const DrawCommand* cover_ = nullptr;
     std::vector<DrawCommand> last_;
     std::array<std::size_t, kFramesBeforeLayer> recent_{};  // first changes of recent frames
     std::size_t recentCount_ = 0;
