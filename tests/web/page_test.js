@@ -171,7 +171,9 @@ describe('the page on a phone', () => {
 
   it('opens the slot table with a tap, takes a spin with a tap and shows the new budget', async () => {
     await open();
-    // A phone's browser holds the sound until a tap (headless Chromium may not): hold it here.
+    // The sound device opens in the frame after the first one: wait for it, then, as a phone's
+    // browser holds the sound until a tap (headless Chromium may not), hold it here.
+    await waitFor('the sound device', () => page.evaluate(() => !!Module.SDL2?.audioContext), 5000);
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     log.clear();
     await tap(page, 0, 0);  // the slot card in the middle of the menu
