@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/path_check.h"
+#include "i18n/texts.h"
 #include "platform/pad.h"
 
 namespace app {
@@ -191,7 +192,7 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
          }},
         {"--lang",
          [](Options& o, std::string_view v) -> std::string {
-             if (v != "en" && v != "de")
+             if (!i18n::Speaks(v))
                  return "--lang knows 'en' and 'de', got '" + std::string(v) + "'";
              o.language = std::string(v);
              return {};

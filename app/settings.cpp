@@ -13,6 +13,7 @@
 #include "app/path_check.h"
 #include "app/time_service.h"
 #include "app/toml_guard.h"
+#include "i18n/texts.h"
 #include "platform/system_reason.h"
 
 namespace app {
@@ -179,7 +180,7 @@ const std::map<std::string_view, Setter>& Keys() {
                              const auto* text = node.as_string();
                              if (text == nullptr) return "bad";
                              const std::string& code = text->get();
-                             if (code != "system" && code != "en" && code != "de") return "bad";
+                             if (code != "system" && !i18n::Speaks(code)) return "bad";
                              s.language = code == "system" ? std::string() : code;
                              return {};
                          },

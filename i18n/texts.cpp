@@ -32,12 +32,6 @@ Speech& Spoken() {
     return speech;
 }
 
-bool Speaks(std::string_view code) {
-    for (const std::string& known : Languages())
-        if (known == code) return true;
-    return false;
-}
-
 PoCatalogue ReadCatalogue(std::string_view code) {
     const std::string file = CatalogueFile(code);
     if (file.empty()) {
@@ -132,6 +126,12 @@ const std::vector<std::string>& Languages() {
     // A new language: its catalogue in assets/i18n and its code here.
     static const std::vector<std::string> languages{"en", "de"};
     return languages;
+}
+
+bool Speaks(std::string_view code) {
+    for (const std::string& known : Languages())
+        if (known == code) return true;
+    return false;
 }
 
 const std::string& Language() {

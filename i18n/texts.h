@@ -44,6 +44,8 @@ std::string Retranslate(std::string_view shown);
 
 // The languages the game speaks, as codes, English first.
 const std::vector<std::string>& Languages();
+// Whether `code` is one of Languages().
+bool Speaks(std::string_view code);
 // The language the game speaks, as a code: "en" (the default) or "de".
 const std::string& Language();
 // Speaks `code` from now on (an unknown code speaks English). The language's catalogue is read

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "i18n/texts.h"
 #include "platform/log.h"
 
 void PlayerSettings::SetDefaults(const PlayerChoices& defaults) {
@@ -99,5 +100,5 @@ std::int32_t PlayerSettings::NearestReminder(std::int32_t minutes) {
 }
 
 std::string PlayerSettings::KnownLanguage(std::string_view code) {
-    return code == "en" || code == "de" ? std::string(code) : std::string();
+    return i18n::Speaks(code) ? std::string(code) : std::string();
 }

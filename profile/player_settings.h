@@ -66,7 +66,7 @@ public:
 
     static std::int32_t ClampVolume(std::int32_t percent);
     static std::int32_t NearestReminder(std::int32_t minutes);
-    // "" (the system's), "en" or "de"; anything else is "".
+    // "" (the system's) or a language the game speaks; anything else is "".
     static std::string KnownLanguage(std::string_view code);
 
 private:
