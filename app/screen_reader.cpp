@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/log.h"
 #include "profile/user.h"
 #include "table/reader_texts.h"
 
@@ -24,7 +23,7 @@ void ScreenReader::Say(platform::ReaderNews news, const std::string& text) const
     if (tell_) {
         tell_(news, text);
     } else {
-        platform::Log(news == platform::ReaderNews::Outcome ? "reader: " : "reader: focus ", text);
+        platform::LogReaderNews(news, text);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/log.h"
+
 namespace platform {
 
 class HttpClient;
@@ -40,5 +42,9 @@ float FilesArrived(std::string_view part);
 // which the browser's screen reader reads out.
 enum class ReaderNews { Outcome, Focus };
 void TellReader(ReaderNews news, const std::string& text);
+// The log's line of what a reader is told: "reader: SENTENCE", "reader: focus NAME".
+inline void LogReaderNews(ReaderNews news, const std::string& text) {
+    Log(news == ReaderNews::Outcome ? "reader: " : "reader: focus ", text);
+}
 
 }  // namespace platform

@@ -29,7 +29,7 @@ float FilesArrived(std::string_view /*part*/) {
 }
 
 void TellReader(ReaderNews news, const std::string& text) {
-    Log(news == ReaderNews::Outcome ? "reader: " : "reader: focus ", text);
+    LogReaderNews(news, text);
 }
 
 }  // namespace platform

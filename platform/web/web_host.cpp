@@ -105,7 +105,7 @@ float FilesArrived(std::string_view part) {
 }
 
 void TellReader(ReaderNews news, const std::string& text) {
-    Log(news == ReaderNews::Outcome ? "reader: " : "reader: focus ", text);
+    LogReaderNews(news, text);
     PageTellReader(news == ReaderNews::Focus ? 1 : 0, text.c_str());
 }
 
